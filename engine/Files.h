@@ -1,0 +1,17 @@
+#pragma once
+// File helpers of the platform layer: whole-file reads and crash-safe replacement.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+// Writes to a sibling temporary file, syncs it, renames it over `path` and syncs the folder,
+// so a crash leaves either the old or the new content. Returns false (nothing replaced) on failure.
+bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+// fsync of a file or folder; false on failure.
+bool Sync(const std::filesystem::path& path);
+
+}  // namespace Engine::Files

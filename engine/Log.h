@@ -1,0 +1,44 @@
+#pragma once
+// The engine log: every line goes to standard error (and an optional file) at once;
+// listeners (the game's log hook) are called on the main thread only. Lines logged
+// on other threads are queued and handed to the listeners at the start of the next frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogType { Info, Warning, Error, Exception };
+
+const char* ToString(LogType type);
+
+class Log {
+public:
+    using Listener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+    using Token = std::uint64_t;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Exception(std::string_view message, std::string_view stackTrace);
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+    static Token AddListener(Listener listener);
+    static void RemoveListener(Token token);
+
+    // The thread that calls this becomes the main thread (the frame loop does so at boot).
+    static void BindMainThread();
+    // Called by the frame loop at the start of every frame.
+    static void DeliverQueued();
+
+    // Also append every line to this file (empty: none).
+    static void SetFile(const std::string& path);
+    // Silences standard error (tests that provoke many errors); the file and listeners still get lines.
+    static void SetStderrEnabled(bool enabled);
+
+    // Drops listeners and queued lines; for tests.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/Preferences.h"
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/AppData.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace Engine {
+namespace {
+
+struct Store {
+    std::mutex mutex;
+    bool loaded = false;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+std::filesystem::path file() { return AppData::Folder() / "preferences.json"; }
+
+// Caller holds the lock.
+nlohmann::ordered_json& values(Store& s) {
+    if (!s.loaded) {
+        s.loaded = true;
+        s.values = nlohmann::ordered_json::object();
+        if (auto text = Files::ReadText(file())) {
+            auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+            if (parsed.is_object())
+                s.values = std::move(parsed);
+            else
+                Log::Error("Preferences file is damaged and was ignored: " + file().string());
+        }
+    }
+    return s.values;
+}
+
+void save(Store& s) {
+    if (!Files::WriteAtomic(file(), s.values.dump())) Log::Error("Could not save preferences to " + file().string());
+}
+
+template <class T>
+T get(std::string_view key, T fallback) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    auto& v = values(s);
+    auto it = v.find(std::string(key));
+    if (it == v.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else {
+        return it->is_number() ? it->template get<T>() : fallback;
+    }
+}
+
+template <class T>
+void set(std::string_view key, T value) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    values(s)[std::string(key)] = std::move(value);
+    save(s);
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return get<int>(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return get<float>(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return get<std::string>(key, std::string(fallback));
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    return values(s).contains(std::string(key));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    if (values(s).erase(std::string(key)) > 0) save(s);
+}
+
+void Preferences::DeleteAll() {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    values(s) = nlohmann::ordered_json::object();
+    save(s);
+}
+
+void Preferences::Reload() {
+    auto& s = store();
+    std::lock_guard lock(s.mutex);
+    s.loaded = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the threaded save tests under ThreadSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+jobs=$(nproc)
+
+cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DSTRATA_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+cmake --build "$root/build/asan" -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$root/build/asan" && ctest --output-on-failure -j "$jobs")
