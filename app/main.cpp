@@ -1,8 +1,154 @@
+// strata: boots the engine, loads the main scene and runs the frame loop.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "app/GameBoot.h"
+#include "engine/AppData.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
-int main() {
-    Engine::Log::Info("strata: engine boot is not built yet");
-    return 0;
+namespace {
+
+// The data folder next to the sources: given by the build, else found from this file's path.
+std::string defaultDataDir() {
+#ifdef STRATA_DEFAULT_DATA_DIR
+    return STRATA_DEFAULT_DATA_DIR;
+#else
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
+#endif
+}
+
+std::string usage() {
+    return std::string(
+               "usage: strata [options]\n"
+               "  --headless         run without a window (the default when DISPLAY is not set;\n"
+    "                     there is no window backend yet, so every run is headless)\n"
+    "  --frames N         stop after N frames (runs as fast as possible)\n"
+    "  --data-dir DIR     app data folder (saves, preferences)\n"
+    "  --resources DIR    data root holding Scenes/ and Resources/\n"
+    "                     (default: ") +
+           defaultDataDir() +
+           ")\n"
+    "  --input FILE       replay an input script (see docs/architecture.md)\n"
+    "  --log-file FILE    also append every log line to FILE\n"
+    "  --fast             do not pace frames to 30 per second of real time\n"
+    "  --help             show this text\n";
+}
+
+struct Options {
+    std::int64_t frames = -1;
+    std::optional<std::string> dataDir, resources, input, logFile;
+    bool fast = false;
+    bool help = false;
+};
+
+int fail(const std::string& reason) {
+    std::fprintf(stderr, "strata: %s\n", reason.c_str());
+    return 1;
+}
+
+// Nullopt (with `error`) on a bad command line.
+std::optional<Options> parse(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+        } else if (arg == "--fast") {
+            o.fast = true;
+        } else if (arg == "--frames") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            auto n = Engine::Numbers::ParseInt64(*v);
+            if (!n || *n < 0) {
+                error = "--frames needs a whole number of 0 or more, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frames = *n;
+        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--input" || arg == "--log-file") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (arg == "--data-dir") o.dataDir = *v;
+            else if (arg == "--resources") o.resources = *v;
+            else if (arg == "--input") o.input = *v;
+            else o.logFile = *v;
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = parse(argc, argv, error);
+    if (!options) return fail(error);
+    if (options->help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+
+    Engine::Log::BindMainThread();
+    if (options->logFile) Engine::Log::SetFile(*options->logFile);
+    if (options->dataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options->dataDir, ec);
+        if (!std::filesystem::is_directory(*options->dataDir, ec))
+            return fail("cannot use app data folder " + *options->dataDir);
+        Engine::AppData::SetFolder(*options->dataDir);
+    }
+    Engine::Resources::SetRoot(options->resources ? *options->resources : defaultDataDir());
+    if (options->input) {
+        auto script = Engine::InputScript::Load(*options->input, &error);
+        if (!script) return fail("bad input script: " + error);
+        Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(std::move(*script)));
+    }
+    Engine::Application::InstallSignalHandlers();
+
+    Game::Boot();
+
+    const std::string mainScene = "MainScene";
+    auto scenePath = Engine::Resources::FindScene(mainScene);
+    if (!scenePath)
+        return fail("missing scene file " + (Engine::Resources::Root() / "Scenes" / (mainScene + ".json")).string());
+    // The loader logs why a file is refused; the first error becomes the one-line reason.
+    std::string firstError;
+    auto token = Engine::Log::AddListener([&](const std::string& message, const std::string&, Engine::LogType type) {
+        if (firstError.empty() && (type == Engine::LogType::Error || type == Engine::LogType::Exception)) firstError = message;
+    });
+    Engine::Scene* scene = Engine::SceneManager::LoadScene(mainScene);
+    Engine::Log::RemoveListener(token);
+    if (!scene) {
+        std::string reason = "cannot load scene file " + scenePath->string();
+        if (!firstError.empty()) reason += ": " + firstError;
+        return fail(reason);
+    }
+
+    // A frame count means a measured or scripted run: no pacing.
+    bool paced = !options->fast && options->frames < 0;
+    Engine::Runtime::Run(options->frames, paced);
+    Engine::Runtime::Reset();
+    return Engine::Application::ExitCode();
 }

@@ -6,7 +6,10 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <string_view>
 #include <vector>
+
+#include "engine/Guard.h"
 
 namespace Engine {
 
@@ -43,6 +46,13 @@ public:
         for (const auto& entry : *snapshot) (*entry.handler)(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
+
+    // As Raise, but each listener runs inside a guard: one that throws is logged and the
+    // rest are still called. The engine raises its own events this way.
+    void RaiseGuarded(std::string_view where, Args... args) const {
+        auto snapshot = _entries;
+        for (const auto& entry : *snapshot) Guard(where, [&] { (*entry.handler)(args...); });
+    }
 
 private:
     struct Entry {

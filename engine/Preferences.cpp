@@ -1,6 +1,8 @@
 #include "engine/Preferences.h"
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 #include "engine/AppData.h"
@@ -30,10 +32,16 @@ nlohmann::ordered_json& values(Store& s) {
         s.values = nlohmann::ordered_json::object();
         if (auto text = Files::ReadText(file())) {
             auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-            if (parsed.is_object())
+            if (parsed.is_object()) {
                 s.values = std::move(parsed);
-            else
-                Log::Error("Preferences file is damaged and was ignored: " + file().string());
+            } else {
+                // Keep the damaged file for inspection instead of overwriting it on the next save.
+                auto aside = file();
+                aside += ".damaged";
+                std::error_code ec;
+                std::filesystem::rename(file(), aside, ec);
+                Log::Error("Preferences file is damaged and was set aside as " + aside.string());
+            }
         }
     }
     return s.values;

@@ -1,0 +1,48 @@
+#include "app/GameBoot.h"
+
+#include "engine/scene/ComponentRegistration.h"
+#include "frame/AppContext.h"
+#include "level/core/LevelManager.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Screens/CampScreen.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/IntroScreen.h"
+#include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/MapScreen.h"
+#include "ui/Screens/ScreenManager.h"
+#include "world/camp/CampManager.h"
+#include "world/map/MapManager.h"
+
+namespace Game {
+
+// Registrations live here rather than beside each type: the game is a static library, and
+// a registration in a file nothing else refers to would never be linked in.
+void RegisterComponentTypes() {
+    ENGINE_REGISTER_COMPONENT(AppContext, "AppContext",
+                              field("DraggableGhostShader", &AppContext::DraggableGhostShader),
+                              field("CircleUnderNpcPrefab", &AppContext::CircleUnderNpcPrefab),
+                              field("DraggableLockedPrefab", &AppContext::DraggableLockedPrefab),
+                              field("MapLocationHighlightMainPrefab", &AppContext::MapLocationHighlightMainPrefab),
+                              field("MapLocationHighlightSidePrefab", &AppContext::MapLocationHighlightSidePrefab),
+                              field("Shaders", &AppContext::Shaders),
+                              field("PreloadAddressable", &AppContext::PreloadAddressable));
+
+    ENGINE_REGISTER_COMPONENT(UI::Popups::PopupBase, "UI.Popups.PopupBase");
+    ENGINE_REGISTER_COMPONENT(UI::Popups::PopupManager, "UI.Popups.PopupManager",
+                              field("Popups", &UI::Popups::PopupManager::Popups));
+    ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenBehaviour, "UI.Screens.ScreenBehaviour");
+    ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenManager, "UI.Screens.ScreenManager");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::LoadingScreen, UI::Popups::PopupBase, "UI.Screens.LoadingScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::IntroScreen, UI::Popups::PopupBase, "UI.Screens.IntroScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::IngameScreen, UI::Popups::PopupBase, "UI.Screens.IngameScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::MapScreen, UI::Popups::PopupBase, "UI.Screens.MapScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::CampScreen, UI::Popups::PopupBase, "UI.Screens.CampScreen");
+
+    ENGINE_REGISTER_COMPONENT(Game::Level::LevelManager, "Game.Level.LevelManager");
+    ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
+    ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
+}
+
+void Boot() { RegisterComponentTypes(); }
+
+}  // namespace Game

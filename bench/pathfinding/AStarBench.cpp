@@ -1,0 +1,105 @@
+// Route finding on obstacle grids of three sizes, next to a plain breadth-first search over
+// the same grids and queries: the ratio of the two rates is the price of the cost model
+// and the tie order.
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "level/pathfinding/AStar.h"
+
+namespace {
+
+using Pathfinding::AStar;
+using Pathfinding::AStarGrid;
+using Pathfinding::AStarNode;
+
+struct Scenario {
+    std::unique_ptr<AStarGrid> grid;
+    std::vector<std::pair<int, int>> queries;  // start id, target id; every one reachable
+};
+
+// Breadth-first search over walkable tiles in the search's neighbour order; returns the
+// route length (start excluded) or -1.
+int BreadthFirst(const AStarGrid& grid, int startId, int targetId, std::vector<int>& parent) {
+    const int w = grid.SizeX, h = grid.SizeY;
+    parent.assign(static_cast<std::size_t>(w * h), -2);
+    std::deque<int> queue{startId};
+    parent[static_cast<std::size_t>(startId)] = -1;
+    while (!queue.empty()) {
+        const int id = queue.front();
+        queue.pop_front();
+        if (id == targetId) {
+            int length = 0;
+            for (int at = id; at != startId; at = parent[static_cast<std::size_t>(at)]) ++length;
+            return length;
+        }
+        const int x = id % w, y = id / w;
+        const int next[4][2] = {{x - 1, y}, {x, y - 1}, {x, y + 1}, {x + 1, y}};
+        for (const auto& n : next) {
+            const AStarNode* node = grid.GetNode(n[0], n[1]);
+            if (node == nullptr || !node->IsWalkable || parent[static_cast<std::size_t>(node->Id)] != -2) continue;
+            parent[static_cast<std::size_t>(node->Id)] = id;
+            queue.push_back(node->Id);
+        }
+    }
+    return -1;
+}
+
+Scenario MakeScenario(int size) {
+    std::mt19937 rng(static_cast<unsigned>(size) * 7919u);
+    std::vector<AStarNode> nodes;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) nodes.emplace_back(x + y * size, x, y, 0.0f, rng() % 100 >= 25, 1);
+    Scenario s;
+    s.grid = std::make_unique<AStarGrid>(size, size, std::move(nodes));
+    std::vector<int> parent;
+    while (s.queries.size() < 32) {
+        const int a = static_cast<int>(rng() % static_cast<unsigned>(size * size));
+        const int b = static_cast<int>(rng() % static_cast<unsigned>(size * size));
+        auto* na = s.grid->GetNode(a % size, a / size);
+        auto* nb = s.grid->GetNode(b % size, b / size);
+        if (!na->IsWalkable || !nb->IsWalkable) continue;
+        // Keep queries that cross a good part of the grid.
+        if (BreadthFirst(*s.grid, a, b, parent) < size / 2) continue;
+        s.queries.emplace_back(a, b);
+    }
+    return s;
+}
+
+Scenario& ScenarioFor(int size) {
+    static Scenario s32 = MakeScenario(32), s64 = MakeScenario(64), s128 = MakeScenario(128);
+    return size == 32 ? s32 : size == 64 ? s64 : s128;
+}
+
+void BM_AStarFindPath(benchmark::State& state) {
+    Scenario& s = ScenarioFor(static_cast<int>(state.range(0)));
+    AStarGrid& grid = *s.grid;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& q = s.queries[i++ % s.queries.size()];
+        auto path = AStar::FindPath(*grid.GetNode(q.first % grid.SizeX, q.first / grid.SizeX),
+                                    *grid.GetNode(q.second % grid.SizeX, q.second / grid.SizeX), grid, 1.0f);
+        benchmark::DoNotOptimize(path);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BreadthFirstSearch(benchmark::State& state) {
+    Scenario& s = ScenarioFor(static_cast<int>(state.range(0)));
+    std::vector<int> parent;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& q = s.queries[i++ % s.queries.size()];
+        benchmark::DoNotOptimize(BreadthFirst(*s.grid, q.first, q.second, parent));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_AStarFindPath)->Arg(32)->Arg(64)->Arg(128);
+BENCHMARK(BM_BreadthFirstSearch)->Arg(32)->Arg(64)->Arg(128);

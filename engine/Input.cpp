@@ -1,0 +1,118 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace Engine {
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+struct Pending {
+    bool pressed = false;
+    bool released = false;
+    bool moved = false;
+    Vector2 position;
+    float wheel = 0.0f;
+    std::vector<std::pair<std::string, bool>> keys;
+};
+
+struct State {
+    std::shared_ptr<InputBackend> backend;
+    Pending pending;
+    // Sampled frame.
+    bool down = false, up = false, held = false;
+    Vector2 position;
+    float wheel = 0.0f;
+    std::vector<Touch> touches;
+    std::set<std::string, std::less<>> keysHeld, keysDown, keysUp;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+bool Input::PointerDown() { return state().down; }
+bool Input::PointerUp() { return state().up; }
+bool Input::PointerHeld() { return state().held; }
+Vector2 Input::PointerPosition() { return state().position; }
+const std::vector<Touch>& Input::Touches() { return state().touches; }
+float Input::WheelDelta() { return state().wheel; }
+
+bool Input::GetKey(std::string_view name) { return state().keysHeld.count(lower(name)) > 0; }
+bool Input::GetKeyDown(std::string_view name) { return state().keysDown.count(lower(name)) > 0; }
+bool Input::GetKeyUp(std::string_view name) { return state().keysUp.count(lower(name)) > 0; }
+
+void Input::FeedPointerPress(Vector2 position) {
+    auto& p = state().pending;
+    p.pressed = true;
+    p.moved = true;
+    p.position = position;
+}
+void Input::FeedPointerRelease(Vector2 position) {
+    auto& p = state().pending;
+    p.released = true;
+    p.moved = true;
+    p.position = position;
+}
+void Input::FeedPointerMove(Vector2 position) {
+    auto& p = state().pending;
+    p.moved = true;
+    p.position = position;
+}
+void Input::FeedWheel(float delta) { state().pending.wheel += delta; }
+void Input::FeedKey(std::string_view name, bool down) { state().pending.keys.emplace_back(lower(name), down); }
+
+void Input::SetBackend(std::shared_ptr<InputBackend> backend) { state().backend = std::move(backend); }
+InputBackend* Input::Backend() { return state().backend.get(); }
+
+void Input::BeginFrame() {
+    auto& s = state();
+    if (s.backend) s.backend->Poll();
+    Pending p = std::move(s.pending);
+    s.pending = {};
+
+    bool wasHeld = s.held;
+    Vector2 previous = s.position;
+    if (p.moved) s.position = p.position;
+    s.down = p.pressed && !wasHeld;
+    // A press and release within one frame reads as both, and nothing held afterwards.
+    s.up = p.released && (wasHeld || p.pressed);
+    s.held = p.released ? false : (wasHeld || p.pressed);
+    s.wheel = p.wheel;
+
+    // The primary pointer doubles as touch 0.
+    s.touches.clear();
+    if (s.down || s.held || s.up) {
+        Touch t;
+        t.fingerId = 0;
+        t.position = s.position;
+        t.deltaPosition = s.down ? Vector2{} : s.position - previous;
+        if (s.down) t.phase = TouchPhase::Began;
+        else if (s.up) t.phase = TouchPhase::Ended;
+        else t.phase = t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+        s.touches.push_back(t);
+    }
+
+    s.keysDown.clear();
+    s.keysUp.clear();
+    for (auto& [name, down] : p.keys) {
+        if (down) {
+            if (s.keysHeld.insert(name).second) s.keysDown.insert(name);
+        } else if (s.keysHeld.erase(name) > 0) {
+            s.keysUp.insert(name);
+        }
+    }
+}
+
+void Input::Reset() { state() = State{}; }
+
+}  // namespace Engine

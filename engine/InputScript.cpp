@@ -1,0 +1,115 @@
+#include "engine/InputScript.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Numbers.h"
+#include "engine/Time.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+    InputScript script;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+        if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    };
+    while (!text.empty()) {
+        ++lineNumber;
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        auto w = words(line);
+        if (w.empty()) continue;
+
+        InputCommand command;
+        command.line = lineNumber;
+        auto frame = Numbers::ParseInt64(w[0]);
+        if (!frame || *frame < 1) return fail("expected a frame number (1 or more), got '" + std::string(w[0]) + "'");
+        command.frame = *frame;
+        if (w.size() < 2) return fail("missing command");
+        std::string_view name = w[1];
+        auto expectArgs = [&](std::size_t n) { return w.size() == n + 2; };
+        auto number = [&](std::size_t index, float& out) {
+            auto v = Numbers::ParseFloat(w[index]);
+            if (!v) return false;
+            out = *v;
+            return true;
+        };
+
+        if (name == "press" || name == "release" || name == "move") {
+            if (!expectArgs(2) || !number(2, command.position.x) || !number(3, command.position.y))
+                return fail("'" + std::string(name) + "' needs x and y");
+            command.kind = name == "press" ? InputCommand::Kind::Press
+                         : name == "release" ? InputCommand::Kind::Release
+                                             : InputCommand::Kind::Move;
+        } else if (name == "key") {
+            if (!expectArgs(2) || (w[2] != "down" && w[2] != "up")) return fail("'key' needs down or up and a key name");
+            command.kind = w[2] == "down" ? InputCommand::Kind::KeyDown : InputCommand::Kind::KeyUp;
+            command.key = std::string(w[3]);
+        } else if (name == "wheel") {
+            if (!expectArgs(1) || !number(2, command.amount)) return fail("'wheel' needs an amount");
+            command.kind = InputCommand::Kind::Wheel;
+        } else if (name == "pause" || name == "resume" || name == "quit") {
+            if (!expectArgs(0)) return fail("'" + std::string(name) + "' takes no arguments");
+            command.kind = name == "pause" ? InputCommand::Kind::Pause
+                         : name == "resume" ? InputCommand::Kind::Resume
+                                            : InputCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + std::string(name) + "'");
+        }
+        script.commands.push_back(std::move(command));
+    }
+    std::stable_sort(script.commands.begin(), script.commands.end(),
+                     [](const InputCommand& a, const InputCommand& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    auto text = Files::ReadText(path);
+    if (!text) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string why;
+    auto script = Parse(*text, &why);
+    if (!script && error) *error = path + ": " + why;
+    return script;
+}
+
+void ScriptInputBackend::Poll() {
+    while (_next < _script.commands.size() && _script.commands[_next].frame <= Time::frameCount) {
+        const InputCommand& c = _script.commands[_next++];
+        switch (c.kind) {
+            case InputCommand::Kind::Press: Input::FeedPointerPress(c.position); break;
+            case InputCommand::Kind::Release: Input::FeedPointerRelease(c.position); break;
+            case InputCommand::Kind::Move: Input::FeedPointerMove(c.position); break;
+            case InputCommand::Kind::KeyDown: Input::FeedKey(c.key, true); break;
+            case InputCommand::Kind::KeyUp: Input::FeedKey(c.key, false); break;
+            case InputCommand::Kind::Wheel: Input::FeedWheel(c.amount); break;
+            case InputCommand::Kind::Pause: Application::SetPaused(true); break;
+            case InputCommand::Kind::Resume: Application::SetPaused(false); break;
+            case InputCommand::Kind::Quit: Application::Quit(0); break;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// Scripted input for headless runs and tests. One command per line, led by the frame number
+// (Time::frameCount, 1 for the first frame) in which it takes effect:
+//
+//   # comments and blank lines are ignored
+//   10 press 100 200        pointer down at (100, 200)
+//   12 move 140 200         pointer moves
+//   14 release 140 200      pointer up
+//   20 key down space       key pressed (names as Input uses them)
+//   21 key up space
+//   30 wheel -1             wheel movement
+//   40 pause                application pauses (the game saves)
+//   41 resume
+//   90 quit                 the application quits after this frame
+//
+// Numbers use '.' as decimal mark. Commands of one frame apply in file order; lines need
+// not be sorted by frame.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace Engine {
+
+struct InputCommand {
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Wheel, Pause, Resume, Quit };
+    std::int64_t frame = 0;
+    Kind kind = Kind::Press;
+    Vector2 position;
+    float amount = 0.0f;
+    std::string key;
+    int line = 0;
+};
+
+struct InputScript {
+    std::vector<InputCommand> commands;  // sorted by frame, file order within a frame
+
+    // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line.
+    static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<InputScript> Load(const std::string& path, std::string* error = nullptr);
+};
+
+// Replays a script: each frame, the commands of that frame (and any earlier ones missed).
+class ScriptInputBackend final : public InputBackend {
+public:
+    explicit ScriptInputBackend(InputScript script) : _script(std::move(script)) {}
+    void Poll() override;
+    bool Finished() const { return _next >= _script.commands.size(); }
+
+private:
+    InputScript _script;
+    std::size_t _next = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,223 @@
+#include "engine/scene/SceneDocument.h"
+
+#include <functional>
+#include <set>
+
+#include "engine/Files.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string composeMessage(const std::string& file, const std::string& object, const std::string& field,
+                           const std::string& message) {
+    std::string text = file;
+    if (!object.empty()) text += ": " + object;
+    if (!field.empty()) text += ", field '" + field + "'";
+    return text + ": " + message;
+}
+
+const std::set<std::string>& objectKeys() {
+    static const std::set<std::string> keys{"id", "name", "parent", "active", "tag",
+                                            "layer", "static", "transform", "components"};
+    return keys;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::string& file) : _file(file) {}
+
+    [[noreturn]] void Fail(const std::string& object, const std::string& field, const std::string& message) const {
+        throw SceneLoadError(_file, object, field, message);
+    }
+
+    SceneDocument Run(const Json& root) {
+        SceneDocument doc;
+        doc.file = _file;
+        if (!root.is_object()) Fail("", "", "the file must hold an object with an \"objects\" list");
+        for (auto it = root.begin(); it != root.end(); ++it)
+            if (it.key() != "objects") Fail("", it.key(), "unknown key");
+        if (!root.contains("objects") || !root["objects"].is_array())
+            Fail("", "objects", "the file must hold an \"objects\" list");
+        const Json& objects = root["objects"];
+        doc.objects.reserve(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            ObjectEntry entry = ParseObject(objects[i], i);
+            if (doc.byId.count(entry.id)) Fail(entry.Label(), "id", "duplicate object id " + std::to_string(entry.id));
+            doc.byId[entry.id] = doc.objects.size();
+            doc.objects.push_back(std::move(entry));
+        }
+        Order(doc);
+        return doc;
+    }
+
+private:
+    static std::string Label(const Json& object, std::size_t index) {
+        std::string label = "object";
+        if (object.is_object() && object.contains("id") && object["id"].is_number_integer())
+            label += " " + std::to_string(object["id"].get<std::int64_t>());
+        else
+            label += " #" + std::to_string(index + 1);
+        if (object.is_object() && object.contains("name") && object["name"].is_string())
+            label += " '" + object["name"].get<std::string>() + "'";
+        return label;
+    }
+
+    std::array<float, 3> Vector3(const Json& j, const std::string& label, const std::string& field) const {
+        if (!j.is_array() || j.size() != 3) Fail(label, field, "expected a vector [x, y, z]");
+        std::array<float, 3> v{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!j[i].is_number()) Fail(label, field, "expected a vector [x, y, z]");
+            v[i] = j[i].get<float>();
+        }
+        return v;
+    }
+
+    ObjectEntry ParseObject(const Json& j, std::size_t index) {
+        std::string label = Label(j, index);
+        if (!j.is_object()) Fail(label, "", "an object must be a JSON object");
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!objectKeys().count(it.key())) Fail(label, it.key(), "unknown field");
+        ObjectEntry e;
+        if (!j.contains("id") || !j["id"].is_number_integer()) Fail(label, "id", "every object needs an integer id");
+        e.id = j["id"].get<std::int64_t>();
+        if (j.contains("name")) {
+            if (!j["name"].is_string()) Fail(label, "name", "expected a text");
+            e.name = j["name"].get<std::string>();
+        }
+        if (j.contains("parent") && !j["parent"].is_null()) {
+            if (!j["parent"].is_number_integer()) Fail(label, "parent", "expected an object id or null");
+            e.parent = j["parent"].get<std::int64_t>();
+        }
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) Fail(label, "active", "expected a boolean");
+            e.active = j["active"].get<bool>();
+        }
+        if (j.contains("tag")) {
+            if (!j["tag"].is_string()) Fail(label, "tag", "expected a text");
+            e.tag = j["tag"].get<std::string>();
+        }
+        if (j.contains("layer")) {
+            if (!j["layer"].is_number_integer() || j["layer"].get<std::int64_t>() < 0 || j["layer"].get<std::int64_t>() > 31)
+                Fail(label, "layer", "expected a layer number 0..31");
+            e.layer = j["layer"].get<int>();
+        }
+        if (j.contains("static")) {
+            if (!j["static"].is_boolean()) Fail(label, "static", "expected a boolean");
+            e.isStatic = j["static"].get<bool>();
+        }
+        if (j.contains("transform")) {
+            const Json& t = j["transform"];
+            if (!t.is_object()) Fail(label, "transform", "expected {\"position\", \"rotation\", \"scale\"}");
+            for (auto it = t.begin(); it != t.end(); ++it) {
+                const std::string field = "transform." + it.key();
+                if (it.key() == "position") e.position = Vector3(it.value(), label, field);
+                else if (it.key() == "rotation") e.rotation = Vector3(it.value(), label, field);
+                else if (it.key() == "scale") e.scale = Vector3(it.value(), label, field);
+                else Fail(label, field, "unknown field");
+            }
+        }
+        if (j.contains("components")) {
+            const Json& list = j["components"];
+            if (!list.is_array()) Fail(label, "components", "expected a list of components");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const Json& c = list[i];
+                std::string where = "components[" + std::to_string(i) + "]";
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    Fail(label, where, "a component needs {\"type\": name, \"fields\": {...}}");
+                for (auto it = c.begin(); it != c.end(); ++it)
+                    if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
+                        Fail(label, where + "." + it.key(), "unknown field");
+                std::string typeName = c["type"].get<std::string>();
+                ComponentEntry entry;
+                entry.type = ComponentRegistry::Find(typeName);
+                if (entry.type == nullptr) Fail(label, where, "unknown component type \"" + typeName + "\"");
+                if (entry.type->Abstract())
+                    Fail(label, where, "component type \"" + typeName + "\" is abstract and cannot be created");
+                if (c.contains("enabled")) {
+                    if (!c["enabled"].is_boolean()) Fail(label, where + ".enabled", "expected a boolean");
+                    entry.enabled = c["enabled"].get<bool>();
+                }
+                if (c.contains("fields")) {
+                    if (!c["fields"].is_object()) Fail(label, where + ".fields", "expected an object of fields");
+                    entry.fields = c["fields"];
+                }
+                e.components.push_back(std::move(entry));
+            }
+        }
+        return e;
+    }
+
+    void Order(SceneDocument& doc) const {
+        std::unordered_map<std::int64_t, std::vector<std::size_t>> children;
+        std::vector<std::size_t> roots;
+        for (std::size_t i = 0; i < doc.objects.size(); ++i) {
+            const ObjectEntry& o = doc.objects[i];
+            if (!o.parent) {
+                roots.push_back(i);
+                continue;
+            }
+            if (!doc.byId.count(*o.parent))
+                Fail(o.Label(), "parent", "no object with id " + std::to_string(*o.parent) + " in this file");
+            children[*o.parent].push_back(i);
+        }
+        std::function<void(std::size_t)> visit = [&](std::size_t i) {
+            doc.creationOrder.push_back(i);
+            auto it = children.find(doc.objects[i].id);
+            if (it == children.end()) return;
+            for (std::size_t child : it->second) visit(child);
+        };
+        for (std::size_t r : roots) visit(r);
+        if (doc.creationOrder.size() != doc.objects.size()) {
+            // Whatever was not reached hangs in a parent cycle.
+            std::vector<bool> reached(doc.objects.size());
+            for (std::size_t i : doc.creationOrder) reached[i] = true;
+            for (std::size_t i = 0; i < doc.objects.size(); ++i)
+                if (!reached[i]) Fail(doc.objects[i].Label(), "parent", "the parents form a cycle");
+        }
+    }
+
+    std::string _file;
+};
+
+}  // namespace
+
+SceneLoadError::SceneLoadError(std::string file, std::string object, std::string field, std::string message)
+    : std::runtime_error(composeMessage(file, object, field, message)),
+      _file(std::move(file)),
+      _object(std::move(object)),
+      _field(std::move(field)),
+      _message(std::move(message)) {}
+
+std::string ObjectEntry::Label() const {
+    std::string label = "object " + std::to_string(id);
+    if (!name.empty()) label += " '" + name + "'";
+    return label;
+}
+
+const ObjectEntry* SceneDocument::Find(std::int64_t id) const {
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : &objects[it->second];
+}
+
+SceneDocument SceneDocument::FromJson(const Json& json, const std::string& file) { return Parser(file).Run(json); }
+
+SceneDocument SceneDocument::Parse(const std::string& text, const std::string& file) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw SceneLoadError(file, "", "", std::string("malformed JSON: ") + e.what());
+    }
+    return FromJson(json, file);
+}
+
+SceneDocument SceneDocument::Load(const std::filesystem::path& path, const std::string& file) {
+    auto text = Files::ReadText(path);
+    if (!text) throw SceneLoadError(file, "", "", "the file cannot be read");
+    return Parse(*text, file);
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/scene/SceneIdentity.h"
+
+#include <unordered_map>
+
+#include "engine/GameObject.h"
+
+namespace Engine {
+namespace {
+
+struct Record {
+    Handle<GameObject> object;  // tells a live entry from one whose address was reused
+    SceneIdentity::Entry entry;
+};
+
+struct Table {
+    std::unordered_map<const GameObject*, Record> records;
+    std::size_t pruneAt = 1024;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+void prune(Table& t) {
+    for (auto it = t.records.begin(); it != t.records.end();)
+        it = it->second.object.Get() == nullptr ? t.records.erase(it) : std::next(it);
+    t.pruneAt = std::max<std::size_t>(1024, t.records.size() * 2);
+}
+
+}  // namespace
+
+void SceneIdentity::Remember(GameObject& object, std::int64_t id, Vector3 euler) {
+    Table& t = table();
+    if (t.records.size() >= t.pruneAt) prune(t);
+    t.records[&object] = Record{Handle<GameObject>(&object), Entry{id, euler, Quaternion::Euler(euler)}};
+}
+
+std::optional<SceneIdentity::Entry> SceneIdentity::Find(const GameObject& object) {
+    Table& t = table();
+    auto it = t.records.find(&object);
+    if (it == t.records.end()) return std::nullopt;
+    if (it->second.object.Get() != &object) {
+        t.records.erase(it);
+        return std::nullopt;
+    }
+    return it->second.entry;
+}
+
+void SceneIdentity::Clear() { table().records.clear(); }
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#pragma once
+// The application object of "MainScene": builds the game state at start-up, holds the static
+// context every subsystem reaches shared state through, keeps the game clock, ticks the
+// periodic services and switches between the level, map and camp scenes behind the loading
+// screen. Scene managers put themselves into their slot and are never removed: after their
+// scene is gone a slot reads as empty, so readers test it before use.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/scene/AssetRef.h"
+#include "gamestate/records/DateTime.h"
+
+namespace Definition {
+class Definitions;
+}
+class Models;
+class Sessions;
+class Services;
+class SoundManager;
+class IAdManager;
+class GameNotificationManager;
+class QuillFirebaseAuth;
+class QuillFirebaseRealtimeDB;
+class QuillFirebaseBackupStorage;
+namespace FakeServer {
+class Server;
+}
+namespace Game::Level {
+class LevelManager;
+}
+namespace Game::Map {
+class MapManager;
+}
+namespace Game::Camp {
+class CampManager;
+}
+namespace UI::Screens {
+class ScreenManager;
+}
+namespace Engine {
+class Scene;
+}
+
+class AppContext : public Engine::Component {
+public:
+    static inline Engine::Handle<AppContext> _instance;
+    static inline std::shared_ptr<Definition::Definitions> Definitions;
+    static inline std::shared_ptr<::Models> Models;
+    static inline std::shared_ptr<::Sessions> Sessions;
+    static inline std::shared_ptr<::Services> Services;
+    static inline std::shared_ptr<FakeServer::Server> Server;
+    static inline Engine::Handle<Game::Level::LevelManager> LevelManager;
+    static inline Engine::Handle<UI::Screens::ScreenManager> ScreenManager;
+    static inline Engine::Handle<::SoundManager> SoundManager;
+    // The rewarded-video service lives as long as its scene object, which sets and owns it.
+    static inline IAdManager* AdManager = nullptr;
+    static inline Engine::Handle<Game::Camp::CampManager> CampManager;
+    static inline Engine::Handle<Game::Map::MapManager> MapManager;
+    static inline std::shared_ptr<::GameNotificationManager> GameNotificationManager;
+    static inline std::map<std::string, Engine::ShaderRef> ShadersStaticDictionary;
+    static inline bool AddressablesPreloaded = false;
+    static inline std::shared_ptr<::QuillFirebaseAuth> _quillFirebaseAuth;
+    static inline std::shared_ptr<::QuillFirebaseRealtimeDB> _quillFirebaseRealtimeDb;
+    static inline std::shared_ptr<::QuillFirebaseBackupStorage> _quillFirebaseBackupStorage;
+    static inline DateTime ServerTime;
+    static inline bool FLAG_FIRST_LOAD_LEVEL_DONE = false;
+    static inline bool IS_ANALYTICS_FIST_LOG_SENT = false;
+
+    // Designer-set fields of the main scene.
+    std::shared_ptr<::Sessions> DEBUG_SESSION_DATA;
+    Engine::ShaderRef DraggableGhostShader;
+    Engine::TemplateRef CircleUnderNpcPrefab;
+    Engine::TemplateRef DraggableLockedPrefab;
+    Engine::TemplateRef MapLocationHighlightMainPrefab;
+    Engine::TemplateRef MapLocationHighlightSidePrefab;
+    std::vector<Engine::ShaderRef> Shaders;
+    std::string PreloadAddressable;
+
+    static AppContext* GetInstance() { return _instance.Get(); }
+    static const std::vector<Engine::ShaderRef>& ShadersStatic();
+    static const std::shared_ptr<::QuillFirebaseBackupStorage>& QuillFirebaseBackupStorage() {
+        return _quillFirebaseBackupStorage;
+    }
+
+    static void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId);
+    static void StartGameLocation(int locationId, int questlineId, bool savegame);
+    static void StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool savegame);
+    static void StartMap(bool savegame);
+    static void StartCamp(bool savegame);
+    static void ClearScenesAndScreensAndSounds();
+    static bool IsTouchOverUI();
+    static void PreloadAddressables();
+    void ExportDebugSessionData();
+    static void DestroyReferences();
+
+    // The level to open when the UI scene is ready on a later run: the last visited level,
+    // else the theme's first level. A name that is not a safe resource key falls back to the
+    // first level (logged), so a damaged save cannot point a load outside the data.
+    static std::string LevelToResume();
+    // A level name that may reach a resource key or a save file name.
+    static bool IsSafeLevelName(const std::string& levelName);
+
+    // Puts every static slot and flag back to its start value (tests).
+    static void ResetStatics();
+
+    // The engine's pause report; only a pause (not a resume) saves.
+    void OnApplicationPause(bool paused);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The loading-screen callbacks of the three scene switches.
+    struct Callbacks {
+        static void Level();
+        static void Map();
+        static void Camp();
+    };
+
+    static void OnUISceneLoaded(Engine::Scene* scene);
+    static void OnMapSceneLoaded(Engine::Scene* scene);
+    static void OnCampSceneLoaded(Engine::Scene* scene);
+    static void StartMapOrCamp(bool savegame, void (*callback)());
+    static void OpenLoadingScreen(void (*callback)());
+    static void WaitForScene(const std::string& sceneName, void (*handler)(Engine::Scene*));
+
+    static inline Engine::EventToken _sceneLoadedToken = 0;
+    Engine::EventToken _pauseToken = 0;
+};

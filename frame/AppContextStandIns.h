@@ -1,0 +1,48 @@
+#pragma once
+// What the application object reaches of parts of the game that are not built yet, under
+// the names those parts will have: the levels, quests and daily-puzzle models, the game
+// services, the sound player and the outside services (notifications, cloud sign-in,
+// analytics, addressable downloads). Each stand-in does the least that keeps start-up and
+// the scene flow running: the model ones work on the loaded save records, the service ones
+// only log. The issue that builds a part replaces its stand-in here.
+#include <string>
+
+namespace AppContextStandIns {
+
+// ---- LevelsModel (over the levels save record)
+std::string CurrentLevelName();
+void SetCurrentLevelName(const std::string& levelName);
+std::string LastVisitedLevelName();
+void SetLastVisitedLevelName(const std::string& levelName);
+void SetLevelLocationPair(const std::string& levelName);
+void StartLevel(const std::string& levelName);
+void ClearCurrentLevel();
+std::string GetLevelNameByLocation(int locationId);
+void SetLastLevel(const std::string& lastLevelId, const std::string& lastLevelEntranceId);
+std::string LastLevelEntranceId();
+void RaiseOnLevelChanged();
+
+// ---- DailyPuzzleChallangeModels
+void StartPuzzleChallange(int dailyPuzzleChallangeId);
+void StopPuzzleChallange();
+// The running challenge, or 0.
+int ActivePuzzleChallangeId();
+
+// ---- QuestsModel
+void SetActualQuestlineId(int questlineId);
+void StartlisteningActive();
+
+// ---- Services, SoundManager and the outside services
+void TickServices();
+void StopAllSounds();
+void RegisterNotificationChannel();
+void SetSheduledNotifications();
+void InitFirebaseAuth();
+void LogAnalytics();
+void LogLoadingTime(int runCount, double seconds);
+void DownloadAddressableDependencies(const std::string& key);
+
+// Back to a fresh run (tests).
+void Reset();
+
+}  // namespace AppContextStandIns

@@ -1,0 +1,113 @@
+#include "frame/savegame/SaveGenerations.h"
+
+#include <ctime>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+SaveGenerations::SaveGenerations(IFileOperations& files, fs::path saveFolder) : _files(files) {
+    _current = std::move(saveFolder);
+    _root = _current.parent_path();
+    auto sibling = [this](const char* suffix) {
+        auto p = _current;
+        p += suffix;
+        return p;
+    };
+    _writing = sibling(".writing");
+    _complete = sibling(".complete");
+    _previous = sibling(".previous");
+    _discard = sibling(".discard");
+}
+
+bool SaveGenerations::step(bool ok, const char* what, const fs::path& path, std::string& error) {
+    if (!ok && error.empty()) error = std::string(what) + " '" + path.string() + "' failed";
+    return ok;
+}
+
+bool SaveGenerations::Recover() {
+    bool ok = _files.RemoveAll(_writing);
+    if (_files.IsFolder(_complete)) {
+        if (_files.IsFolder(_current)) {
+            if (_files.IsFolder(_previous)) {
+                ok = _files.RemoveAll(_discard) && ok;
+                ok = ok && _files.Rename(_previous, _discard);
+            }
+            ok = ok && _files.Rename(_current, _previous);
+        }
+        ok = ok && _files.Rename(_complete, _current);
+        ok = ok && _files.SyncFolder(_root);
+    }
+    ok = _files.RemoveAll(_discard) && ok;
+    return ok;
+}
+
+bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
+    error.clear();
+    if (!step(Recover(), "finishing the last save in", _root, error)) return false;
+    const fs::path levels = _writing / LevelsFolder;
+    if (!step(_files.CreateFolder(_writing), "creating", _writing, error) ||
+        !step(_files.CreateFolder(levels), "creating", levels, error))
+        return false;
+
+    auto writeOne = [&](const fs::path& path, std::string_view text) {
+        return step(_files.WriteFile(path, text), "writing", path, error) &&
+               step(_files.SyncFile(path), "syncing", path, error);
+    };
+    for (const auto& file : snapshot.Files)
+        if (!writeOne(_writing / file.Name, file.Text)) return false;
+    std::unordered_set<std::string> written;
+    for (const auto& level : snapshot.Levels) {
+        if (!writeOne(levels / level.Name, level.Text)) return false;
+        written.insert(level.Name);
+    }
+    if (!snapshot.SaveAllLevels) {
+        // The levels not asked for carry over unchanged from the current generation.
+        const fs::path currentLevels = _current / LevelsFolder;
+        for (const auto& name : _files.ListFiles(currentLevels)) {
+            if (written.count(name)) continue;
+            auto text = _files.ReadFile(currentLevels / name);
+            if (!step(text.has_value(), "reading", currentLevels / name, error)) return false;
+            if (!writeOne(levels / name, *text)) return false;
+        }
+    }
+    if (!step(_files.SyncFolder(levels), "syncing", levels, error) ||
+        !step(_files.SyncFolder(_writing), "syncing", _writing, error) ||
+        !step(_files.Rename(_writing, _complete), "renaming", _writing, error) ||
+        !step(_files.SyncFolder(_root), "syncing", _root, error))
+        return false;
+    // The new generation is complete: from here on a load finds it even if we stop.
+    if (!step(Recover(), "swapping in the save in", _root, error)) return false;
+    return true;
+}
+
+std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    for (int n = 0; n < 1000; ++n) {
+        fs::path target = _current;
+        target += std::string(".damaged-") + stamp + (n ? "-" + std::to_string(n) : "");
+        if (_files.IsFolder(target) || _files.IsFile(target)) continue;
+        if (!_files.Rename(folder, target)) return std::nullopt;
+        _files.SyncFolder(_root);
+        return target;
+    }
+    return std::nullopt;
+}
+
+bool SaveGenerations::RemoveAll() {
+    bool ok = true;
+    for (const auto* path : {&_writing, &_complete, &_current, &_previous, &_discard})
+        ok = _files.RemoveAll(*path) && ok;
+    _files.SyncFolder(_root);
+    return ok;
+}
+
+bool IsSafeLevelFileName(const std::optional<std::string>& name) {
+    if (!name || name->empty() || *name == "." || *name == ".." || name->size() > 255) return false;
+    for (char c : *name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}

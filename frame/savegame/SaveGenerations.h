@@ -1,0 +1,67 @@
+#pragma once
+// The save folder replaced as a whole. A save is written into a sibling folder, synced, renamed
+// to mark it complete, and then swapped in by renames; the previous generation is kept beside
+// it as the fallback for a damaged save. Whatever step an interruption cuts, `Recover` finds
+// either the complete old or the complete new generation.
+//
+// Beside "savegame" in the app data folder:
+//   "savegame.writing"   a generation being written (incomplete: thrown away)
+//   "savegame.complete"  a written, synced generation waiting to be swapped in
+//   "savegame.previous"  the generation before the current one
+//   "savegame.discard"   an old generation being deleted
+//   "savegame.damaged-…" a folder that could not be read, kept for inspection
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/savegame/FileOperations.h"
+
+struct SaveFileText {
+    std::string Name;
+    std::string Text;
+};
+
+// Everything one save writes, prepared on the main thread.
+struct SaveSnapshot {
+    std::vector<SaveFileText> Files;   // the top-level files, in write order
+    std::vector<SaveFileText> Levels;  // one per level, named by the level
+    bool SaveAllLevels = true;
+    bool IsAsync = false;
+    std::filesystem::path Path;  // the save folder
+};
+
+class SaveGenerations {
+public:
+    static constexpr const char* LevelsFolder = "levels";
+
+    SaveGenerations(IFileOperations& files, std::filesystem::path saveFolder);
+
+    const std::filesystem::path& Current() const { return _current; }
+    const std::filesystem::path& Previous() const { return _previous; }
+
+    // Writes the snapshot as the new current generation. On failure `error` names the step and
+    // path; the previous save is then still the one a load finds.
+    bool Store(const SaveSnapshot& snapshot, std::string& error);
+    // Completes a swap that was cut short and drops unfinished writes.
+    bool Recover();
+    // Renames a folder that could not be read out of the way; the new path, or none.
+    std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
+    // Removes the current generation and every sibling except set-aside damaged folders.
+    bool RemoveAll();
+
+private:
+    bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
+
+    IFileOperations& _files;
+    std::filesystem::path _root;
+    std::filesystem::path _current;
+    std::filesystem::path _writing;
+    std::filesystem::path _complete;
+    std::filesystem::path _previous;
+    std::filesystem::path _discard;
+};
+
+// A level name becomes a file name in "savegame/levels": refuse anything that could point
+// elsewhere (empty, ".", "..", separators, NUL) or that no file system would take.
+bool IsSafeLevelFileName(const std::optional<std::string>& name);

@@ -1,0 +1,79 @@
+#pragma once
+// The save game: reads the player's progress at start-up and writes it, either on one worker
+// thread (the snapshot of every model is taken on the main thread first) or at once on the
+// main thread. Every save replaces the stored game as a whole. A lock counter suspends saving
+// during cinematic sequences, speech, signs and tutorials.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "frame/savegame/FileOperations.h"
+#include "frame/savegame/ISaveSource.h"
+#include "frame/savegame/SaveGameConfig.h"
+#include "frame/savegame/SaveGenerations.h"
+#include "gamestate/records/Sessions.h"
+
+class Models;
+
+class SaveLoadManager {
+public:
+    // Reads the save, or makes a new game from the game data.
+    static Sessions LoadModelData(const ISessionDefinitions& definitions);
+
+    // The saves take the models from the source set below (the application object's slot).
+    static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
+    static void SaveModelDataInstant(SaveGameConfig config);
+    static void SaveModelData(SaveGameConfig config);
+    // The same with the game state given.
+    static void SaveModelDataAsyncInThread(const ISaveSource& source, SaveGameConfig config, bool forceSave);
+    static void SaveModelDataInstant(const ISaveSource& source, SaveGameConfig config);
+    static void SaveModelData(const ISaveSource& source, SaveGameConfig config);
+
+    // Returns when no asynchronous write runs: waits for a running one.
+    static void StopAsyncSaving();
+
+    static void LockSaving();
+    static void UnlockSaving(bool isForced);
+    static bool IsLockedSaving();
+
+    static void ResetModelData();
+    static void ResetCurrentLevelData(const std::string& levelName);
+
+    // Wiring. The models source and the saving indicator are set by the application object;
+    // the file operations and the wait hook are seams for tests.
+    static void SetModelsSource(std::function<const Models*()> source);
+    static void SetShowSavingIndicator(std::function<void()> show);
+    static void SetFileOperations(std::shared_ptr<IFileOperations> files);
+    // Called on the main thread right before it waits for a running asynchronous write.
+    static void SetWaitingForWriteHook(std::function<void()> hook);
+
+    // The two halves of a save, public for the benchmarks: the main-thread snapshot (every
+    // export as JSON text) and the storing of those texts.
+    static SaveSnapshot TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config);
+    static bool Store(IFileOperations& files, const SaveSnapshot& snapshot);
+
+private:
+    // A worker that is never abandoned: joined before it is replaced and at exit.
+    class SavingThread {
+    public:
+        ~SavingThread() { Join(); }
+        bool Joinable() const { return _thread.joinable(); }
+        void Join() {
+            if (_thread.joinable()) _thread.join();
+        }
+        void Start(std::function<void()> body) { _thread = std::thread(std::move(body)); }
+
+    private:
+        std::thread _thread;
+    };
+
+    static std::shared_ptr<IFileOperations> Files();
+    static const Models* SourceModels();
+
+    static inline std::atomic<bool> _isSaving{false};
+    static inline SavingThread _savingThread;
+    static inline std::int32_t _LockSavingCounter = 0;
+};

@@ -1,0 +1,19 @@
+#include "gamestate/commands/CommandModels.h"
+
+#include <stdexcept>
+
+#include "frame/AppContext.h"
+
+namespace Commands {
+
+Models& CurrentModels() {
+    if (!AppContext::Models) throw std::logic_error("A command ran before the models were built");
+    return *AppContext::Models;
+}
+
+const Definition::Definitions& CurrentDefinitions() {
+    if (!AppContext::Definitions) throw std::logic_error("A command ran before the game data was loaded");
+    return *AppContext::Definitions;
+}
+
+}  // namespace Commands

@@ -1,0 +1,189 @@
+#pragma once
+// The read-only game data: 33 tables read once at start-up from the packaged XML document
+// and looked up by every subsystem. Strict lookups throw DefinitionNotFoundError for a
+// missing key; tolerant ones answer nullptr or their fixed fallback. Table order is
+// document order.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamestate/definitions/ConfigDefinitions.h"
+#include "gamestate/definitions/GeneralDefinitions.h"
+#include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/Table.h"
+#include "gamestate/definitions/camp/CampDefinitions.h"
+#include "gamestate/definitions/level/LevelDefinitions.h"
+#include "gamestate/definitions/quest/QuestDefinitions.h"
+#include "gamestate/definitions/shop/ShopDefinitions.h"
+
+namespace Definition {
+
+class Definitions {
+public:
+    Definitions();
+    Definitions(const Definitions&) = delete;
+    Definitions& operator=(const Definitions&) = delete;
+
+    // The packaged document: "Definitions/kq7_definitions", or its "_test" twin under
+    // Constants::USE_TEST_DEFINITIONS.
+    static std::string GetResourceName();
+
+    // Loads the packaged document and fills every table; throws DefinitionsLoadError on
+    // any fault, leaving the tables filled so far. Call once per object.
+    void Parse();
+    // The same from a document given as text (tools, tests).
+    void ParseText(std::string_view xmlText);
+
+    // Every child node of every element named `rootName`, at any depth, in document order.
+    static std::vector<pugi::xml_node> GetNodes(const pugi::xml_document& xmlDoc, std::string_view rootName);
+
+    // Value parsers of the document's encodings; they throw ValueFormatError.
+    static std::vector<std::int32_t> ParseIntegersFromString(std::string_view text);
+    static std::vector<float> ParseFloatsFromString(std::string_view text);
+    static std::vector<std::string> ParseStringsFromString(std::string_view text);
+    static std::vector<MaterialPair> ParseMaterialRewardPairs(std::string_view idString, std::string_view amountString);
+    static MaterialPair ParseMaterialRewardPair(std::string_view idString, std::string_view amountString);
+
+    // Strict lookups.
+    const ConfigDefinition& GetConfigDefinition(const std::string& key) const;
+    const ThemeConfigDefinition& GetThemeConfigDefinition(const std::string& key) const;
+    const Level::LocationDefinition& GetLocationDefinition(std::int32_t id) const;
+    const MaterialDefinition& GetMaterialDefinition(std::int32_t id) const;
+    const Camp::CampChestDefinition& GetChestDefinition(std::int32_t id) const;
+    const Quest::QuestDefinition& GetQuestDefinition(std::int32_t id) const;
+    const Quest::QuestStepDefinition& GetQuestStepDefinition(std::int32_t id) const;
+    const Quest::QuestStepObjectiveDefinition& GetQuestStepObjectiveDefinition(std::int32_t id) const;
+    const Quest::QuestlineDefinition& GetQuestlineDefinition(std::int32_t id) const;
+    const Quest::QuestlineChapterDefinition& GetQuestlineChapterDefinition(std::int32_t id) const;
+    const Quest::QuestlineChapterDefinition& GetChapter(std::int32_t id) const;
+    const Camp::CampSpiritDefinition& GetSpiritDefinition(std::int32_t id) const;
+    const Camp::CampArtifactDefinition& GetCampArtifactDefinition(std::int32_t id) const;
+    const LoadingTextDefinition& GetLoadingText(std::int32_t id) const;
+    const Shop::OfferDefinition& GetOfferDefinition(std::int32_t id) const;
+    const Shop::OfferCategoryDefinition& GetOfferCategoryDefinition(std::int32_t id) const;
+    const Shop::OfferGraphicsDefinition& GetOfferGraphicsDefinition(std::int32_t id) const;
+
+    // Tolerant lookups: nullptr for a missing key.
+    const Level::LootAreaDefinition* GetLootAreaDefinition(std::int32_t id) const;
+    const Level::TileEnergyDefinition* GetTileEnergyDefinition(std::int32_t id) const;
+    const Level::DailyPuzzleChallangeDefinition* GetDailyPuzzleChallangeDefinition(std::int32_t id) const;
+    const Camp::CampTrailerDefinition* GetCampTrailerDefinition(std::int32_t id) const;
+    const Camp::CampTrailerLevelDefinition* GetCampTrailerLevelDefinition(std::int32_t level) const;
+    const Camp::CampTrailerDecorationDefinition* GetCampTrailerDecorationDefinition(std::int32_t id) const;
+    const Camp::CampSpiritSlotDefinition* GetSpiritSlotDefinition(std::int32_t id) const;
+
+    // Fallbacks and level rules. The level rules compare with the number of records, not
+    // with the largest key.
+    // NPC 1 for a missing id.
+    const Level::NpcDefinition& GetNPCDefinitionById(std::int32_t id) const;
+    // "!!!<id>!!!" for a missing id.
+    std::string GetLocalizationText(std::int32_t id) const;
+    // Always the record keyed 1.
+    const Camp::CampSpiritSummoningCardsDefinition& GetCampSpiritSummoningCardsDefinition() const;
+    const Level::PlayerLevelDefinition& GetPlayerLevelDefinitionByLevel(double level) const;
+    const Camp::CampLevelDefinition* GetCampLevelDefinitionByLevel(double level) const;
+    const Camp::CampMuseumDefinition* GetCampMuseumDefinitionByLevel(std::int32_t level) const;
+    const Camp::CampSignDefinition* GetCampSignDefinitionByLevel(std::int32_t level) const;
+    const Quest::QuestlineChapterDefinition& GetLatestChapter() const;
+    std::int32_t GetLoadingTextCount() const;
+
+    // Searches in table order: the first match, nullptr when none.
+    const Level::LocationDefinition* GetLocationDefinitionByLevelName(std::string_view levelName) const;
+    const Quest::QuestlineDefinition* GetQuestlineByQuestIdDefinition(std::int32_t questId) const;
+    const Quest::QuestDefinition* GetQuestDefinitionByLocationId(std::int32_t locationId) const;
+    const Level::DailyPuzzleChallangeDefinition* GetPuzzleChallnageDefinitionByLocationId(std::int32_t locationId) const;
+    const Quest::QuestlineDefinition* GetFirstDefinitionInChapter(std::int32_t chapterId) const;
+    const Quest::QuestlineChapterDefinition* GetFistLockedChapterDefinitionByFame(double fame) const;
+    // Also finds the developer-mode code of the deployment setting, if one is set.
+    const ReclaimCodeDefinition* GetReclaimCodeDefinition(std::string_view code) const;
+    const Camp::CampTrailerLevelDefinition* GetCampTrailerDefinitionByLevel(double level,
+                                                                            bool ignoreErrorMsg = false) const;
+    const Camp::CampChestDefinition* GetFirstChestDefinition(std::int32_t materialId) const;
+    // Uniform among the chests of that material (engine random source).
+    const Camp::CampChestDefinition* GetRandomChestDefinition(std::int32_t materialId) const;
+
+    // Lists: a new list of the stored records on every call, in table order.
+    std::vector<const Quest::QuestlineDefinition*> GetQuestlineDefinitions() const;
+    std::vector<const MaterialDefinition*> GetMaterialDefinitions() const;
+    std::vector<const Camp::CampArtifactDefinition*> GetCampArtifactDefinitions() const;
+    std::vector<const Camp::CampMuseumDefinition*> GetCampMuseumDefinitions() const;
+    std::vector<const Camp::CampSpiritSlotDefinition*> GetSpiritSlotDefinitions() const;
+    std::vector<const Shop::OfferDefinition*> GetOfferDefinitions() const;
+    std::vector<const Camp::CampTrailerDecorationDefinition*> GetCampTrailerDecorationDefinitionsByCategory(
+        std::int32_t trailerId, Camp::CampTrailerDecorationType type) const;
+    std::vector<const Shop::OfferRewardDefinition*> GetOfferRewardsByType(std::string_view type) const;
+    std::vector<std::string> GetReclaimCodeAllPrefNames() const;
+
+    // Chest questions about loot.
+    std::int32_t GetCampChestMaterialIdInLootMaterial(std::int32_t materialId) const;
+    std::int32_t GetCampChestMaterialIdInLootArea(std::int32_t lootAreaId) const;
+    bool IsCampChestInLootArea(std::int32_t lootAreaId) const;
+    bool IsCampChestInLootMaterials(const std::vector<MaterialPair>& pairs) const;
+    // The amount of the first ENERGY pair, 0 when there is none.
+    static double GetChargeEnergyOutput(const std::vector<MaterialPair>& pairs);
+
+    // Table access for tools and tests.
+    const Table<std::string, ConfigDefinition>& ConfigTable() const { return _config; }
+    const Table<std::string, ThemeConfigDefinition>& ThemeConfigTable() const { return _themeConfig; }
+    const Table<std::int32_t, Level::LocationDefinition>& LocationTable() const { return _locations; }
+    const Table<std::int32_t, Level::PlayerLevelDefinition>& PlayerLevelTable() const { return _playerLevels; }
+    const Table<std::int32_t, Level::NpcDefinition>& NpcTable() const { return _npcs; }
+    const Table<std::int32_t, LocalizationDefinition>& LocalizationTable() const { return _localization; }
+    const Table<std::int32_t, Camp::CampTreasureDefinition>& CampTreasureTable() const { return _campTreasures; }
+    const Table<std::int32_t, Camp::CampTrailerDefinition>& CampTrailerTable() const { return _campTrailers; }
+    const Table<std::int32_t, Quest::QuestlineChapterDefinition>& ChapterTable() const { return _chapters; }
+    const Table<std::int32_t, Quest::QuestDefinition>& QuestTable() const { return _quests; }
+    const Table<std::int32_t, Quest::QuestStepDefinition>& QuestStepTable() const { return _questSteps; }
+    const Table<std::int32_t, Quest::QuestStepObjectiveDefinition>& ObjectiveTable() const { return _objectives; }
+    const Table<std::int32_t, Shop::OfferRewardDefinition>& OfferRewardTable() const { return _offerRewards; }
+    const Table<std::int32_t, Camp::CampChestDefinition>& ChestTable() const { return _chests; }
+    const Table<std::int32_t, ReclaimCodeDefinition>& ReclaimCodeTable() const { return _reclaimCodes; }
+    // The number of records of every table, in load order (tag, count).
+    std::vector<std::pair<std::string, std::size_t>> TableSizes() const;
+
+private:
+    void parseDocument(const pugi::xml_document& document);
+
+    Table<std::string, ConfigDefinition> _config;
+    Table<std::string, ThemeConfigDefinition> _themeConfig;
+    Table<std::int32_t, Level::LocationDefinition> _locations;
+    Table<std::int32_t, Level::PlayerLevelDefinition> _playerLevels;
+    Table<std::int32_t, MaterialDefinition> _materials;
+    Table<std::int32_t, Level::NpcDefinition> _npcs;
+    Table<std::int32_t, Level::TileEnergyDefinition> _tileEnergies;
+    Table<std::int32_t, Level::LootAreaDefinition> _lootAreas;
+    Table<std::int32_t, LocalizationDefinition> _localization;
+    Table<std::int32_t, LoadingTextDefinition> _loadingTexts;
+    Table<std::int32_t, Level::DailyPuzzleChallangeDefinition> _dailyPuzzles;
+    Table<std::int32_t, Camp::CampArtifactDefinition> _campArtifacts;
+    Table<std::int32_t, Camp::CampLevelDefinition> _campLevels;
+    Table<std::int32_t, Camp::CampMuseumDefinition> _campMuseum;
+    Table<std::int32_t, Camp::CampSpiritDefinition> _campSpirits;
+    Table<std::int32_t, Camp::CampTrailerDecorationDefinition> _campTrailerDecorations;
+    Table<std::int32_t, Camp::CampTreasureDefinition> _campTreasures;
+    Table<std::int32_t, Camp::CampTrailerLevelDefinition> _campTrailerLevels;
+    Table<std::int32_t, Camp::CampTrailerDefinition> _campTrailers;
+    Table<std::int32_t, Camp::CampSignDefinition> _campSign;
+    Table<std::int32_t, Camp::CampSpiritSlotDefinition> _campSpiritSlots;
+    Table<std::int32_t, Camp::CampSpiritSummoningCardsDefinition> _campSummoningCards;
+    Table<std::int32_t, Quest::QuestlineChapterDefinition> _chapters;
+    Table<std::int32_t, Quest::QuestStepObjectiveDefinition> _objectives;
+    Table<std::int32_t, Quest::QuestStepDefinition> _questSteps;
+    Table<std::int32_t, Quest::QuestDefinition> _quests;
+    Table<std::int32_t, Quest::QuestlineDefinition> _questlines;
+    Table<std::int32_t, Shop::OfferCategoryDefinition> _offerCategories;
+    Table<std::int32_t, Shop::OfferDefinition> _offers;
+    Table<std::int32_t, Shop::OfferRewardDefinition> _offerRewards;
+    Table<std::int32_t, Shop::OfferGraphicsDefinition> _offerGraphics;
+    Table<std::int32_t, Camp::CampChestDefinition> _chests;
+    Table<std::int32_t, ReclaimCodeDefinition> _reclaimCodes;
+
+    // The developer-mode code comes from the deployment setting, never from the document.
+    std::optional<ReclaimCodeDefinition> _developerReclaimCode;
+};
+
+}  // namespace Definition

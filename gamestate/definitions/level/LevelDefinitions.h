@@ -1,0 +1,93 @@
+#pragma once
+// Locations and their levels, player levels, NPCs, tile energies, loot areas and the daily
+// puzzle challenges.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamestate/definitions/MaterialTypes.h"
+
+namespace Definition::Level {
+
+class LocationDefinition {
+public:
+    explicit LocationDefinition(const pugi::xml_node& element);
+
+    std::int32_t Id = 0;
+    std::vector<std::string> Levels;
+    std::vector<std::int32_t> TilesTotalCount;
+    std::vector<std::int32_t> TilesPermanenentTotalCount;
+    std::vector<std::int32_t> ChestsTotalCount;
+    std::vector<std::int32_t> KeysRewardCount;
+    std::string LocaName;
+    std::string LocationSprite;
+    std::vector<MaterialPair> Loots;
+    std::vector<MaterialPair> FinishRewards;
+    std::string DescriptionText;
+
+    // Throws std::out_of_range for a location without levels.
+    const std::string& GetFirstLevelName() const;
+    bool IsLevelInLocation(std::string_view levelName) const;
+    // Keys for reaching rank 1..3; throws std::out_of_range outside the list.
+    std::int32_t GetKeyRewardOnLevelRank(std::int32_t rank) const;
+    std::int32_t GetTotalTilesInAllLevels() const;
+    std::int32_t GetTotalPermanentTilesInAllLevels() const;
+    std::int32_t GetTotalChestsInAllLevels() const;
+    std::int32_t GetTotalTilesInLevel(std::string_view levelName) const;
+    // 0 also when the chest counts end before the level's index.
+    std::int32_t GetTotalChestsInLevel(std::string_view levelName) const;
+
+private:
+    // Index of the level in Levels, -1 when it is not there.
+    int levelIndex(std::string_view levelName) const;
+};
+
+class PlayerLevelDefinition {
+public:
+    explicit PlayerLevelDefinition(const pugi::xml_node& element);
+
+    std::int32_t Level = 0;
+    std::int32_t XpReq = 0;
+    std::vector<MaterialPair> Rewards;
+};
+
+class NpcDefinition {
+public:
+    explicit NpcDefinition(const pugi::xml_node& element);
+
+    std::int32_t Id = 0;
+    std::string SpriteId;
+    float SpeedWalk = 0.0f;
+    float SpeedClimb = 0.0f;
+};
+
+class TileEnergyDefinition {
+public:
+    explicit TileEnergyDefinition(const pugi::xml_node& element);
+
+    std::int32_t Id = 0;
+    std::int32_t Energy = 0;
+};
+
+class LootAreaDefinition {
+public:
+    explicit LootAreaDefinition(const pugi::xml_node& element);
+
+    std::int32_t Id = 0;
+    std::vector<MaterialPair> Materials;
+};
+
+class DailyPuzzleChallangeDefinition {
+public:
+    explicit DailyPuzzleChallangeDefinition(const pugi::xml_node& element);
+
+    std::int32_t Id = 0;
+    std::int32_t LocationId = 0;
+    std::int32_t CondQuestId = 0;  // 0 or below: none
+    std::int32_t DelayToStart = 0;  // seconds
+};
+
+}  // namespace Definition::Level

@@ -1,0 +1,45 @@
+#pragma once
+// The container of the six game-state models, built once at start-up from the save records.
+// The save asks it for one export per part; each export becomes the matching model's own
+// `Export()` as the models arrive, so the storage never changes. Until then it holds the
+// loaded records and hands them back as they are.
+#include <memory>
+
+#include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/player/PlayerModel.h"
+#include "gamestate/records/Sessions.h"
+
+class Models {
+public:
+    // Reads the game data from `AppContext::Definitions`, which start-up fills first.
+    explicit Models(const Sessions& sessions);
+    Models(const Sessions& sessions, std::shared_ptr<const Definition::Definitions> definitions);
+    ~Models();
+    Models(const Models&) = delete;
+    Models& operator=(const Models&) = delete;
+
+    std::shared_ptr<LevelsSession> ExportLevelsSession() const;
+    std::shared_ptr<PlayerSession> ExportPlayerSession() const;
+    std::shared_ptr<CampSession> ExportCampSession() const;
+    std::shared_ptr<QuestsSession> ExportQuestsSession() const;
+    std::shared_ptr<DailyPuzzleChallangesSession> ExportDailyPuzzleChallangesSession() const;
+    std::shared_ptr<ShopSession> ExportShopSession() const;
+
+    std::unique_ptr<Model::Player::PlayerModel> PlayerModel;
+    Model::Player::IReadOnlyPlayerModel& PlayerModelReadOnly() const { return *PlayerModel; }
+    // What the player's rule and the player commands reach of the other models.
+    Model::Player::IPlayerModelNeighbours& PlayerNeighbours() const;
+
+private:
+    class PlayerNeighboursAdapter;
+
+    std::shared_ptr<const Definition::Definitions> _definitions;
+    // Stand-ins for LevelsModel, CampModel, QuestsModel, PuzzleChallangeModels and ShopModel,
+    // in that order.
+    std::shared_ptr<LevelsSession> _levels;
+    std::shared_ptr<CampSession> _camp;
+    std::shared_ptr<QuestsSession> _quests;
+    std::shared_ptr<DailyPuzzleChallangesSession> _puzzleChallanges;
+    std::shared_ptr<ShopSession> _shop;
+    std::unique_ptr<PlayerNeighboursAdapter> _playerNeighbours;
+};

@@ -1,0 +1,294 @@
+#pragma once
+// The JSON form of the save records. Every record lists its fields once, in declared order,
+// through a static `Fields(self, visit)`; writing and reading both walk that list, so keys,
+// order and types cannot drift apart. Enumerations are numbers, absent texts, lists and
+// records are null, dates are ISO 8601 text. Reading ignores unknown keys, keeps the
+// constructor's value for a missing key and appends stored elements to constructor-made lists.
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gamestate/records/DateTime.h"
+#include "gamestate/definitions/MaterialTypes.h"
+
+namespace RecordJson {
+
+using Json = nlohmann::ordered_json;
+
+// A stored value that does not fit its field; the message names the key path.
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+struct Probe {
+    template <class T>
+    void operator()(const char*, T&) {}
+};
+}  // namespace detail
+
+template <class T>
+concept Record = requires(T& t, detail::Probe& p) { T::Fields(t, p); };
+
+// How the reader makes an element before filling it; records whose constructor takes
+// arguments specialise this.
+template <class T>
+struct Make {
+    static T Value(const Json&) { return T(); }
+};
+
+// ---- writing ----
+
+inline Json Write(std::int32_t v) { return Json(v); }
+inline Json Write(bool v) { return Json(v); }
+inline Json Write(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+inline Json Write(const DateTime& v) { return Json(v.ToIsoString()); }
+inline Json Write(const Definition::MaterialPair& v) {
+    Json out = Json::object();
+    out.emplace("Id", v.Id);
+    out.emplace("Amount", v.Amount);
+    return out;
+}
+
+inline Json Write(float v) {
+    if (std::isnan(v)) return Json("NaN");
+    if (std::isinf(v)) return Json(v > 0 ? "Infinity" : "-Infinity");
+    // The shortest text that reads back as this float, so 0.1f is stored as 0.1.
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    double wide = v;
+    if (ec == std::errc()) std::from_chars(buffer, end, wide);
+    return Json(wide);
+}
+
+template <class E>
+    requires std::is_enum_v<E>
+Json Write(E v) {
+    return Json(static_cast<std::int32_t>(v));
+}
+
+template <Record T>
+Json Write(const T& record);
+
+template <class T>
+Json Write(const std::shared_ptr<T>& v) {
+    return v ? Write(*v) : Json(nullptr);
+}
+
+template <class T>
+Json Write(const std::vector<T>& list) {
+    Json out = Json::array();
+    for (const auto& item : list) out.push_back(Write(item));
+    return out;
+}
+
+template <class T>
+Json Write(const std::optional<std::vector<T>>& list) {
+    return list ? Write(*list) : Json(nullptr);
+}
+
+struct Writer {
+    Json::object_t& out;
+    template <class T>
+    void operator()(const char* key, const T& value) {
+        // Keys of a record are distinct by construction: append without the duplicate search.
+        static_cast<std::vector<Json::object_t::value_type>&>(out).emplace_back(key, Write(value));
+    }
+};
+
+template <Record T>
+Json Write(const T& record) {
+    Json out = Json::object();
+    Writer writer{out.get_ref<Json::object_t&>()};
+    T::Fields(record, writer);
+    return out;
+}
+
+// ---- reading ----
+
+[[noreturn]] inline void Fail(const std::string& what) { throw FormatError(what); }
+
+inline void Read(const Json& j, std::int32_t& v) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            auto u = j.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) Fail("integer out of range");
+            v = static_cast<std::int32_t>(u);
+            return;
+        }
+        auto i = j.get<std::int64_t>();
+        if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+            Fail("integer out of range");
+        v = static_cast<std::int32_t>(i);
+        return;
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (d != std::floor(d) || d < std::numeric_limits<std::int32_t>::min() ||
+            d > std::numeric_limits<std::int32_t>::max())
+            Fail("not an integer");
+        v = static_cast<std::int32_t>(d);
+        return;
+    }
+    Fail("expected an integer");
+}
+
+inline void Read(const Json& j, bool& v) {
+    if (!j.is_boolean()) Fail("expected true or false");
+    v = j.get<bool>();
+}
+
+inline void Read(const Json& j, float& v) {
+    if (j.is_number()) {
+        v = static_cast<float>(j.get<double>());
+        return;
+    }
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "NaN") v = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "Infinity") v = std::numeric_limits<float>::infinity();
+        else if (s == "-Infinity") v = -std::numeric_limits<float>::infinity();
+        else Fail("expected a number");
+        return;
+    }
+    Fail("expected a number");
+}
+
+inline void Read(const Json& j, std::optional<std::string>& v) {
+    if (j.is_null()) v.reset();
+    else if (j.is_string()) v = j.get<std::string>();
+    else Fail("expected a text");
+}
+
+inline void Read(const Json& j, DateTime& v) {
+    if (!j.is_string()) Fail("expected a date");
+    auto parsed = DateTime::ParseIso(j.get_ref<const std::string&>());
+    if (!parsed) Fail("unreadable date '" + j.get<std::string>() + "'");
+    v = *parsed;
+}
+
+inline void Read(const Json& j, Definition::MaterialPair& v) {
+    if (!j.is_object()) Fail("expected a material pair");
+    for (auto [key, field] : {std::pair{"Id", &v.Id}, std::pair{"Amount", &v.Amount}}) {
+        auto it = j.find(key);
+        if (it == j.end()) continue;
+        try {
+            Read(*it, *field);
+        } catch (const FormatError& e) {
+            throw FormatError(std::string(key) + ": " + e.what());
+        }
+    }
+}
+
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const Json& j, E& v) {
+    std::int32_t raw = 0;
+    Read(j, raw);
+    v = static_cast<E>(raw);
+}
+
+template <Record T>
+void Read(const Json& j, T& record);
+
+template <class T>
+void Read(const Json& j, std::shared_ptr<T>& v) {
+    if (j.is_null()) {
+        v.reset();
+        return;
+    }
+    v = std::make_shared<T>(Make<T>::Value(j));
+    Read(j, *v);
+}
+
+template <class T>
+void Read(const Json& j, std::vector<T>& list) {
+    if (j.is_null()) return;  // an empty list stays as the constructor made it
+    if (!j.is_array()) Fail("expected a list");
+    list.reserve(list.size() + j.size());
+    std::size_t index = 0;
+    for (const auto& item : j) {
+        try {
+            if constexpr (requires { typename T::element_type; }) {
+                if (item.is_null()) continue;  // an empty entry is dropped rather than handed to the game
+            }
+            T value = Make<T>::Value(item);
+            Read(item, value);
+            list.push_back(std::move(value));
+        } catch (const FormatError& e) {
+            throw FormatError("[" + std::to_string(index) + "]: " + e.what());
+        }
+        ++index;
+    }
+}
+
+template <class T>
+void Read(const Json& j, std::optional<std::vector<T>>& list) {
+    if (j.is_null()) {
+        list.reset();
+        return;
+    }
+    if (!list) list.emplace();
+    Read(j, *list);
+}
+
+template <class T>
+struct Make<std::shared_ptr<T>> {
+    static std::shared_ptr<T> Value(const Json&) { return nullptr; }
+};
+
+struct Reader {
+    const Json& in;
+    template <class T>
+    void operator()(const char* key, T& value) {
+        auto it = in.find(key);
+        if (it == in.end()) return;
+        try {
+            Read(*it, value);
+        } catch (const FormatError& e) {
+            throw FormatError(std::string(key) + (e.what()[0] == '[' ? "" : ": ") + e.what());
+        }
+    }
+};
+
+template <Record T>
+void Read(const Json& j, T& record) {
+    if (j.is_null()) return;  // a nested record stays as its owner's constructor made it
+    if (!j.is_object()) Fail("expected a record");
+    Reader reader{j};
+    T::Fields(record, reader);
+}
+
+// ---- whole files ----
+
+template <Record T>
+std::string ToText(const T& record) {
+    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+inline Json ParseText(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        throw FormatError(std::string("not JSON: ") + e.what());
+    }
+}
+
+template <Record T>
+void FromText(std::string_view text, T& record) {
+    Json j = ParseText(text);
+    if (!j.is_object()) Fail("expected a record");
+    Read(j, record);
+}
+
+}  // namespace RecordJson

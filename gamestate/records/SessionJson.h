@@ -1,0 +1,45 @@
+#pragma once
+// The save records in their file form: one JSON text per top-level record and per level.
+#include <concepts>
+
+#include "gamestate/records/RecordJson.h"
+#include "gamestate/records/Sessions.h"
+
+namespace RecordJson {
+
+template <>
+struct Make<InventoryDataSession> {
+    static InventoryDataSession Value(const Json&) { return InventoryDataSession(0, 0.0f); }
+};
+template <>
+struct Make<Model::Quests::QuestSeenData> {
+    static Model::Quests::QuestSeenData Value(const Json&) {
+        return {0, Model::Quests::QuestSeenData::State::NotSeen};
+    }
+};
+template <>
+struct Make<Model::Quests::PuzzleChallangeSeenData> {
+    static Model::Quests::PuzzleChallangeSeenData Value(const Json&) {
+        return {0, Model::Quests::PuzzleChallangeSeenData::State::NotSeen};
+    }
+};
+template <>
+struct Make<Model::Quests::LocationSeenData> {
+    static Model::Quests::LocationSeenData Value(const Json&) { return {0, 0}; }
+};
+
+// Content records are built from their stored uid, as their one constructor asks.
+template <class T>
+    requires std::derived_from<T, ContentBase>
+struct Make<T> {
+    static T Value(const Json& j) {
+        if (j.is_object()) {
+            auto it = j.find("UID");
+            if (it != j.end() && it->is_string()) return T(it->get<std::string>());
+            if (it != j.end() && it->is_null()) return T(std::nullopt);
+        }
+        return T(std::string());
+    }
+};
+
+}  // namespace RecordJson

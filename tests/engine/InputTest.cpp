@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
+#include "engine/Time.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace EngineTest {
+namespace {
+
+using Engine::InputCommand;
+using Engine::InputScript;
+
+TEST(InputScriptTest, ParsesEveryCommandAndSortsByFrameKeepingFileOrder) {
+    std::string error;
+    auto script = InputScript::Parse(
+        "# a comment\n"
+        "\n"
+        "5 release 1.5 2\n"
+        "2 press 10 20   # trailing comment\r\n"
+        "2 move 11 21\n"
+        "3 key down Space\n"
+        "4 key up space\n"
+        "4 wheel -1.5\n"
+        "6 pause\n"
+        "7 resume\n"
+        "8 quit\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::pair<std::int64_t, InputCommand::Kind>> got;
+    for (auto& c : script->commands) got.emplace_back(c.frame, c.kind);
+    using K = InputCommand::Kind;
+    EXPECT_THAT(got, ::testing::ElementsAre(std::pair{2, K::Press}, std::pair{2, K::Move}, std::pair{3, K::KeyDown},
+                                            std::pair{4, K::KeyUp}, std::pair{4, K::Wheel}, std::pair{5, K::Release},
+                                            std::pair{6, K::Pause}, std::pair{7, K::Resume}, std::pair{8, K::Quit}));
+    EXPECT_EQ(script->commands[0].position, (Engine::Vector2{10, 20}));
+    EXPECT_EQ(script->commands[4].amount, -1.5f);
+    EXPECT_EQ(script->commands[2].key, "Space");
+}
+
+TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 jump", "line 1: unknown command 'jump'"},
+        {"\nx press 1 2", "line 2: expected a frame number (1 or more), got 'x'"},
+        {"0 quit", "line 1: expected a frame number (1 or more), got '0'"},
+        {"1 press 1", "line 1: 'press' needs x and y"},
+        {"1 move 1,5 2", "line 1: 'move' needs x and y"},
+        {"1 key sideways a", "line 1: 'key' needs down or up and a key name"},
+        {"1 wheel", "line 1: 'wheel' needs an amount"},
+        {"1 quit now", "line 1: 'quit' takes no arguments"},
+        {"7", "line 1: missing command"},
+    };
+    for (auto c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+class InputReplayTest : public EngineFixture {};
+
+TEST_F(InputReplayTest, AScriptDrivesPointerKeysWheelAndTheApplication) {
+    auto script = InputScript::Parse(
+        "2 press 10 20\n"
+        "3 move 15 20\n"
+        "4 release 15 25\n"
+        "5 press 1 1\n"
+        "5 release 2 2\n"
+        "6 key down escape\n"
+        "7 key up escape\n"
+        "7 wheel 2\n"
+        "8 pause\n"
+        "9 resume\n"
+        "10 quit\n");
+    ASSERT_TRUE(script);
+    Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(*script));
+    std::vector<bool> pauses;
+    Engine::Application::pauseChanged().Add([&](bool p) { pauses.push_back(p); });
+
+    struct Expect {
+        bool down, held, up;
+        Engine::Vector2 position;
+        int touches;
+        Engine::TouchPhase phase;
+    } frames[] = {
+        {false, false, false, {0, 0}, 0, Engine::TouchPhase::Began},
+        {true, true, false, {10, 20}, 1, Engine::TouchPhase::Began},
+        {false, true, false, {15, 20}, 1, Engine::TouchPhase::Moved},
+        {false, false, true, {15, 25}, 1, Engine::TouchPhase::Ended},
+        {true, false, true, {2, 2}, 1, Engine::TouchPhase::Began},
+    };
+    for (auto& e : frames) {
+        Frames(1);
+        SCOPED_TRACE("frame " + std::to_string(Engine::Time::frameCount));
+        EXPECT_EQ(Engine::Input::PointerDown(), e.down);
+        EXPECT_EQ(Engine::Input::PointerHeld(), e.held);
+        EXPECT_EQ(Engine::Input::PointerUp(), e.up);
+        EXPECT_EQ(Engine::Input::PointerPosition(), e.position);
+        ASSERT_EQ(Engine::Input::touchCount(), e.touches);
+        if (e.touches) {
+            EXPECT_EQ(Engine::Input::Touches()[0].phase, e.phase);
+        }
+    }
+    Frames(1);  // 6
+    EXPECT_TRUE(Engine::Input::GetKeyDown("escape"));
+    EXPECT_TRUE(Engine::Input::GetKey("Escape"));
+    Frames(1);  // 7
+    EXPECT_FALSE(Engine::Input::GetKey("escape"));
+    EXPECT_TRUE(Engine::Input::GetKeyUp("escape"));
+    EXPECT_EQ(Engine::Input::WheelDelta(), 2.0f);
+    Frames(1);  // 8
+    EXPECT_EQ(Engine::Input::WheelDelta(), 0.0f);
+    EXPECT_TRUE(Engine::Application::isPaused());
+    Engine::Runtime::Run(-1, false);  // runs until the script quits
+    EXPECT_EQ(Engine::Time::frameCount, 10);
+    EXPECT_THAT(pauses, ::testing::ElementsAre(true, false));
+}
+
+TEST_F(InputReplayTest, ATerminationSignalPausesThenQuits) {
+    std::vector<std::string> order;
+    Engine::Application::pauseChanged().Add([&](bool p) { order.push_back(p ? "pause" : "resume"); });
+    Engine::Application::quitting().Add([&] { order.push_back("quitting"); });
+    Frames(1);
+    Engine::Application::SimulateSignal(SIGTERM);
+    Engine::Runtime::Run(100, false);
+    EXPECT_EQ(Engine::Time::frameCount, 2) << "the frame that saw the signal is the last";
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    EXPECT_THAT(order, ::testing::ElementsAre("pause", "quitting"));
+}
+
+}  // namespace
+}  // namespace EngineTest

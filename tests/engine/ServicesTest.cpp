@@ -1,0 +1,175 @@
+// Events, the log, resources, preferences and device facts.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/AppData.h"
+#include "engine/Device.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace EngineTest {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A scratch folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("strata-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+TEST(EventTest, ARaiseReachesExactlyTheListenersPresentWhenItBegan) {
+    Engine::Event<int> event;
+    std::vector<std::string> calls;
+    Engine::EventToken late = 0, second = 0;
+    event.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        late = event.Add([&](int) { calls.push_back("added during raise"); });
+        event.Remove(second);
+    });
+    second = event.Add([&](int) { calls.push_back("removed during raise"); });
+    event.Raise(1);
+    EXPECT_THAT(calls, ElementsAre("first 1", "removed during raise"));
+
+    calls.clear();
+    event.Clear();
+    auto twice = [&](int) { calls.push_back("twice"); };
+    event.Add(twice);
+    event.Add(twice);
+    event.Remove(12345);  // absent: ignored
+    event.Raise(2);
+    EXPECT_THAT(calls, ElementsAre("twice", "twice"));
+}
+
+TEST(EventTest, RaisesNestAndOwnersRemoveTheirListeners) {
+    Engine::Event<int> event;
+    std::vector<int> seen;
+    int owner = 0;
+    event.Add(&owner, [&](int v) {
+        seen.push_back(v);
+        if (v > 0) event.Raise(v - 1);
+    });
+    event.Raise(2);
+    EXPECT_THAT(seen, ElementsAre(2, 1, 0));
+    event.RemoveOwner(&owner);
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(EventTest, GuardedRaiseGoesOnPastAThrowingListener) {
+    Engine::Log::SetStderrEnabled(false);
+    LogCapture exceptions;
+    Engine::Event<> event;
+    int after = 0;
+    event.Add([] { throw std::runtime_error("listener fault"); });
+    event.Add([&] { ++after; });
+    event.RaiseGuarded("test event");
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(exceptions.lines.size(), 1u);
+    EXPECT_THAT(exceptions.lines[0], ::testing::HasSubstr("listener fault | " "  at test event"));
+    Engine::Log::SetStderrEnabled(true);
+}
+
+class ServicesTest : public EngineFixture {};
+
+TEST_F(ServicesTest, ALineLoggedOnAnotherThreadReachesListenersOnTheMainThreadNextFrame) {
+    std::vector<std::pair<std::string, std::thread::id>> received;
+    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType) {
+        received.emplace_back(m, std::this_thread::get_id());
+    });
+    std::thread worker([] { Engine::Log::Warning("from the worker"); });
+    worker.join();
+    EXPECT_TRUE(received.empty());
+    Frames(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].first, "from the worker");
+    EXPECT_EQ(received[0].second, std::this_thread::get_id());
+    Engine::Log::RemoveListener(token);
+}
+
+TEST_F(ServicesTest, ResourceKeysThatCouldLeaveTheDataRootAreRefused) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.path / "Resources" / "Docs");
+    std::ofstream(temp.path / "Resources" / "Docs" / "readme.txt") << "hello";
+    std::ofstream(temp.path / "secret.txt") << "outside";
+    auto previous = Engine::Resources::Root();
+    Engine::Resources::SetRoot(temp.path);
+
+    LogCapture errors(Engine::LogType::Error);
+    EXPECT_EQ(Engine::Resources::LoadText("Docs/readme"), "hello");
+    const char* refused[] = {"../secret", "/abs", "a//b", "a\\b", "", "./x", "Docs/../../secret", "Docs/"};
+    for (const char* key : refused) {
+        EXPECT_FALSE(Engine::Resources::IsSafeKey(key)) << key;
+        EXPECT_FALSE(Engine::Resources::LoadText(key)) << key;
+    }
+    EXPECT_EQ(errors.lines.size(), std::size(refused)) << "each refusal is logged";
+    EXPECT_FALSE(Engine::Resources::FindScene("../secret"));
+    Engine::Resources::SetRoot(previous);
+}
+
+TEST_F(ServicesTest, PreferencesSurviveARestartAndStayPerFolder) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path / "one");
+    Engine::Preferences::Reload();
+    Engine::Preferences::SetInt("level", 7);
+    Engine::Preferences::SetFloat("volume", 0.25f);
+    Engine::Preferences::SetString("name", "Ada");
+    Engine::Preferences::Reload();  // as after a restart
+    EXPECT_EQ(Engine::Preferences::GetInt("level"), 7);
+    EXPECT_EQ(Engine::Preferences::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Engine::Preferences::GetString("name"), "Ada");
+    EXPECT_EQ(Engine::Preferences::GetInt("missing", -1), -1);
+
+    Engine::AppData::SetFolder(temp.path / "two");
+    Engine::Preferences::Reload();
+    EXPECT_FALSE(Engine::Preferences::HasKey("level"));
+    Engine::AppData::SetFolder(previous);
+    Engine::Preferences::Reload();
+}
+
+TEST_F(ServicesTest, DeviceIdIsMadeOnceAndKeptInTheAppDataFolder) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path);
+    std::string id = Engine::Device::UniqueId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Engine::Device::UniqueId(), id);
+    EXPECT_TRUE(std::filesystem::exists(temp.path / "device_id"));
+    Engine::AppData::SetFolder(previous);
+
+    EXPECT_GT(Engine::Device::ScreenWidth(), 0);
+    EXPECT_FALSE(Engine::Device::OperatingSystem().empty());
+}
+
+TEST_F(ServicesTest, LanguageComesFromLang) {
+    const char* old = std::getenv("LANG");
+    std::string saved = old ? old : "";
+    struct Case {
+        const char* lang;
+        const char* language;
+    } cases[] = {{"de_DE.UTF-8", "de"}, {"fr", "fr"}, {"C", "en"}, {"POSIX", "en"}, {"", "en"}};
+    for (auto c : cases) {
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Engine::Device::Language(), c.language) << c.lang;
+    }
+    if (old) setenv("LANG", saved.c_str(), 1);
+    else unsetenv("LANG");
+}
+
+}  // namespace
+}  // namespace EngineTest

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/AppData.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "frame/AppContext.h"
+#include "frame/Constants.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/Models.h"
+#include "gamestate/records/Sessions.h"
+
+namespace {
+
+class AppContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("strata_appcontext_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        Engine::AppData::SetFolder(_folder);
+        Engine::Preferences::Reload();
+        AppContext::ResetStatics();
+        Constants::ResetRuntimeState();
+        AppContext::Definitions = std::make_shared<Definition::Definitions>();
+        AppContext::Definitions->ParseText(
+            "<root><config_spooky><e id=\"first_level\" value=\"demo_01\"/></config_spooky><materials>"
+            "<m id=\"1\" category=\"1\" loca_name=\"XP\" loca_description=\"\" sprite_id=\"xp\"/>"
+            "<m id=\"7\" category=\"4\" loca_name=\"T\" loca_description=\"\" sprite_id=\"t\"/>"
+            "<m id=\"200\" category=\"2\" loca_name=\"Wax\" loca_description=\"\" sprite_id=\"wax\"/>"
+            "<m id=\"600\" category=\"6\" loca_name=\"C\" loca_description=\"\" sprite_id=\"c\"/>"
+            "</materials></root>");
+        AppContext::Sessions = std::make_shared<Sessions>();
+        _token = Engine::Log::AddListener(
+            [this](const std::string& message, const std::string&, Engine::LogType) { _lines.push_back(message); });
+        Engine::Log::SetStderrEnabled(false);
+    }
+    void TearDown() override {
+        Engine::Log::SetStderrEnabled(true);
+        Engine::Log::RemoveListener(_token);
+        SaveLoadManager::UnlockSaving(true);
+        AppContext::ResetStatics();
+        std::filesystem::remove_all(_folder);
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& l : _lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : _lines)
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::filesystem::path _folder;
+    Engine::Log::Token _token = 0;
+    std::vector<std::string> _lines;
+};
+
+TEST_F(AppContextTest, ResumesTheLastVisitedLevelOrTheFirstLevel) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> last;
+        const char* level;
+    } cases[] = {
+        {"no level visited", std::string(), "demo_01"},
+        {"missing field", std::nullopt, "demo_01"},
+        {"last visited", std::string("demo_02"), "demo_02"},
+        {"path in the save", std::string("../../etc/passwd"), "demo_01"},
+        {"folder in the save", std::string("Levels/demo_02"), "demo_01"},
+    };
+    for (const auto& c : cases) {
+        AppContext::Sessions->LevelsSession->LastVisitedLevelName = c.last;
+        EXPECT_EQ(AppContext::LevelToResume(), c.level) << c.what;
+    }
+}
+
+TEST_F(AppContextTest, StartGameLevelRecordsTheLevelAndLogsIt) {
+    AppContext::StartGameLevel("demo_03", false, -1);
+    EXPECT_EQ(AppContext::Sessions->LevelsSession->CurrentLevelName, "demo_03");
+    EXPECT_EQ(AppContext::Sessions->LevelsSession->LastVisitedLevelName, "demo_03");
+    EXPECT_TRUE(Logged("<color=#ff00ff>DEBUG </color>- StartGameLevel 'demo_03' "));
+}
+
+TEST_F(AppContextTest, StartGameLevelRefusesANameThatIsAPath) {
+    AppContext::StartGameLevel("../outside", false, -1);
+    EXPECT_EQ(AppContext::Sessions->LevelsSession->CurrentLevelName, "demo_01");
+    EXPECT_TRUE(Logged("refused level name '../outside'"));
+}
+
+TEST_F(AppContextTest, StartGameLevelWithSaveUnlocksSavingFirst) {
+    AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
+    SaveLoadManager::LockSaving();
+    SaveLoadManager::LockSaving();
+    AppContext::StartGameLevel("demo_02", true, -1);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+}
+
+TEST_F(AppContextTest, PreloadAddressablesRunsOncePerRun) {
+    for (int i = 0; i < 3; ++i) AppContext::PreloadAddressables();
+    EXPECT_TRUE(AppContext::AddressablesPreloaded);
+    EXPECT_EQ(Count("******* Prealoding addressables!"), 1);
+    AppContext::ResetStatics();
+    AppContext::PreloadAddressables();
+    EXPECT_EQ(Count("******* Prealoding addressables!"), 2) << "a reset starts a new run";
+}
+
+TEST_F(AppContextTest, DestroyReferencesEmptiesTheGameState) {
+    AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
+    AppContext::DestroyReferences();
+    EXPECT_EQ(AppContext::Definitions, nullptr);
+    EXPECT_EQ(AppContext::Sessions, nullptr);
+    EXPECT_EQ(AppContext::Models, nullptr);
+}
+
+TEST_F(AppContextTest, HiddenMaterialCategoriesShowOnlyInDeveloperMode) {
+    struct Case {
+        int materialId;
+        bool shown;
+    } cases[] = {{1, false}, {7, false}, {200, true}, {600, true}};
+    for (const auto& c : cases) {
+        Constants::SetDevMode(false);
+        EXPECT_EQ(Constants::CanShowMaterial(c.materialId), c.shown) << c.materialId;
+        Constants::SetDevMode(true);
+        EXPECT_TRUE(Constants::CanShowMaterial(c.materialId)) << c.materialId;
+    }
+    Constants::SetDevMode(false);
+}
+
+TEST_F(AppContextTest, FirstLevelAndMaterialsComeFromTheGameData) {
+    EXPECT_EQ(Constants::GetFirstLevel(), "demo_01");
+    AppContext::Definitions.reset();
+    EXPECT_THROW(Constants::GetFirstLevel(), std::logic_error);
+}
+
+}  // namespace

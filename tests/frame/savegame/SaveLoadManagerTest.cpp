@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "frame/savegame/SaveLoadManager.h"
+#include "tests/frame/savegame/SaveTestSupport.h"
+
+namespace {
+
+using namespace SaveTest;
+
+class SaveGame : public ::testing::Test {
+protected:
+    void TearDown() override {
+        while (SaveLoadManager::IsLockedSaving()) SaveLoadManager::UnlockSaving(true);
+        Constants::SAVEGAME_ENABLED = true;
+    }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Write(const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+
+    ScratchFolder folder;
+    LogRecorder log;
+};
+
+TEST_F(SaveGame, LockCounterAndItsLogLines) {
+    SaveLoadManager::LockSaving();
+    SaveLoadManager::LockSaving();
+    SaveLoadManager::UnlockSaving(false);
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving());
+    SaveLoadManager::UnlockSaving(false);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    SaveLoadManager::UnlockSaving(false);
+    for (int i = 0; i < 5; ++i) SaveLoadManager::LockSaving();
+    SaveLoadManager::UnlockSaving(true);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    std::vector<std::string> expected = {
+        "DEBUG - SAVEGAME - Lock saving (counter: 1)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 2)",
+        "DEBUG - SAVEGAME - Unlock saving (counter:1, isForced:False)",
+        "DEBUG - SAVEGAME - Unlock saving (counter:0, isForced:False)",
+        "DEBUG - SAVEGAME - Unlock saving (counter:0, isForced:False)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 1)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 2)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 3)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 4)",
+        "DEBUG - SAVEGAME - Lock saving (counter: 5)",
+        "DEBUG - SAVEGAME - Unlock saving (counter:0, isForced:True)",
+    };
+    EXPECT_EQ(log.Lines(), expected);
+}
+
+TEST_F(SaveGame, LockedOrDisabledSavesWriteNothing) {
+    SessionsSaveSource models(MakeGeneration(1));
+    SaveLoadManager::LockSaving();
+    log.Clear();
+    SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), false);
+    SaveLoadManager::SaveModelDataInstant(models, SaveGameConfig());
+    SaveLoadManager::StopAsyncSaving();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"DEBUG - SAVEGAME - Game saving is locked !!!"})
+        << "the instant save's refusal is silent";
+    SaveLoadManager::UnlockSaving(true);
+
+    Constants::SAVEGAME_ENABLED = false;
+    log.Clear();
+    SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), false);
+    SaveLoadManager::SaveModelDataInstant(models, SaveGameConfig());
+    const std::string disabled = "DEBUG - Saving is DISABLED (Constants.SAVEGAME_ENABLED = false)";
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{disabled, disabled}));
+    EXPECT_FALSE(fs::exists(folder.save()));
+
+    // The debug screen's forced save still writes.
+    SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), true);
+    SaveLoadManager::StopAsyncSaving();
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: True, SaveAllLevels: True"));
+    EXPECT_TRUE(fs::exists(folder.save() / "data_player"));
+}
+
+TEST_F(SaveGame, LayoutIsExactlyTheListedFiles) {
+    Sessions game = MakeGeneration(6);  // levels level_1, level_2
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(game), SaveGameConfig());
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: False, SaveAllLevels: True"));
+    std::set<std::string> expected = {"data_camp", "data_player", "data_quests", "data_daily_puzzle_challange",
+                                      "data_shop", "data_levels", "levels/level_1", "levels/level_2"};
+    EXPECT_EQ(FilesUnder(folder.save()), expected);
+    std::string levels = Read(folder.save() / "data_levels");
+    EXPECT_EQ(levels.rfind(R"({"Levels":[],"LevelLocationPairs":[],"LastLevelId":"g6",)", 0), 0u) << levels;
+    for (const auto& name : expected) {
+        std::string text = Read(folder.save() / name);
+        EXPECT_EQ(text.find('\n'), std::string::npos) << name << " is indented";
+        EXPECT_EQ(text.front(), '{') << name;
+    }
+    std::string torn;
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_EQ(GenerationOf(loaded, torn), 6);
+    EXPECT_EQ(torn, "");
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data loaded !!!"));
+    // Nothing but the save folder and at most its predecessor beside it.
+    for (const auto& entry : fs::directory_iterator(folder.root))
+        EXPECT_TRUE(entry.path().filename() == "savegame" || entry.path().filename() == "savegame.previous")
+            << entry.path();
+}
+
+TEST_F(SaveGame, AllLevelsSaveDropsGoneLevelsOtherwiseOnlyListedAreRewritten) {
+    Save(3);  // level_0, level_1, level_3
+    Sessions next = MakeGeneration(4);  // level_0, level_2
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(next), SaveGameConfig(false, {"level_2"}));
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: False, SaveAllLevels: False"));
+    EXPECT_EQ(FilesUnder(folder.save() / "levels"),
+              (std::set<std::string>{"level_0", "level_1", "level_2", "level_3"}));
+    EXPECT_NE(Read(folder.save() / "levels/level_0").find(R"("LevelWidth":3)"), std::string::npos)
+        << "a level not listed keeps its stored file";
+    EXPECT_NE(Read(folder.save() / "levels/level_2").find(R"("LevelWidth":4)"), std::string::npos);
+
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(next), SaveGameConfig());
+    EXPECT_EQ(FilesUnder(folder.save() / "levels"), (std::set<std::string>{"level_0", "level_2"}));
+}
+
+TEST_F(SaveGame, NoSaveOrNoPlayerFileIsANewGame) {
+    Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u);
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data removed !!!"));
+
+    // A folder that holds files but no "data_player" is gone from its place, and a new game begins;
+    // its files are kept aside rather than deleted.
+    Write(folder.save() / "data_camp", "{}");
+    log.Clear();
+    fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
+    EXPECT_TRUE(log.ErrorMentions("'savegame/data_player' is missing"));
+    EXPECT_FALSE(fs::exists(folder.save()));
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(folder.root))
+        keptAside = keptAside || fs::exists(entry.path() / "data_camp");
+    EXPECT_TRUE(keptAside);
+}
+
+TEST_F(SaveGame, DamagedFileFallsBackToThePreviousGeneration) {
+    Save(1);
+    Save(2);
+    struct Case {
+        const char* file;
+        const char* text;
+    } cases[] = {{"data_quests", "{\"Chapter\":"}, {"levels/level_1", "[]"}, {"data_shop", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Save(1);
+        Save(2);
+        if (c.text) Write(folder.save() / c.file, c.text);
+        else fs::remove(folder.save() / c.file);
+        log.Clear();
+        std::string torn;
+        EXPECT_EQ(LoadGeneration(torn), 1);
+        EXPECT_EQ(torn, "");
+        EXPECT_TRUE(log.ErrorMentions(std::string("'savegame/") + c.file + "'")) << "the error names the file";
+        EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data loaded !!!"));
+        EXPECT_FALSE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
+        EXPECT_TRUE(fs::exists(folder.save() / "data_player")) << "the fallback is the save folder again";
+    }
+    int damagedKept = 0;
+    for (const auto& entry : fs::directory_iterator(folder.root))
+        damagedKept += entry.path().filename().string().rfind("savegame.damaged-", 0) == 0;
+    EXPECT_EQ(damagedKept, 3);
+}
+
+TEST_F(SaveGame, DamagedWithoutFallbackStartsANewGameButKeepsTheFiles) {
+    Save(1);
+    fs::remove_all(folder.root / "savegame.previous");
+    Write(folder.save() / "data_player", "not json");
+    Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u);
+    EXPECT_TRUE(log.ErrorMentions("'savegame/data_player'"));
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(folder.root))
+        kept = kept || (entry.path().filename().string().rfind("savegame.damaged-", 0) == 0 &&
+                        Read(entry.path() / "data_player") == "not json");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
+    const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash"};
+    Sessions game = MakeGeneration(1);
+    for (const char* name : names) {
+        auto level = std::make_shared<LevelSession>();
+        level->LevelName = name;
+        game.LevelsSession->Levels.push_back(level);
+    }
+    auto unnamed = std::make_shared<LevelSession>();
+    game.LevelsSession->Levels.push_back(unnamed);  // no name at all
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(game), SaveGameConfig());
+    EXPECT_EQ(FilesUnder(folder.save() / "levels"), (std::set<std::string>{"level_0", "level_1"}));
+    EXPECT_EQ(log.Errors().size(), std::size(names) + 1);
+    EXPECT_FALSE(fs::exists(folder.root / "escape"));
+    EXPECT_FALSE(fs::exists(folder.save() / "a"));
+
+    // A stored level whose record names a path is dropped on reading.
+    Write(folder.save() / "levels/odd", R"({"LevelName":"../../outside","LevelWidth":1})");
+    log.Clear();
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_EQ(loaded.LevelsSession->Levels.size(), 2u);
+    EXPECT_TRUE(log.ErrorMentions("'../../outside'"));
+
+    log.Clear();
+    SaveLoadManager::ResetCurrentLevelData("../data_player");
+    EXPECT_TRUE(fs::exists(folder.save() / "data_player"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(SaveGame, ResetsRemoveOnlyWhatTheyName) {
+    Save(3);  // level_0, level_1, level_3
+    SaveLoadManager::ResetCurrentLevelData("level_0");
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - Level 'level_0' savegame data removed !!!"));
+    EXPECT_EQ(FilesUnder(folder.save()).size(), 8u);
+    EXPECT_FALSE(fs::exists(folder.save() / "levels/level_0"));
+    EXPECT_TRUE(fs::exists(folder.save() / "levels/level_1"));
+
+    SaveLoadManager::ResetModelData();
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data removed !!!"));
+    EXPECT_FALSE(fs::exists(folder.save()));
+    EXPECT_FALSE(fs::exists(folder.root / "savegame.previous"));
+}
+
+TEST_F(SaveGame, FailedWriteKeepsThePreviousSaveAndTheNextSaveWorks) {
+    Save(1);
+    // Fail each step of a save once, in turn: the old save stays, the next save goes through.
+    for (int failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        auto faulty = std::make_shared<FaultyFileOperations>();
+        faulty->failAt = failAt;
+        SaveLoadManager::SetFileOperations(faulty);
+        log.Clear();
+        Save(2);
+        bool failed = !log.Errors().empty();
+        SaveLoadManager::SetFileOperations(nullptr);
+        std::string torn;
+        int loaded = LoadGeneration(torn);
+        EXPECT_EQ(torn, "");
+        if (!failed) {
+            EXPECT_EQ(loaded, 2);
+            break;
+        }
+        EXPECT_TRUE(log.ErrorMentions("Saving failed, the previous savegame stays"));
+        EXPECT_FALSE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: False, SaveAllLevels: True"));
+        EXPECT_TRUE(loaded == 1 || loaded == 2) << loaded;
+        Save(3);
+        EXPECT_EQ(LoadGeneration(torn), 3);
+        Save(1);
+        ASSERT_LT(failAt, 200);
+    }
+}
+
+TEST_F(SaveGame, CutAtEveryStepLeavesTheOldOrTheNewGame) {
+    bool sawOld = false, sawNew = false;
+    for (int cutAfter = 0;; ++cutAfter) {
+        SCOPED_TRACE(cutAfter);
+        fs::remove_all(folder.root);
+        fs::create_directories(folder.root);
+        Save(5);
+        Save(6);
+        auto faulty = std::make_shared<FaultyFileOperations>();
+        faulty->cutAfter = cutAfter;
+        SaveLoadManager::SetFileOperations(faulty);
+        Save(7);
+        bool complete = faulty->steps < cutAfter;
+        SaveLoadManager::SetFileOperations(nullptr);
+
+        log.Clear();
+        std::string torn;
+        int loaded = LoadGeneration(torn);
+        ASSERT_EQ(torn, "") << "cut after " << (faulty->trace.empty() ? "nothing" : faulty->trace.back());
+        ASSERT_TRUE(loaded == 6 || loaded == 7) << loaded;
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_EQ(FilesUnder(folder.save()).size(), 6 + LevelNamesOf(loaded).size());
+        (loaded == 6 ? sawOld : sawNew) = true;
+        Save(8);  // an interrupted save never blocks the next one
+        EXPECT_EQ(LoadGeneration(torn), 8);
+        if (complete) break;
+        ASSERT_LT(cutAfter, 500);
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+// Threaded paths; these also run under ThreadSanitizer.
+class SaveThreads : public SaveGame {};
+
+TEST_F(SaveThreads, InstantSaveWaitsForARunningAsynchronousWrite) {
+    auto gate = std::make_shared<GatedFileOperations>();
+    SaveLoadManager::SetFileOperations(gate);
+    SessionsSaveSource slow(MakeGeneration(1));
+    SaveLoadManager::SaveModelDataAsyncInThread(slow, SaveGameConfig(), false);
+    gate->WaitForWriter();  // the worker is inside its first file write
+
+    // A second asynchronous request while the write runs is skipped.
+    SaveLoadManager::SaveModelDataAsyncInThread(SessionsSaveSource(MakeGeneration(9)), SaveGameConfig(), false);
+    bool waited = false;
+    SaveLoadManager::SetWaitingForWriteHook([&] {
+        waited = true;
+        gate->Release();
+    });
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(MakeGeneration(2)), SaveGameConfig());
+    EXPECT_TRUE(waited);
+    // The worker's line reaches the log listeners with the next frame, so only presence counts.
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: True, SaveAllLevels: True"));
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data saved !!! Async: False, SaveAllLevels: True"));
+    std::string torn;
+    EXPECT_EQ(LoadGeneration(torn), 2) << "the instant save's state wins";
+    EXPECT_EQ(torn, "");
+}
+
+TEST_F(SaveThreads, SnapshotIsTakenBeforeTheWorkerRuns) {
+    auto gate = std::make_shared<GatedFileOperations>();
+    SaveLoadManager::SetFileOperations(gate);
+    Sessions game = MakeGeneration(4);
+    SessionsSaveSource models(game);
+    SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), false);
+    gate->WaitForWriter();
+    // The main thread keeps playing while the worker writes.
+    for (int i = 0; i < 100; ++i) {
+        game.PlayerSession->StatisticsDigTileCounter = 100 + i;
+        game.LevelsSession->Levels.front()->ContentTiles.front()->IsRemoved = i % 2;
+        game.LevelsSession->Levels.push_back(std::make_shared<LevelSession>());
+    }
+    gate->Release();
+    SaveLoadManager::StopAsyncSaving();
+    std::string torn;
+    EXPECT_EQ(LoadGeneration(torn), 4);
+    EXPECT_EQ(torn, "");
+}
+
+TEST_F(SaveThreads, RepeatedAsynchronousSavesNeverOverlap) {
+    int last = 0;
+    for (int g = 1; g <= 30; ++g) {
+        SaveLoadManager::SaveModelDataAsyncInThread(SessionsSaveSource(MakeGeneration(g)), SaveGameConfig(), false);
+        if (g % 10 == 0) {
+            SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(MakeGeneration(g)), SaveGameConfig());
+            last = g;
+        }
+    }
+    SaveLoadManager::StopAsyncSaving();
+    std::string torn;
+    EXPECT_EQ(LoadGeneration(torn), last);
+    EXPECT_EQ(torn, "");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+}  // namespace

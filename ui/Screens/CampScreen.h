@@ -1,0 +1,29 @@
+#pragma once
+// The overlay screen of the camp, opened when the camp scene has loaded.
+#include <memory>
+
+#include "engine/Handle.h"
+#include "ui/Popups/PopupBase.h"
+
+namespace UI::Screens {
+
+class CampScreenConfig : public Popups::PopupConfig {};
+
+class CampScreen : public Popups::PopupBase {
+public:
+    CampScreen() { _isPopup = false; }
+
+    // Closes the open screen; nothing when none is open.
+    static void Close();
+    static bool IsOpened() { return static_cast<bool>(_instance); }
+    static CampScreen* Opened() { return _instance.Get(); }
+
+protected:
+    void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
+    void OnDeinitialized() override;
+
+private:
+    static inline Engine::Handle<CampScreen> _instance;
+};
+
+}  // namespace UI::Screens

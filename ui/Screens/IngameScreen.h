@@ -1,0 +1,29 @@
+#pragma once
+// The overlay screen of a loaded level (its HUD comes with the user-interface work).
+#include <memory>
+
+#include "engine/Handle.h"
+#include "ui/Popups/PopupBase.h"
+
+namespace UI::Screens {
+
+class IngameScreenConfig : public Popups::PopupConfig {};
+
+class IngameScreen : public Popups::PopupBase {
+public:
+    IngameScreen() { _isPopup = false; }
+
+    // Closes the open screen; nothing when none is open.
+    static void Close();
+    static bool IsOpened() { return static_cast<bool>(_instance); }
+    static IngameScreen* Opened() { return _instance.Get(); }
+
+protected:
+    void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
+    void OnDeinitialized() override;
+
+private:
+    static inline Engine::Handle<IngameScreen> _instance;
+};
+
+}  // namespace UI::Screens
