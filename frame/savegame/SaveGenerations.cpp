@@ -43,6 +43,13 @@ bool SaveGenerations::Recover() {
 
 bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
     error.clear();
+    if (writeComplete(snapshot, error)) return step(Recover(), "swapping in the save in", _root, error);
+    // A half-written generation is never read; drop it now rather than leave it filling the disk.
+    if (!_files.IsFolder(_complete)) _files.RemoveAll(_writing);
+    return false;
+}
+
+bool SaveGenerations::writeComplete(const SaveSnapshot& snapshot, std::string& error) {
     if (!step(Recover(), "finishing the last save in", _root, error)) return false;
     const fs::path levels = _writing / LevelsFolder;
     if (!step(_files.CreateFolder(_writing), "creating", _writing, error) ||
@@ -76,7 +83,6 @@ bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
         !step(_files.SyncFolder(_root), "syncing", _root, error))
         return false;
     // The new generation is complete: from here on a load finds it even if we stop.
-    if (!step(Recover(), "swapping in the save in", _root, error)) return false;
     return true;
 }
 

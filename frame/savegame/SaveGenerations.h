@@ -51,6 +51,8 @@ public:
     bool RemoveAll();
 
 private:
+    // Writes, syncs and marks complete the new generation beside the current one.
+    bool writeComplete(const SaveSnapshot& snapshot, std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
 
     IFileOperations& _files;

@@ -187,6 +187,7 @@ bool SaveLoadManager::Store(IFileOperations& files, const SaveSnapshot& snapshot
 }
 
 void SaveLoadManager::SaveModelData(const ISaveSource& models, SaveGameConfig config) {
+    StopAsyncSaving();  // never two writers on one folder
     _isSaving = true;
     bool ok = false;
     try {
@@ -299,6 +300,8 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
     }
     StopAsyncSaving();
     auto files = Files();
+    // A save cut short is finished first, so the file goes from the generation the next start reads.
+    SaveGenerations(*files, saveFolder()).Recover();
     fs::path levels = saveFolder() / SaveGenerations::LevelsFolder;
     if (files->IsFile(levels / levelName)) {
         if (!files->RemoveAll(levels / levelName)) logError("Could not remove level '" + levelName + "'");

@@ -60,6 +60,7 @@ Engine::Routine LevelManager::LoadLevel() {
     }
     _levelScene = scene;
     Engine::SceneManager::SetActiveScene(scene);
+    DebugLog::Log("DEBUG - LEVEL - loaded scene " + _levelSceneKey);
     std::string graphicsKey = _levelSceneKey + Constants::LEVEL_SCENE_GRAPHICS_POSTFIX;
     if (Engine::Resources::FindScene(graphicsKey)) {
         _graphicsSceneKey = graphicsKey;

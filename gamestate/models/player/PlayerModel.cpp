@@ -51,7 +51,8 @@ PlayerModel::PlayerModel(const PlayerSession& playerSession, const Definition::D
     Level = playerSession.Level;
     for (const auto& item : playerSession.InventoryMaterials)
         _inventoryMaterials.push_back(std::make_shared<InventoryData>(item.Id, item.Count));
-    for (const auto& item : playerSession.SeenInventoryMaterials) _seenInventoryMaterials.emplace_back(item.Id, item.Count);
+    for (const auto& item : playerSession.SeenInventoryMaterials)
+        _seenInventoryMaterials.emplace_back(item.Id, item.Count);
     _chests = playerSession.Chests;
     _tutorialIdsFinished = playerSession.TutorialIdsFinished;
     _questSeen = playerSession.QuestSeen;

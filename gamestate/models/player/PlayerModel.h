@@ -78,7 +78,9 @@ public:
     const std::vector<std::int32_t>& GetChests() const { return _chests; }
     void AddChest(std::int32_t chestId);
     void RemoveChest(std::int32_t chestId);
-    void SetNextFreeEnergyTime(const DateTime& nextTimeAvailableFrom) { NextFreeEnergyAvailableFrom = nextTimeAvailableFrom; }
+    void SetNextFreeEnergyTime(const DateTime& nextTimeAvailableFrom) {
+        NextFreeEnergyAvailableFrom = nextTimeAvailableFrom;
+    }
     // Debug time shift: both timers move earlier; an unscheduled or never rate box stays so.
     void MoveTimeForward(std::int32_t seconds);
     void MarkAllUnseenQuestsAsSeenOnMap() {}

@@ -244,3 +244,14 @@ TEST(DefinitionsLoader, EveryBadDocumentFailsNamingItsTable) {
     }
     EXPECT_GE(checked, 34);
 }
+
+// Tables are searched without recursion, so depth alone cannot exhaust the stack.
+TEST(DefinitionsLoader, DeeplyNestedDocumentsLoad) {
+    const int depth = 100000;
+    std::string xml;
+    xml.reserve(depth * 7 + 200);
+    for (int i = 0; i < depth; ++i) xml += "<g>";
+    xml += "<quest>" + quest(1, 1) + "</quest>";
+    for (int i = 0; i < depth; ++i) xml += "</g>";
+    EXPECT_EQ(Load(xml)->QuestTable().Count(), 1u);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// What the level commands reach outside the player model and the game data: the levels
+// model, the hub of the loaded level, the level components whose records they change, the
+// user interface, the scene flow and the daily puzzle challenge. The game answers these
+// through `LevelCommandNeighbours()`; tests install small fakes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/levelactions/LevelActionBase.h"
+#include "engine/Math.h"
+#include "gamestate/commands/level/LevelManagerEvent.h"
+#include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/records/ContentRecords.h"
+
+namespace Model::Levels {
+class LevelsModel;
+}
+namespace Game::Level::Actors {
+class ActorBase;
+}
+
+namespace Commands::Level {
+
+// Why a rewards popup opens; it picks the rewarded-video placement.
+enum class RewardsPopupCause : std::int32_t {
+    Other = 0,
+    TreasureChest = 1,
+    LocationCompleted = 2,
+    QuestCompleted = 3,
+    QuestlineCompleted = 4,
+};
+
+// One flying loot marker from a world point to the material's counter on the in-level screen.
+struct LootMarkerRequest {
+    Engine::Vector3 WorldPosition;
+    float Delay = 0.0f;
+    std::int32_t MaterialId = 0;
+    std::int32_t Amount = 0;
+    bool IsFloatingOnScreen = true;
+    bool IsScalingByZoom = true;
+};
+
+class ILevelCommandNeighbours {
+public:
+    virtual ~ILevelCommandNeighbours() = default;
+
+    // ---- levels model; throws std::logic_error when there is none yet.
+    virtual Model::Levels::LevelsModel& GetLevelsModel() = 0;
+
+    // ---- the hub of the loaded level; outside a level the events are null and the rest
+    // does nothing (no entrance).
+    virtual Game::Level::LevelManagerEvent* GetLevelEvents() = 0;
+    virtual void SetWalkableDirty(bool forcedRefresh) = 0;
+    virtual std::shared_ptr<ContentEntrance> GetEntrance(int x, int y) = 0;
+    virtual void OnTileHeightChanged(const std::vector<int>& tileIds, const std::vector<float>& newTileHeights) = 0;
+    virtual void OnActorMoved(Game::Level::Actors::ActorBase* actor) = 0;
+
+    // ---- level components
+    // The world position of the grid point of the decoration's state, when it has one.
+    virtual std::optional<Engine::Vector3> GetDecorationStateTilePosition(
+        Game::Level::Components::LevelDecorationBehaviour* decoration, int stateIndex) = 0;
+    virtual Game::Level::LevelActions::LevelActionList GetDecorationStateLevelActions(
+        Game::Level::Components::LevelDecorationBehaviour* decoration, int stateIndex) = 0;
+    virtual void RefreshDecoration(Game::Level::Components::LevelDecorationBehaviour* decoration,
+                                   bool playAnimation) = 0;
+    virtual void NpcOnChangeState(Game::Level::Components::LevelNPCBehaviour* npc) = 0;
+    virtual Game::Level::LevelActions::LevelActionList GetNpcStateActionsOnSwitchToState(
+        Game::Level::Components::LevelNPCBehaviour* npc, int stateIndex) = 0;
+    // The lever's record; null for a lever without one.
+    virtual ContentTriggerLever* GetLeverContent(Game::Level::Components::LevelTriggerLeverBehaviour* lever) = 0;
+    virtual void RefreshLeverActiveState(Game::Level::Components::LevelTriggerLeverBehaviour* lever) = 0;
+
+    // ---- user interface
+    virtual void OpenRewardsPopup(const std::string& title, const std::vector<Definition::MaterialPair>& rewards,
+                                  bool hasVideoReward, RewardsPopupCause cause, const std::string& level) = 0;
+    virtual void OpenWarningPopup(const std::string& titleText, const std::string& mainText,
+                                  const std::vector<Definition::MaterialPair>& materials) = 0;
+    // Creates the markers in order (a zero amount makes none), then spreads the bounce
+    // targets of those made.
+    virtual void ShowLootMarkers(const std::vector<LootMarkerRequest>& markers) = 0;
+
+    // ---- scene flow and the daily puzzle challenge
+    virtual void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) = 0;
+    virtual void CheckPuzzleChallangeCompletion() = 0;
+};
+
+// The installed neighbours, else the game's own.
+ILevelCommandNeighbours& LevelCommandNeighbours();
+// Tests: null puts the game's own back.
+void SetLevelCommandNeighbours(ILevelCommandNeighbours* neighbours);
+
+}  // namespace Commands::Level

@@ -1,0 +1,259 @@
+// Start-up and scene switches of the game, run frame by frame on the packaged scenes.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/SceneManager.h"
+#include "frame/AppContextStandIns.h"
+#include "level/core/LevelManager.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Screens/CampScreen.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/IntroScreen.h"
+#include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/MapScreen.h"
+#include "world/camp/CampManager.h"
+#include "world/map/MapManager.h"
+
+namespace GameFlow {
+namespace {
+
+using UI::Screens::CampScreen;
+using UI::Screens::IngameScreen;
+using UI::Screens::IntroScreen;
+using UI::Screens::LoadingScreen;
+using UI::Screens::MapScreen;
+
+class GameFlow : public GameFlowTest {
+protected:
+    // Up to the level `name` being shown, on a later run (the intro already seen).
+    void RunToLevel(const std::string& key) {
+        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+        ASSERT_TRUE(StepUntil([&] { return LevelReady() && Loaded(key); })) << key;
+    }
+    static bool LevelReady() {
+        auto* hub = AppContext::LevelManager.Get();
+        return hub != nullptr && hub->IsLevelReady();
+    }
+    std::string SavedLevelsField(const std::string& field) const {
+        std::ifstream in(SaveFile("data_levels"));
+        auto json = nlohmann::json::parse(in);
+        return json.value(field, std::string());
+    }
+};
+
+TEST_F(GameFlow, FirstRunShowsTheIntroAndLoadsNoLevelUntilItStartsOne) {
+    Step(60);
+    // Creation, then the start-up steps in their order.
+    std::vector<std::string> order = {"APP - created",  "start-up 1/7", "start-up 2/7", "start-up 3/7",
+                                      "start-up 4/7",   "start-up 5/7", "start-up 6/7", "start-up 7/7"};
+    int previous = -1;
+    for (const auto& step : order) {
+        int at = LineOf(step);
+        EXPECT_GT(at, previous) << step;
+        previous = at;
+    }
+    EXPECT_EQ(Engine::Preferences::GetInt("seen_disclaimer"), 1);
+    EXPECT_TRUE(IsOpen<IntroScreen>());
+    EXPECT_FALSE(Loaded("LevelScene"));
+    EXPECT_EQ(LineOf("StartGameLevel"), -1);
+
+    Tap();  // the intro's start
+    EXPECT_TRUE(LoadingScreen::IsOpened());
+    EXPECT_NE(LineOf("DEBUG </color>- StartGameLevel 'demo_01' "), -1);
+    ASSERT_TRUE(StepUntil([] { return LevelReady(); }));
+    EXPECT_TRUE(Loaded("Levels/demo_01"));
+    EXPECT_EQ(ActiveScene(), "demo_01");
+    EXPECT_TRUE(IsOpen<IngameScreen>());
+    EXPECT_FALSE(IsOpen<IntroScreen>());
+    Step(2);
+    EXPECT_FALSE(IsOpen<LoadingScreen>());
+    EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);
+    EXPECT_TRUE(AppContext::FLAG_FIRST_LOAD_LEVEL_DONE);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameFlow, LaterRunsResumeTheLastVisitedLevelOrTheFirstOne) {
+    struct Case {
+        const char* what;
+        const char* lastVisited;  // null: no save at all
+        const char* expected;
+    } cases[] = {
+        {"no save yet", nullptr, "demo_01"},
+        {"nothing visited", "", "demo_01"},
+        {"visited before", "demo_03", "demo_03"},
+        {"a path in the save", "../../outside", "demo_01"},
+        {"a level the build lacks", "demo_04", "demo_01"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder / "savegame");
+        if (c.lastVisited != nullptr) {
+            // A save written by a run, then edited as a damaged or older save would be.
+            FreshRun();
+            RunToLevel("Levels/demo_01");
+            Engine::Application::SetPaused(true);
+            std::ifstream in(SaveFile("data_levels"));
+            auto json = nlohmann::json::parse(in);
+            in.close();
+            json["LastVisitedLevelName"] = c.lastVisited;
+            std::ofstream(SaveFile("data_levels")) << json.dump();
+        }
+        FreshRun();
+        RunToLevel(std::string("Levels/") + c.expected);
+        EXPECT_NE(LineOf(std::string("StartGameLevel '") + c.expected + "' "), -1) << c.what;
+        EXPECT_EQ(LineOf("intro"), -1) << c.what;
+        EXPECT_FALSE(IsOpen<IntroScreen>()) << c.what;
+    }
+}
+
+TEST_F(GameFlow, SwitchesUnloadTheOldSceneAndShowTheNewOneAfterOneSecond) {
+    RunToLevel("Levels/demo_01");
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* leaving;
+        const char* target;
+        std::function<bool()> screenOpen;
+    } cases[] = {
+        {"level to map", [] { AppContext::StartMap(false); }, "LevelScene", "MapScene", [] { return IsOpen<MapScreen>(); }},
+        {"map to camp", [] { AppContext::StartCamp(false); }, "MapScene", "CampScene", [] { return IsOpen<CampScreen>(); }},
+        {"camp to level", [] { AppContext::StartGameLevel("demo_02", false, -1); }, "CampScene", "demo_02",
+         [] { return IsOpen<IngameScreen>(); }},
+    };
+    for (const auto& c : cases) {
+        int from = static_cast<int>(lines.size());
+        c.start();
+        // Screens closed, the old scene unloading and sounds stopped before the loading screen.
+        EXPECT_FALSE(IsOpen<IngameScreen>() || IsOpen<MapScreen>() || IsOpen<CampScreen>()) << c.what;
+        EXPECT_NE(LineOf(std::string("Unloading: ") + c.leaving, from), -1) << c.what;
+        EXPECT_NE(LineOf("SOUNDS - all sounds stopped", from), -1) << c.what;
+        EXPECT_TRUE(LoadingScreen::IsOpened()) << c.what;
+
+        double begun = Engine::Time::time;
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == c.target; })) << c.what;
+        EXPECT_GE(Engine::Time::time - begun, 1.0 - 1e-6) << c.what;
+        EXPECT_FALSE(Loaded(c.leaving)) << c.what;
+        ASSERT_TRUE(StepUntil([&] { return c.screenOpen() && !IsOpen<LoadingScreen>(); })) << c.what;
+    }
+    // The level content of the first visit went with its host scene.
+    EXPECT_FALSE(Loaded("Levels/demo_01"));
+    EXPECT_NE(CountOf("Unloaded addressable: demo_01"), 0);
+    // Every manager filled its slot, and the ones whose scene is gone read as empty.
+    EXPECT_TRUE(AppContext::LevelManager);
+    EXPECT_FALSE(AppContext::MapManager);
+    EXPECT_TRUE(AppContext::MapManager.WasSet());
+    EXPECT_FALSE(AppContext::CampManager);
+    EXPECT_TRUE(AppContext::CampManager.WasSet());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameFlow, ANewSwitchBehindTheLoadingScreenReplacesTheOlderOne) {
+    RunToLevel("Levels/demo_01");
+    AppContext::StartMap(false);
+    Step(10);
+    AppContext::StartCamp(false);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "CampScene" && !IsOpen<LoadingScreen>(); }));
+    Step(60);
+    EXPECT_FALSE(Loaded("MapScene"));
+    EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<LoadingScreen>(true).size(), 0u);
+}
+
+TEST_F(GameFlow, LevelNamesThatCannotBeLoadedFallBackToTheFirstLevel) {
+    RunToLevel("Levels/demo_01");
+    struct Case {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"../../etc/passwd", "refused level name '../../etc/passwd'"},
+        {"Levels/demo_02", "refused level name 'Levels/demo_02'"},
+        {"demo_04", "cannot load level 'demo_04'"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        AppContext::StartGameLevel(c.name, false, -1);
+        ASSERT_TRUE(StepUntil([] { return LevelReady() && !LoadingScreen::IsOpened(); })) << c.name;
+        EXPECT_TRUE(Loaded("Levels/demo_01")) << c.name;
+        ASSERT_FALSE(errors.empty()) << c.name;
+        EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+    }
+}
+
+TEST_F(GameFlow, PauseSavesAtOnceUnlessSavingIsLocked) {
+    RunToLevel("Levels/demo_01");
+    std::filesystem::remove_all(folder / "savegame");
+    struct Case {
+        const char* what;
+        bool locked;
+        bool pause;
+        bool written;
+    } cases[] = {
+        {"resume", false, false, false},
+        {"pause while locked", true, true, false},
+        {"pause", false, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.locked) SaveLoadManager::LockSaving();
+        Engine::Application::SetPaused(c.pause);
+        EXPECT_EQ(std::filesystem::exists(SaveFile("data_levels")), c.written) << c.what;
+        Engine::Application::SetPaused(false);
+        SaveLoadManager::UnlockSaving(true);
+    }
+    EXPECT_NE(LineOf("Application ending after "), -1);
+    EXPECT_EQ(SavedLevelsField("CurrentLevelName"), "demo_01");
+}
+
+TEST_F(GameFlow, StartingALevelWithASaveUnlocksSavingAndWritesBeforeTheSceneGoes) {
+    RunToLevel("Levels/demo_01");
+    SaveLoadManager::LockSaving();
+    SaveLoadManager::LockSaving();
+    AppContext::StartGameLevel("demo_02", true, -1);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    EXPECT_EQ(SavedLevelsField("CurrentLevelName"), "demo_02");
+    EXPECT_TRUE(Loaded("LevelScene")) << "the old level is still there when the save is written";
+}
+
+TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
+    RunToLevel("Levels/demo_01");
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"a level without challenge", [] { AppContext::StartGameLevel("demo_01", false, -1); }},
+        {"the map", [] { AppContext::StartMap(false); }},
+        {"the camp", [] { AppContext::StartCamp(false); }},
+    };
+    for (const auto& c : cases) {
+        AppContext::StartGameLevel("demo_02", false, 7);
+        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 7) << c.what;
+        c.stop();
+        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 0) << c.what;
+    }
+    // By its definition: challenge 2 is played in location 2, whose first level is demo_03.
+    AppContext::StartGameDailyPuzzleChallange(2, false);
+    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2);
+    ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
+    errors.clear();
+    AppContext::StartGameDailyPuzzleChallange(99, false);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2) << "an unknown challenge changes nothing";
+}
+
+TEST_F(GameFlow, StartGameLocationPlaysTheLocationsLevelFromItsStart) {
+    RunToLevel("Levels/demo_01");
+    AppContextStandIns::SetLastLevel("demo_01", "east");
+    AppContext::StartGameLocation(2, 5, false);
+    EXPECT_EQ(AppContextStandIns::CurrentLevelName(), "demo_03");
+    EXPECT_EQ(AppContextStandIns::LastLevelEntranceId(), "");
+    ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
+}
+
+TEST_F(GameFlow, PreloadAddressablesRunsOnceAlthoughEveryLevelLoadAsks) {
+    RunToLevel("Levels/demo_01");
+    AppContext::StartGameLevel("demo_02", false, -1);
+    ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_02"); }));
+    EXPECT_EQ(CountOf("******* Prealoding addressables!"), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1) << "counted for the first level of a run only";
+}
+
+}  // namespace
+}  // namespace GameFlow
