@@ -15,8 +15,8 @@
 
 namespace Game {
 
-// Registrations live here rather than beside each type: the game is a static library, and
-// a registration in a file nothing else refers to would never be linked in.
+// Every game component type is registered here, in one place, so the executable and the
+// tests that boot the game know exactly the same set of types.
 void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(AppContext, "AppContext",
                               field("DraggableGhostShader", &AppContext::DraggableGhostShader),

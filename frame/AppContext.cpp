@@ -32,6 +32,19 @@ namespace {
 
 DateTime UtcNow() { return DateTime::FromUtc(Engine::Clock::UtcNow()); }
 
+Model::Levels::LevelsModel& Levels() {
+    if (!AppContext::Models || !AppContext::Models->LevelsModel)
+        throw std::logic_error("The levels model is not built yet");
+    return *AppContext::Models->LevelsModel;
+}
+
+// Coming from a location or a challenge, there is no entrance to return to.
+void ClearLastLevel() {
+    auto& levels = Levels();
+    levels.LastLevelId.clear();
+    levels.LastLevelEntranceId.clear();
+}
+
 // Game scenes whose unload was asked for and has not finished: asking twice is an error.
 std::vector<Engine::Handle<Engine::Scene>>& unloading() {
     static std::vector<Engine::Handle<Engine::Scene>> scenes;
@@ -68,7 +81,7 @@ bool AppContext::IsSafeLevelName(const std::string& levelName) {
 }
 
 std::string AppContext::LevelToResume() {
-    std::string level = StandIn::LastVisitedLevelName();
+    std::string level = Levels().LastVisitedLevelName;
     if (level.empty()) return FirstLevel();
     if (!IsSafeLevelName(level)) {
         DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
@@ -121,6 +134,8 @@ void AppContext::Update() {
 void AppContext::OnDestroy() {
     Engine::Application::pauseChanged().Remove(_pauseToken);
     _pauseToken = 0;
+    // A save still being written finishes before the game state goes.
+    SaveLoadManager::StopAsyncSaving();
     DestroyReferences();
 }
 
@@ -175,10 +190,11 @@ void AppContext::OnCampSceneLoaded(Engine::Scene* scene) {
 // ---- loading-screen callbacks
 
 void AppContext::Callbacks::Level() {
-    StandIn::StartLevel(StandIn::CurrentLevelName());
+    auto& levels = Levels();
+    levels.StartLevel(levels.CurrentLevelName);
     StandIn::StartlisteningActive();
     Engine::SceneManager::LoadSceneAsync(Constants::SCENE_LEVEL);
-    StandIn::RaiseOnLevelChanged();
+    levels.Events.OnLevelChanged.Raise();
 }
 
 void AppContext::Callbacks::Map() {
@@ -213,22 +229,23 @@ void AppContext::StartGameLevel(const std::string& levelName, bool savegame, int
         level = FirstLevel();
     }
     StandIn::LogAnalytics();
-    StandIn::SetCurrentLevelName(level);
-    StandIn::SetLastVisitedLevelName(level);
-    StandIn::SetLevelLocationPair(level);
+    auto& levels = Levels();
+    levels.CurrentLevelName = level;
+    levels.LastVisitedLevelName = level;
+    levels.SetLevelLocationPair(level);
     if (dailyPuzzleChallangeId <= 0)
         StandIn::StopPuzzleChallange();
     else
         StandIn::StartPuzzleChallange(dailyPuzzleChallangeId);
     if (savegame) SaveAllNow(true);
     ClearScenesAndScreensAndSounds();
-    DebugLog::Log("DEBUG - StartGameLevel '" + StandIn::CurrentLevelName() + "' ");
+    DebugLog::Log("DEBUG - StartGameLevel '" + levels.CurrentLevelName + "' ");
     OpenLoadingScreen(&Callbacks::Level);
 }
 
 void AppContext::StartGameLocation(int locationId, int questlineId, bool savegame) {
-    std::string levelName = StandIn::GetLevelNameByLocation(locationId);
-    StandIn::SetLastLevel("", "");
+    std::string levelName = Levels().GetLevelNameByLocation(locationId);
+    ClearLastLevel();
     StandIn::SetActualQuestlineId(questlineId);
     StartGameLevel(levelName, savegame, -1);
 }
@@ -239,14 +256,14 @@ void AppContext::StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool 
         DebugLog::Log("DEBUG - StartGameDailyPuzzleChallange no challenge " + std::to_string(dailyPuzzleChallangeId), true);
         return;
     }
-    std::string levelName = StandIn::GetLevelNameByLocation(challange->LocationId);
-    StandIn::SetLastLevel("", "");
+    std::string levelName = Levels().GetLevelNameByLocation(challange->LocationId);
+    ClearLastLevel();
     StartGameLevel(levelName, savegame, dailyPuzzleChallangeId);
 }
 
 void AppContext::StartMapOrCamp(bool savegame, void (*callback)()) {
     if (savegame) SaveAllNow(true);
-    StandIn::ClearCurrentLevel();
+    Levels().ClearCurrentLevel();
     StandIn::StopPuzzleChallange();
     ClearScenesAndScreensAndSounds();
     OpenLoadingScreen(callback);

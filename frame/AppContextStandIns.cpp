@@ -11,7 +11,6 @@ namespace AppContextStandIns {
 namespace {
 
 struct State {
-    std::string lastLevelEntranceId;
     int activePuzzleChallangeId = 0;
 };
 
@@ -20,57 +19,7 @@ State& state() {
     return s;
 }
 
-LevelsSession& Levels() {
-    if (!AppContext::Sessions || !AppContext::Sessions->LevelsSession)
-        throw std::logic_error("The levels record is not loaded");
-    return *AppContext::Sessions->LevelsSession;
-}
-
 }  // namespace
-
-std::string CurrentLevelName() { return Levels().CurrentLevelName.value_or(""); }
-void SetCurrentLevelName(const std::string& levelName) { Levels().CurrentLevelName = levelName; }
-std::string LastVisitedLevelName() { return Levels().LastVisitedLevelName.value_or(""); }
-void SetLastVisitedLevelName(const std::string& levelName) { Levels().LastVisitedLevelName = levelName; }
-
-void SetLevelLocationPair(const std::string& levelName) {
-    if (!AppContext::Definitions) return;
-    const auto* location = AppContext::Definitions->GetLocationDefinitionByLevelName(levelName);
-    if (location == nullptr) {
-        DebugLog::Log("Your level " + levelName + " is not in any LocationDefinition!", true);
-        return;
-    }
-    auto& pairs = Levels().LevelLocationPairs;
-    for (auto& pair : pairs)
-        if (pair.LocationId == location->Id) {
-            pair.LevelName = levelName;
-            return;
-        }
-    LevelLocationPair pair;
-    pair.LocationId = location->Id;
-    pair.LevelName = levelName;
-    pairs.push_back(pair);
-}
-
-void StartLevel(const std::string&) {}
-
-void ClearCurrentLevel() { Levels().CurrentLevelName = std::string(); }
-
-std::string GetLevelNameByLocation(int locationId) {
-    for (const auto& pair : Levels().LevelLocationPairs)
-        if (pair.LocationId == locationId && pair.LevelName) return *pair.LevelName;
-    if (!AppContext::Definitions) throw std::logic_error("The game data is not loaded");
-    return AppContext::Definitions->GetLocationDefinition(locationId).GetFirstLevelName();
-}
-
-void SetLastLevel(const std::string& lastLevelId, const std::string& lastLevelEntranceId) {
-    Levels().LastLevelId = lastLevelId;
-    state().lastLevelEntranceId = lastLevelEntranceId;
-}
-
-std::string LastLevelEntranceId() { return state().lastLevelEntranceId; }
-
-void RaiseOnLevelChanged() {}
 
 void StartPuzzleChallange(int dailyPuzzleChallangeId) {
     state().activePuzzleChallangeId = dailyPuzzleChallangeId;

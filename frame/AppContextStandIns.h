@@ -1,6 +1,6 @@
 #pragma once
 // What the application object reaches of parts of the game that are not built yet, under
-// the names those parts will have: the levels, quests and daily-puzzle models, the game
+// the names those parts will have: the quests and daily-puzzle models, the game
 // services, the sound player and the outside services (notifications, cloud sign-in,
 // analytics, addressable downloads). Each stand-in does the least that keeps start-up and
 // the scene flow running: the model ones work on the loaded save records, the service ones
@@ -8,19 +8,6 @@
 #include <string>
 
 namespace AppContextStandIns {
-
-// ---- LevelsModel (over the levels save record)
-std::string CurrentLevelName();
-void SetCurrentLevelName(const std::string& levelName);
-std::string LastVisitedLevelName();
-void SetLastVisitedLevelName(const std::string& levelName);
-void SetLevelLocationPair(const std::string& levelName);
-void StartLevel(const std::string& levelName);
-void ClearCurrentLevel();
-std::string GetLevelNameByLocation(int locationId);
-void SetLastLevel(const std::string& lastLevelId, const std::string& lastLevelEntranceId);
-std::string LastLevelEntranceId();
-void RaiseOnLevelChanged();
 
 // ---- DailyPuzzleChallangeModels
 void StartPuzzleChallange(int dailyPuzzleChallangeId);

@@ -35,21 +35,28 @@ std::string shownName(const fs::path& folder, const std::string& file) {
 
 enum class ReadOutcome { Loaded, NoSave, Damaged };
 
+// Reads folder/name into the record; `shown` is how log lines name the file.
 template <class T>
-bool readRecord(IFileOperations& files, const fs::path& folder, const std::string& name, T& record,
+bool readRecord(IFileOperations& files, const fs::path& path, const std::string& shown, T& record,
                 std::string& error) {
-    auto text = files.ReadFile(folder / name);
+    auto text = files.ReadFile(path);
     if (!text) {
-        error = "Savegame file '" + shownName(folder, name) + "' is missing or unreadable";
+        error = "Savegame file '" + shown + "' is missing or unreadable";
         return false;
     }
     try {
         RecordJson::FromText(*text, record);
         return true;
     } catch (const RecordJson::FormatError& e) {
-        error = "Savegame file '" + shownName(folder, name) + "' is damaged: " + e.what();
+        error = "Savegame file '" + shown + "' is damaged: " + e.what();
         return false;
     }
+}
+
+template <class T>
+bool readTopRecord(IFileOperations& files, const fs::path& folder, const std::string& name, T& record,
+                   std::string& error) {
+    return readRecord(files, folder / name, shownName(folder, name), record, error);
 }
 
 ReadOutcome readGeneration(IFileOperations& files, const fs::path& folder, Sessions& sessions, std::string& error) {
@@ -62,24 +69,21 @@ ReadOutcome readGeneration(IFileOperations& files, const fs::path& folder, Sessi
         error = "Savegame file '" + shownName(folder, Constants::SRC_SAVEGAME_PLAYER_DATA) + "' is missing";
         return ReadOutcome::Damaged;
     }
-    if (!readRecord(files, folder, Constants::SRC_SAVEGAME_CAMP_DATA, *sessions.CampSession, error) ||
-        !readRecord(files, folder, Constants::SRC_SAVEGAME_PLAYER_DATA, *sessions.PlayerSession, error) ||
-        !readRecord(files, folder, Constants::SRC_SAVEGAME_QUESTS_DATA, *sessions.QuestsSession, error) ||
-        !readRecord(files, folder, Constants::SRC_SAVEGAME_DAILY_PUZZLE_CHALLANGE_DATA,
-                    *sessions.DailyPuzzleChallangesSession, error) ||
-        !readRecord(files, folder, Constants::SRC_SAVEGAME_LEVELS_DATA, *sessions.LevelsSession, error) ||
-        !readRecord(files, folder, Constants::SRC_SAVEGAME_SHOP_DATA, *sessions.ShopSession, error))
+    if (!readTopRecord(files, folder, Constants::SRC_SAVEGAME_CAMP_DATA, *sessions.CampSession, error) ||
+        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_PLAYER_DATA, *sessions.PlayerSession, error) ||
+        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_QUESTS_DATA, *sessions.QuestsSession, error) ||
+        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_DAILY_PUZZLE_CHALLANGE_DATA,
+                       *sessions.DailyPuzzleChallangesSession, error) ||
+        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_LEVELS_DATA, *sessions.LevelsSession, error) ||
+        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_SHOP_DATA, *sessions.ShopSession, error))
         return ReadOutcome::Damaged;
     if (files.IsFolder(levels)) {
         for (const auto& name : files.ListFiles(levels)) {
+            const std::string shown = shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + name);
             auto level = std::make_shared<LevelSession>();
-            if (!readRecord(files, levels, name, *level, error)) {
-                error = error.replace(error.find('\'') + 1, 0, folder.filename().string() + "/");
-                return ReadOutcome::Damaged;
-            }
+            if (!readRecord(files, levels / name, shown, *level, error)) return ReadOutcome::Damaged;
             if (!IsSafeLevelFileName(level->LevelName)) {
-                logError("Refused level '" + level->LevelName.value_or("null") + "' read from '" +
-                         shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + name) +
+                logError("Refused level '" + level->LevelName.value_or("null") + "' read from '" + shown +
                          "': not a usable file name");
                 continue;
             }

@@ -39,7 +39,12 @@ public:
     }
 
     void CheckToCreateNewQuestline() override {}
-    bool AddToCurrentLevelLoot(std::int32_t, std::int32_t) override { return false; }
+    bool AddToCurrentLevelLoot(std::int32_t materialId, std::int32_t amount) override {
+        auto& level = _models.LevelsModel->CurrentLevel;
+        if (!level) return false;
+        level->AddToLootedMaterials(materialId, amount);
+        return true;
+    }
     void MoveOtherModelsTimeForward(std::int32_t) override {}
     void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&,
                           const std::string&) override {}
@@ -60,19 +65,20 @@ Models::Models(const Sessions& sessions) : Models(sessions, startUpDefinitions()
 
 Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Definitions> definitions)
     : _definitions(std::move(definitions)),
-      _levels(sessions.LevelsSession),
+      _levelLookups(std::make_unique<Model::Levels::DefinitionsLevelLookups>(*_definitions)),
       _camp(sessions.CampSession),
       _quests(sessions.QuestsSession),
       _puzzleChallanges(sessions.DailyPuzzleChallangesSession),
       _shop(sessions.ShopSession),
       _playerNeighbours(std::make_unique<PlayerNeighboursAdapter>(*this)) {
+    LevelsModel = std::make_unique<Model::Levels::LevelsModel>(*sessions.LevelsSession, *_levelLookups);
     PlayerModel = std::make_unique<Model::Player::PlayerModel>(*sessions.PlayerSession, *_definitions,
                                                               *_playerNeighbours);
 }
 
 Models::~Models() = default;
 
-std::shared_ptr<LevelsSession> Models::ExportLevelsSession() const { return _levels; }
+std::shared_ptr<LevelsSession> Models::ExportLevelsSession() const { return LevelsModel->Export(); }
 std::shared_ptr<PlayerSession> Models::ExportPlayerSession() const { return PlayerModel->Export(); }
 std::shared_ptr<CampSession> Models::ExportCampSession() const { return _camp; }
 std::shared_ptr<QuestsSession> Models::ExportQuestsSession() const { return _quests; }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/levels/DefinitionsLevelLookups.h"
+#include "gamestate/models/levels/LevelsModel.h"
 #include "gamestate/models/player/PlayerModel.h"
 #include "gamestate/records/Sessions.h"
 
@@ -25,6 +27,8 @@ public:
     std::shared_ptr<DailyPuzzleChallangesSession> ExportDailyPuzzleChallangesSession() const;
     std::shared_ptr<ShopSession> ExportShopSession() const;
 
+    std::unique_ptr<Model::Levels::LevelsModel> LevelsModel;
+    Model::Levels::IReadOnlyLevelsModel& LevelsModelReadOnly() const { return *LevelsModel; }
     std::unique_ptr<Model::Player::PlayerModel> PlayerModel;
     Model::Player::IReadOnlyPlayerModel& PlayerModelReadOnly() const { return *PlayerModel; }
     // What the player's rule and the player commands reach of the other models.
@@ -34,9 +38,8 @@ private:
     class PlayerNeighboursAdapter;
 
     std::shared_ptr<const Definition::Definitions> _definitions;
-    // Stand-ins for LevelsModel, CampModel, QuestsModel, PuzzleChallangeModels and ShopModel,
-    // in that order.
-    std::shared_ptr<LevelsSession> _levels;
+    std::unique_ptr<Model::Levels::DefinitionsLevelLookups> _levelLookups;
+    // Stand-ins for CampModel, QuestsModel, PuzzleChallangeModels and ShopModel, in that order.
     std::shared_ptr<CampSession> _camp;
     std::shared_ptr<QuestsSession> _quests;
     std::shared_ptr<DailyPuzzleChallangesSession> _puzzleChallanges;

@@ -88,7 +88,9 @@ Json Write(const std::shared_ptr<T>& v) {
 template <class T>
 Json Write(const std::vector<T>& list) {
     Json out = Json::array();
-    for (const auto& item : list) out.push_back(Write(item));
+    auto& items = out.get_ref<Json::array_t&>();
+    items.reserve(list.size());
+    for (const auto& item : list) items.push_back(Write(item));
     return out;
 }
 
@@ -106,10 +108,33 @@ struct Writer {
     }
 };
 
+namespace detail {
+struct Counter {
+    std::size_t count = 0;
+    template <class T>
+    void operator()(const char*, const T&) {
+        ++count;
+    }
+};
+
+template <class T>
+std::size_t FieldCount(const T& record) {
+    static const std::size_t count = [&] {
+        Counter counter;
+        T::Fields(record, counter);
+        return counter.count;
+    }();
+    return count;
+}
+}  // namespace detail
+
 template <Record T>
 Json Write(const T& record) {
     Json out = Json::object();
-    Writer writer{out.get_ref<Json::object_t&>()};
+    auto& fields = out.get_ref<Json::object_t&>();
+    // Room for every field up front: a growing object would copy its values (its keys are const).
+    static_cast<std::vector<Json::object_t::value_type>&>(fields).reserve(detail::FieldCount(record));
+    Writer writer{fields};
     T::Fields(record, writer);
     return out;
 }

@@ -12,6 +12,7 @@
 #include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "gamestate/models/Models.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
@@ -36,7 +37,7 @@ void UnloadWhenLoaded(const Engine::AsyncOperationPtr& operation, const std::str
 void LevelManager::Start() {
     AppContext::LevelManager = this;
     // The level's input controls and camera come with the level world.
-    _levelName = AppContextStandIns::CurrentLevelName();
+    _levelName = AppContext::Models ? AppContext::Models->LevelsModel->CurrentLevelName : std::string();
     if (!AppContext::IsSafeLevelName(_levelName)) {
         LevelLoadFailed(_levelName, "the name is not a level name");
         return;

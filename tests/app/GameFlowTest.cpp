@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
+#include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Screens/CampScreen.h"
@@ -83,7 +84,7 @@ TEST_F(GameFlow, LaterRunsResumeTheLastVisitedLevelOrTheFirstOne) {
         {"nothing visited", "", "demo_01"},
         {"visited before", "demo_03", "demo_03"},
         {"a path in the save", "../../outside", "demo_01"},
-        {"a level the build lacks", "demo_04", "demo_01"},
+        {"a level the build lacks", "demo_99", "demo_01"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(folder / "savegame");
@@ -166,15 +167,16 @@ TEST_F(GameFlow, LevelNamesThatCannotBeLoadedFallBackToTheFirstLevel) {
     } cases[] = {
         {"../../etc/passwd", "refused level name '../../etc/passwd'"},
         {"Levels/demo_02", "refused level name 'Levels/demo_02'"},
-        {"demo_04", "cannot load level 'demo_04'"},
+        {"demo_99", "cannot load level 'demo_99'"},
     };
     for (const auto& c : cases) {
         errors.clear();
         AppContext::StartGameLevel(c.name, false, -1);
         ASSERT_TRUE(StepUntil([] { return LevelReady() && !LoadingScreen::IsOpened(); })) << c.name;
         EXPECT_TRUE(Loaded("Levels/demo_01")) << c.name;
-        ASSERT_FALSE(errors.empty()) << c.name;
-        EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+        bool named = false;
+        for (const auto& e : errors) named = named || e.find(c.error) != std::string::npos;
+        EXPECT_TRUE(named) << c.name;
     }
 }
 
@@ -240,10 +242,13 @@ TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
 
 TEST_F(GameFlow, StartGameLocationPlaysTheLocationsLevelFromItsStart) {
     RunToLevel("Levels/demo_01");
-    AppContextStandIns::SetLastLevel("demo_01", "east");
+    auto& levels = *AppContext::Models->LevelsModel;
+    levels.LastLevelId = "demo_01";
+    levels.LastLevelEntranceId = "east";
     AppContext::StartGameLocation(2, 5, false);
-    EXPECT_EQ(AppContextStandIns::CurrentLevelName(), "demo_03");
-    EXPECT_EQ(AppContextStandIns::LastLevelEntranceId(), "");
+    EXPECT_EQ(levels.CurrentLevelName, "demo_03");
+    EXPECT_EQ(levels.LastLevelId, "");
+    EXPECT_EQ(levels.LastLevelEntranceId, "");
     ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
 }
 

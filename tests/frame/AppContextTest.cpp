@@ -77,20 +77,23 @@ TEST_F(AppContextTest, ResumesTheLastVisitedLevelOrTheFirstLevel) {
     };
     for (const auto& c : cases) {
         AppContext::Sessions->LevelsSession->LastVisitedLevelName = c.last;
+        AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
         EXPECT_EQ(AppContext::LevelToResume(), c.level) << c.what;
     }
 }
 
 TEST_F(AppContextTest, StartGameLevelRecordsTheLevelAndLogsIt) {
+    AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
     AppContext::StartGameLevel("demo_03", false, -1);
-    EXPECT_EQ(AppContext::Sessions->LevelsSession->CurrentLevelName, "demo_03");
-    EXPECT_EQ(AppContext::Sessions->LevelsSession->LastVisitedLevelName, "demo_03");
+    EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_03");
+    EXPECT_EQ(AppContext::Models->LevelsModel->LastVisitedLevelName, "demo_03");
     EXPECT_TRUE(Logged("<color=#ff00ff>DEBUG </color>- StartGameLevel 'demo_03' "));
 }
 
 TEST_F(AppContextTest, StartGameLevelRefusesANameThatIsAPath) {
+    AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
     AppContext::StartGameLevel("../outside", false, -1);
-    EXPECT_EQ(AppContext::Sessions->LevelsSession->CurrentLevelName, "demo_01");
+    EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01");
     EXPECT_TRUE(Logged("refused level name '../outside'"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the level commands reach outside the player model and the game data: the levels
-// model, the hub of the loaded level, the level components whose records they change, the
+// What the level commands reach outside the models and the game data: the hub of the loaded
+// level, the level components whose records they change, the
 // user interface, the scene flow and the daily puzzle challenge. The game answers these
 // through `LevelCommandNeighbours()`; tests install small fakes.
 #include <cstdint>
@@ -15,9 +15,6 @@
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/records/ContentRecords.h"
 
-namespace Model::Levels {
-class LevelsModel;
-}
 namespace Game::Level::Actors {
 class ActorBase;
 }
@@ -46,9 +43,6 @@ struct LootMarkerRequest {
 class ILevelCommandNeighbours {
 public:
     virtual ~ILevelCommandNeighbours() = default;
-
-    // ---- levels model; throws std::logic_error when there is none yet.
-    virtual Model::Levels::LevelsModel& GetLevelsModel() = 0;
 
     // ---- the hub of the loaded level; outside a level the events are null and the rest
     // does nothing (no entrance).

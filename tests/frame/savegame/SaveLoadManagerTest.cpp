@@ -315,6 +315,39 @@ TEST_F(SaveThreads, InstantSaveWaitsForARunningAsynchronousWrite) {
     EXPECT_EQ(torn, "");
 }
 
+TEST_F(SaveThreads, ResetsWaitForARunningWrite) {
+    struct Case {
+        const char* name;
+        void (*reset)();
+        bool saveRemains;
+    } cases[] = {
+        {"all data", [] { SaveLoadManager::ResetModelData(); }, false},
+        {"one level", [] { SaveLoadManager::ResetCurrentLevelData("level_1"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto gate = std::make_shared<GatedFileOperations>();
+        SaveLoadManager::SetFileOperations(gate);
+        SaveLoadManager::SaveModelDataAsyncInThread(SessionsSaveSource(MakeGeneration(3)), SaveGameConfig(), false);
+        gate->WaitForWriter();
+        bool waited = false;
+        SaveLoadManager::SetWaitingForWriteHook([&] {
+            waited = true;
+            gate->Release();
+        });
+        c.reset();
+        SaveLoadManager::SetWaitingForWriteHook(nullptr);
+        EXPECT_TRUE(waited);
+        // The write finished first, then the reset removed what it names from it.
+        EXPECT_EQ(fs::exists(folder.save() / "data_player"), c.saveRemains);
+        EXPECT_FALSE(fs::exists(folder.save() / "levels/level_1"));
+        if (c.saveRemains) {
+            EXPECT_TRUE(fs::exists(folder.save() / "levels/level_0"));
+        }
+        SaveLoadManager::SetFileOperations(nullptr);
+    }
+}
+
 TEST_F(SaveThreads, SnapshotIsTakenBeforeTheWorkerRuns) {
     auto gate = std::make_shared<GatedFileOperations>();
     SaveLoadManager::SetFileOperations(gate);

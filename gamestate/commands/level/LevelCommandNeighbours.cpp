@@ -1,0 +1,64 @@
+// The game's answers to the level commands' questions. Parts of the game that are not built
+// yet (the hub's walkable map, entrances and height notices, the level components, the
+// rewards and warning popups, the loot markers, the daily puzzle model) are answered by the
+// least that keeps a command whole: nothing happens there, and the records still change.
+// The issue that builds such a part replaces its stand-in here.
+#include "frame/AppContext.h"
+#include "gamestate/commands/level/ILevelCommandNeighbours.h"
+
+namespace Commands::Level {
+
+namespace {
+
+class GameNeighbours : public ILevelCommandNeighbours {
+public:
+    Game::Level::LevelManagerEvent* GetLevelEvents() override { return nullptr; }
+    void SetWalkableDirty(bool) override {}
+    std::shared_ptr<ContentEntrance> GetEntrance(int, int) override { return nullptr; }
+    void OnTileHeightChanged(const std::vector<int>&, const std::vector<float>&) override {}
+    void OnActorMoved(Game::Level::Actors::ActorBase*) override {}
+
+    std::optional<Engine::Vector3> GetDecorationStateTilePosition(Game::Level::Components::LevelDecorationBehaviour*,
+                                                                  int) override {
+        return std::nullopt;
+    }
+    Game::Level::LevelActions::LevelActionList GetDecorationStateLevelActions(
+        Game::Level::Components::LevelDecorationBehaviour*, int) override {
+        return {};
+    }
+    void RefreshDecoration(Game::Level::Components::LevelDecorationBehaviour*, bool) override {}
+    void NpcOnChangeState(Game::Level::Components::LevelNPCBehaviour*) override {}
+    Game::Level::LevelActions::LevelActionList GetNpcStateActionsOnSwitchToState(
+        Game::Level::Components::LevelNPCBehaviour*, int) override {
+        return {};
+    }
+    ContentTriggerLever* GetLeverContent(Game::Level::Components::LevelTriggerLeverBehaviour*) override {
+        return nullptr;
+    }
+    void RefreshLeverActiveState(Game::Level::Components::LevelTriggerLeverBehaviour*) override {}
+
+    void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&, bool, RewardsPopupCause,
+                          const std::string&) override {}
+    void OpenWarningPopup(const std::string&, const std::string&, const std::vector<Definition::MaterialPair>&) override {}
+    void ShowLootMarkers(const std::vector<LootMarkerRequest>&) override {}
+
+    void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) override {
+        AppContext::StartGameLevel(levelName, savegame, dailyPuzzleChallangeId);
+    }
+    void CheckPuzzleChallangeCompletion() override {}
+};
+
+GameNeighbours& gameNeighbours() {
+    static GameNeighbours neighbours;
+    return neighbours;
+}
+
+ILevelCommandNeighbours* installed = nullptr;
+
+}  // namespace
+
+ILevelCommandNeighbours& LevelCommandNeighbours() { return installed ? *installed : gameNeighbours(); }
+
+void SetLevelCommandNeighbours(ILevelCommandNeighbours* neighbours) { installed = neighbours; }
+
+}  // namespace Commands::Level

@@ -1,0 +1,53 @@
+#include "gamestate/commands/level/PlayerPickupItemCommand.h"
+
+#include <vector>
+
+#include "frame/Constants.h"
+#include "frame/Utils/TilePos.h"
+#include "gamestate/commands/CommandModels.h"
+#include "gamestate/commands/level/LevelCommandSupport.h"
+
+namespace Commands::Level {
+
+using Definition::MaterialPair;
+using namespace Support;
+
+PlayerPickupItemCommand::PlayerPickupItemCommand(int tileId, ContentPickup& content) {
+    LogCommand("PlayerPickupItemCommand", DescriptionDetail(content));
+    // A pickup already taken has nothing left to give.
+    if (content.IsPickedup) return;
+    content.IsPickedup = true;
+
+    auto& player = *CurrentModels().PlayerModel;
+    const std::vector<MaterialPair> pairs = content.MaterialPairs.value_or(std::vector<MaterialPair>{});
+    for (const auto& pair : pairs) player.AddMaterialToInventory(pair.Id, pair.Amount, true, true);
+    MarkWalkableStale();
+
+    auto& neighbours = LevelCommandNeighbours();
+    if (content.ShowPopupOnTake) {
+        for (const auto& pair : pairs) {
+            if (!Constants::CanShowMaterial(pair.Id)) continue;
+            const auto& material = CurrentDefinitions().GetMaterialDefinition(pair.Id);
+            neighbours.OpenWarningPopup(material.LocaName, material.LocaDesc, pairs);
+            break;
+        }
+        return;
+    }
+
+    auto& level = CurrentLevel();
+    const auto tile = Utils::TilePos::GetLevelTilePos(tileId, level.LevelWidth);
+    const Engine::Vector3 position(static_cast<float>(tile.x), level.GetHeightByTileId(tileId),
+                                   static_cast<float>(tile.y));
+    std::vector<LootMarkerRequest> markers;
+    for (const auto& pair : pairs) {
+        LootMarkerRequest marker;
+        marker.WorldPosition = position;
+        marker.Delay = player.GetDigTime();
+        marker.MaterialId = pair.Id;
+        marker.Amount = pair.Amount;
+        markers.push_back(marker);
+    }
+    neighbours.ShowLootMarkers(markers);
+}
+
+}  // namespace Commands::Level

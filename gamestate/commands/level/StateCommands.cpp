@@ -1,0 +1,45 @@
+#include "gamestate/commands/level/StateCommands.h"
+
+#include <string>
+
+#include "frame/Utils/TilePos.h"
+#include "gamestate/commands/level/LevelCommandSupport.h"
+
+namespace Commands::Level {
+
+using Game::Level::LevelActions::ExecuteLevelActions;
+using namespace Support;
+
+DecorationSetStateCommand::DecorationSetStateCommand(
+    ContentDecoration& content, int StateIndex, Game::Level::Components::LevelDecorationBehaviour* decorationBehaviour) {
+    LogCommand("DecorationSetStateCommand", DescriptionDetail(content));
+    if (StateIndex == content.StateIndex) return;
+
+    auto& neighbours = LevelCommandNeighbours();
+    content.StateIndex = StateIndex;
+    if (auto point = neighbours.GetDecorationStateTilePosition(decorationBehaviour, StateIndex)) {
+        content.TileX = Utils::RoundToInt(point->x);
+        content.TileY = Utils::RoundToInt(point->z);
+        MarkWalkableStale();
+    }
+    neighbours.RefreshDecoration(decorationBehaviour, true);
+    ExecuteLevelActions(neighbours.GetDecorationStateLevelActions(decorationBehaviour, StateIndex),
+                        "You have empty Action in Commands.Level.DecorationSetStateCommand");
+    if (auto* events = neighbours.GetLevelEvents())
+        events->OnDecorationStateChangedEvent.Raise({decorationBehaviour, StateIndex});
+}
+
+NPCSetStateCommand::NPCSetStateCommand(Game::Level::Components::LevelNPCBehaviour* npc, ContentNPC& content,
+                                       int stateIndex) {
+    LogCommand("NPCSetStateCommand", " [" + std::to_string(stateIndex) + "]");
+    if (stateIndex == content.StatesIndex) return;
+
+    auto& neighbours = LevelCommandNeighbours();
+    content.StatesIndex = stateIndex;
+    neighbours.NpcOnChangeState(npc);
+    ExecuteLevelActions(neighbours.GetNpcStateActionsOnSwitchToState(npc, stateIndex),
+                        "You have empty Action in Commands.Level.NPCSetStateCommand");
+    if (auto* events = neighbours.GetLevelEvents()) events->OnNpcStateChangedEvent.Raise({npc, stateIndex});
+}
+
+}  // namespace Commands::Level

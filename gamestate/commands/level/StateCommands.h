@@ -1,0 +1,21 @@
+#pragma once
+// Switching a decoration or an NPC to another of its designer-set states: the record takes
+// the new index, the component shows it, the state's level actions run, and the level's
+// event names the component. Setting the state it is in changes nothing.
+#include "gamestate/commands/level/LevelManagerEvent.h"
+#include "gamestate/records/ContentRecords.h"
+
+namespace Commands::Level {
+
+class DecorationSetStateCommand {
+public:
+    DecorationSetStateCommand(ContentDecoration& content, int StateIndex,
+                              Game::Level::Components::LevelDecorationBehaviour* decorationBehaviour);
+};
+
+class NPCSetStateCommand {
+public:
+    NPCSetStateCommand(Game::Level::Components::LevelNPCBehaviour* npc, ContentNPC& content, int stateIndex);
+};
+
+}  // namespace Commands::Level

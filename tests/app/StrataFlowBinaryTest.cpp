@@ -1,0 +1,55 @@
+// The scene flow of the strata executable across two runs on one app data folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string RunStrataWith(const std::string& arguments, int* exitCode) {
+    std::string output;
+    FILE* pipe = popen((std::string(STRATA_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+TEST(StrataFlow, FirstRunStartsAtTheIntroAndTheNextRunGoesStraightToTheLevel) {
+    fs::path root = fs::temp_directory_path() / "strata-flow-binary";
+    fs::remove_all(root);
+    fs::create_directories(root / "appdata");
+    // Frame 40: the intro's start; frame 120: the app is paused (it saves), then it quits.
+    std::ofstream(root / "first.txt") << "40 press 10 10\n41 release 10 10\n120 pause\n121 quit\n";
+    std::string data = " --data-dir '" + (root / "appdata").string() + "'";
+    int exitCode = -1;
+
+    std::string first = RunStrataWith("--headless --fast --input '" + (root / "first.txt").string() + "'" + data, &exitCode);
+    EXPECT_EQ(exitCode, 0) << first;
+    EXPECT_THAT(first, HasSubstr("StartGameLevel 'demo_01' "));
+    EXPECT_THAT(first, HasSubstr("LEVEL - loaded scene Levels/demo_01"));
+    EXPECT_THAT(first, HasSubstr("Application ending after "));
+    EXPECT_TRUE(fs::exists(root / "appdata" / "savegame" / "data_levels")) << first;
+    EXPECT_LT(first.find("start-up 7/7"), first.find("StartGameLevel")) << first;
+
+    std::string second = RunStrataWith("--headless --frames 90" + data, &exitCode);
+    EXPECT_EQ(exitCode, 0) << second;
+    EXPECT_THAT(second, HasSubstr("StartGameLevel 'demo_01' "));
+    EXPECT_THAT(second, HasSubstr("LEVEL - loaded scene Levels/demo_01"));
+    EXPECT_THAT(second, Not(HasSubstr("[Error]")));
+    fs::remove_all(root);
+}
+
+}  // namespace
