@@ -34,6 +34,11 @@ void UnloadWhenLoaded(const Engine::AsyncOperationPtr& operation, const std::str
 
 }  // namespace
 
+void LevelManager::SetWalkableDirty(bool forcedRefresh) {
+    _walkableDirty = true;
+    if (forcedRefresh) OnActorMoved(nullptr);
+}
+
 void LevelManager::Start() {
     AppContext::LevelManager = this;
     // The level's input controls and camera come with the level world.

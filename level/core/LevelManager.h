@@ -8,9 +8,15 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "level/core/LevelManagerEvent.h"
+
+namespace Game::Level::Actors {
+class ActorBase;
+}
 
 namespace Game::Level {
 
@@ -22,6 +28,16 @@ public:
     Engine::Scene* LevelScene() const { return _levelScene.Get(); }
     // The in-level screen is open and the loading screen closed.
     bool IsLevelReady() const { return _levelReady; }
+
+    // The level's events, raised by the level commands.
+    LevelManagerEvent Events;
+    // Raised when an actor changed tile, or with none when the walkable map is forced stale.
+    Engine::Event<Actors::ActorBase*> ActorMoved;
+
+    // Marks the walkable map stale; forcedRefresh also makes every actor-moved listener look again.
+    void SetWalkableDirty(bool forcedRefresh);
+    static bool IsWalkableDirty() { return _walkableDirty; }
+    void OnActorMoved(Actors::ActorBase* actor) { ActorMoved.Raise(actor); }
 
 protected:
     void Start() override;
@@ -42,6 +58,8 @@ private:
     Engine::Handle<Engine::Scene> _levelScene;
     Engine::Handle<Engine::Scene> _graphicsScene;
     bool _levelReady = false;
+    // One flag for the loaded level, as the level components expect.
+    static inline bool _walkableDirty = false;
 };
 
 }  // namespace Game::Level

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
+#include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
@@ -258,6 +259,32 @@ TEST_F(GameFlow, PreloadAddressablesRunsOnceAlthoughEveryLevelLoadAsks) {
     ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_02"); }));
     EXPECT_EQ(CountOf("******* Prealoding addressables!"), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1) << "counted for the first level of a run only";
+}
+
+TEST_F(GameFlow, LevelCommandsReachTheLoadedLevelsHub) {
+    RunToLevel("Levels/demo_01");
+    auto* hub = AppContext::LevelManager.Get();
+    ASSERT_NE(hub, nullptr);
+    std::vector<bool> floors;
+    hub->Events.OnTriggerFloorActivateChangedEvent.Add(
+        [&](const Game::Level::TriggerFloorActivateChangedEvent& e) { floors.push_back(e.IsActivated); });
+    int moved = 0;
+    hub->ActorMoved.Add([&](Game::Level::Actors::ActorBase* actor) {
+        EXPECT_EQ(actor, nullptr);
+        ++moved;
+    });
+
+    ContentTriggerFloor floor(std::string("floor-1"));
+    Commands::Level::LevelTriggerFloorActivateCommand(floor, true, nullptr);
+    Commands::Level::LevelTriggerFloorActivateCommand(floor, false, nullptr);
+    EXPECT_EQ(floors, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(floor.IsUsedAtLeastOnce);
+
+    hub->SetWalkableDirty(false);
+    EXPECT_TRUE(Game::Level::LevelManager::IsWalkableDirty());
+    EXPECT_EQ(moved, 0) << "a plain stale mark tells no actor-moved listener";
+    hub->SetWalkableDirty(true);
+    EXPECT_EQ(moved, 1);
 }
 
 }  // namespace

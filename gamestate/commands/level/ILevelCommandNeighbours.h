@@ -11,7 +11,7 @@
 
 #include "actors/levelactions/LevelActionBase.h"
 #include "engine/Math.h"
-#include "gamestate/commands/level/LevelManagerEvent.h"
+#include "level/core/LevelManagerEvent.h"
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/records/ContentRecords.h"
 

@@ -1,10 +1,12 @@
-// The game's answers to the level commands' questions. Parts of the game that are not built
-// yet (the hub's walkable map, entrances and height notices, the level components, the
+// The game's answers to the level commands' questions: the level's events, the stale walkable
+// map and the actor-moved notice go to the loaded level's hub. Parts of the game that are not
+// built yet (the hub's entrances and height notices, the level components, the
 // rewards and warning popups, the loot markers, the daily puzzle model) are answered by the
 // least that keeps a command whole: nothing happens there, and the records still change.
 // The issue that builds such a part replaces its stand-in here.
 #include "frame/AppContext.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
+#include "level/core/LevelManager.h"
 
 namespace Commands::Level {
 
@@ -12,11 +14,19 @@ namespace {
 
 class GameNeighbours : public ILevelCommandNeighbours {
 public:
-    Game::Level::LevelManagerEvent* GetLevelEvents() override { return nullptr; }
-    void SetWalkableDirty(bool) override {}
+    Game::Level::LevelManagerEvent* GetLevelEvents() override {
+        auto* hub = AppContext::LevelManager.Get();
+        return hub ? &hub->Events : nullptr;
+    }
+    void SetWalkableDirty(bool forcedRefresh) override {
+        if (auto* hub = AppContext::LevelManager.Get()) hub->SetWalkableDirty(forcedRefresh);
+    }
+    // The hub has no entrances or placed components registered yet.
     std::shared_ptr<ContentEntrance> GetEntrance(int, int) override { return nullptr; }
     void OnTileHeightChanged(const std::vector<int>&, const std::vector<float>&) override {}
-    void OnActorMoved(Game::Level::Actors::ActorBase*) override {}
+    void OnActorMoved(Game::Level::Actors::ActorBase* actor) override {
+        if (auto* hub = AppContext::LevelManager.Get()) hub->OnActorMoved(actor);
+    }
 
     std::optional<Engine::Vector3> GetDecorationStateTilePosition(Game::Level::Components::LevelDecorationBehaviour*,
                                                                   int) override {

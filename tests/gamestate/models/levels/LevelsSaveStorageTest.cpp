@@ -1,0 +1,85 @@
+// A visited level goes through the real container and the save folder and comes back whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/AppData.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "frame/GameDataSessionDefinitions.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/Models.h"
+
+namespace {
+
+class LevelsSaveStorage : public testing::Test {
+protected:
+    void SetUp() override {
+        _previousRoot = Engine::Resources::Root();
+        _previousFolder = Engine::AppData::Folder();
+        Engine::Resources::SetRoot(STRATA_DATA_DIR);
+        _folder = std::filesystem::temp_directory_path() /
+                  ("strata-levels-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(_folder);
+        Engine::AppData::SetFolder(_folder);
+        Engine::Log::SetStderrEnabled(false);
+        definitions = std::make_shared<Definition::Definitions>();
+        definitions->Parse();
+    }
+    void TearDown() override {
+        Engine::Log::SetStderrEnabled(true);
+        Engine::AppData::SetFolder(_previousFolder);
+        Engine::Resources::SetRoot(_previousRoot);
+        std::filesystem::remove_all(_folder);
+    }
+
+    std::unique_ptr<Models> Load() {
+        GameDataSessionDefinitions sessionDefinitions(*definitions);
+        return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
+    }
+
+    std::shared_ptr<Definition::Definitions> definitions;
+    std::filesystem::path _folder;
+
+private:
+    std::filesystem::path _previousRoot;
+    std::filesystem::path _previousFolder;
+};
+
+TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {
+    auto models = Load();
+    auto& levels = *models->LevelsModel;
+    levels.CurrentLevelName = "demo_02";
+    levels.LastVisitedLevelName = "demo_02";
+    levels.StartLevel("demo_02");
+    auto& level = *levels.CurrentLevel;
+    level.Init(3, 2);
+    auto tile = std::make_shared<ContentTile>(std::string("tile-a"));
+    tile->IsRemoved = true;
+    tile->TileX = 1;
+    level.RegisterContent(tile);
+    level.AddToLootedMaterials(100, 7);
+
+    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    SaveLoadManager::SetModelsSource(nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(_folder / "savegame" / "levels" / "demo_02"));
+
+    auto restored = Load();
+    auto* again = restored->LevelsModel->GetLevel("demo_02");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(restored->LevelsModel->LastVisitedLevelName, "demo_02");
+    auto saved = restored->LevelsModel->Export();
+    ASSERT_EQ(saved->Levels.size(), 1u);
+    const auto& record = *saved->Levels.front();
+    ASSERT_EQ(record.ContentTiles.size(), 1u);
+    EXPECT_EQ(record.ContentTiles.front()->UID, "tile-a");
+    EXPECT_TRUE(record.ContentTiles.front()->IsRemoved);
+    EXPECT_EQ(record.ContentTiles.front()->TileX, 1);
+    ASSERT_EQ(record.LootedMaterials.size(), 1u);
+    EXPECT_EQ(record.LootedMaterials.front(), Definition::MaterialPair(100, 7));
+    EXPECT_EQ(record.HeightMap.size(), 6u) << "the 3 x 2 height map";
+}
+
+}  // namespace
