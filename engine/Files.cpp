@@ -26,23 +26,42 @@ bool Sync(const std::filesystem::path& path) {
     return ok;
 }
 
-bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
-    auto temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+// Writes everything to an open descriptor, retrying interrupted and short writes.
+bool writeFully(int fd, std::string_view content) {
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(temp.c_str());
             return false;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteAll(const std::filesystem::path& path, std::string_view content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeFully(fd, content);
+    return (::close(fd) == 0) && ok;
+}
+
+bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
+    auto temp = path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (!writeFully(fd, content)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
     }
     bool ok = ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

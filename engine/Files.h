@@ -8,6 +8,8 @@
 namespace Engine::Files {
 
 std::optional<std::string> ReadText(const std::filesystem::path& path);
+// Creates or truncates `path` and writes all of `content` (no sync); false on any failure.
+bool WriteAll(const std::filesystem::path& path, std::string_view content);
 // Writes to a sibling temporary file, syncs it, renames it over `path` and syncs the folder,
 // so a crash leaves either the old or the new content. Returns false (nothing replaced) on failure.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);

@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Selectable.h"
+#include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 
 namespace Utils {
@@ -72,6 +76,45 @@ void SceneObjectHelper::GetChildRecursive(const Engine::GameObject* object, std:
         list.push_back(child);
         GetChildRecursive(child, list);
     }
+}
+
+Engine::EventToken SceneObjectHelper::SetOnValueChangedListener(Engine::Toggle* toggle, std::function<void(bool)> listener) {
+    if (toggle == nullptr) return 0;
+    toggle->onValueChanged.Clear();
+    return listener ? toggle->onValueChanged.Add(std::move(listener)) : 0;
+}
+
+void SceneObjectHelper::ClearOnValueChangedListeners(Engine::Toggle* toggle) {
+    if (toggle != nullptr) toggle->onValueChanged.Clear();
+}
+
+Engine::EventToken SceneObjectHelper::SetOnClickListener(Engine::Button* button, std::function<void()> listener) {
+    if (button == nullptr) return 0;
+    button->onClick.Clear();
+    return listener ? button->onClick.Add(std::move(listener)) : 0;
+}
+
+void SceneObjectHelper::ClearOnClickListeners(Engine::Button* button) {
+    if (button != nullptr) button->onClick.Clear();
+}
+
+namespace {
+
+template <class R>
+void SetActiveState(const Engine::GameObject& object, int value) {
+    for (R* renderer : object.GetComponentsInChildren<R>()) {
+        if (renderer == nullptr) continue;
+        if (auto material = renderer->material()) material->SetInt(Constants::SHADER_ACTIVE_STATE_ID, value);
+    }
+}
+
+}  // namespace
+
+void SceneObjectHelper::TurnOnShaderActiveState(const Engine::GameObject* object, bool turnOn) {
+    if (object == nullptr) return;
+    const int value = turnOn ? 1 : 0;
+    SetActiveState<Engine::MeshRenderer>(*object, value);
+    SetActiveState<Engine::SkinnedMeshRenderer>(*object, value);
 }
 
 }  // namespace Utils

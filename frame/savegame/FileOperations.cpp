@@ -12,21 +12,7 @@
 namespace fs = std::filesystem;
 
 bool PosixFileOperations::WriteFile(const fs::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0;
+    return Engine::Files::WriteAll(path, content);
 }
 
 bool PosixFileOperations::SyncFile(const fs::path& path) { return Engine::Files::Sync(path); }

@@ -53,7 +53,7 @@ TEST_F(SaveGame, LockCounterAndItsLogLines) {
         "DEBUG - SAVEGAME - Lock saving (counter: 5)",
         "DEBUG - SAVEGAME - Unlock saving (counter:0, isForced:True)",
     };
-    EXPECT_EQ(log.Lines(), expected);
+    EXPECT_EQ(log.Infos(), expected);
 }
 
 TEST_F(SaveGame, LockedOrDisabledSavesWriteNothing) {
@@ -63,7 +63,7 @@ TEST_F(SaveGame, LockedOrDisabledSavesWriteNothing) {
     SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), false);
     SaveLoadManager::SaveModelDataInstant(models, SaveGameConfig());
     SaveLoadManager::StopAsyncSaving();
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"DEBUG - SAVEGAME - Game saving is locked !!!"})
+    EXPECT_EQ(log.Infos(), std::vector<std::string>{"DEBUG - SAVEGAME - Game saving is locked !!!"})
         << "the instant save's refusal is silent";
     SaveLoadManager::UnlockSaving(true);
 
@@ -72,7 +72,7 @@ TEST_F(SaveGame, LockedOrDisabledSavesWriteNothing) {
     SaveLoadManager::SaveModelDataAsyncInThread(models, SaveGameConfig(), false);
     SaveLoadManager::SaveModelDataInstant(models, SaveGameConfig());
     const std::string disabled = "DEBUG - Saving is DISABLED (Constants.SAVEGAME_ENABLED = false)";
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{disabled, disabled}));
+    EXPECT_EQ(log.Infos(), (std::vector<std::string>{disabled, disabled}));
     EXPECT_FALSE(fs::exists(folder.save()));
 
     // The debug screen's forced save still writes.

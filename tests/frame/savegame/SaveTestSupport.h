@@ -16,6 +16,7 @@
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/records/Sessions.h"
+#include "tests/support/LogRecorder.h"
 
 namespace SaveTest {
 
@@ -57,56 +58,10 @@ public:
     fs::path previous;
 };
 
-// Lines logged through DebugLog, without the console colour tags.
-class LogRecorder {
+// Quiet by default: the save tests provoke many error lines.
+class LogRecorder : public Test::LogRecorder {
 public:
-    LogRecorder() {
-        Engine::Log::SetStderrEnabled(false);
-        Engine::Log::DeliverQueued();  // lines queued by earlier workers are not ours
-        token = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType type) {
-            std::string plain = message;
-            const std::string tag = DebugLog::Colour("DEBUG ");
-            for (auto pos = plain.find(tag); pos != std::string::npos; pos = plain.find(tag))
-                plain.replace(pos, tag.size(), "DEBUG ");
-            std::lock_guard lock(mutex);
-            (type == Engine::LogType::Error ? errors : lines).push_back(plain);
-        });
-    }
-    ~LogRecorder() {
-        Engine::Log::RemoveListener(token);
-        Engine::Log::SetStderrEnabled(true);
-    }
-    std::vector<std::string> Lines() {
-        Engine::Log::DeliverQueued();
-        std::lock_guard lock(mutex);
-        return lines;
-    }
-    std::vector<std::string> Errors() {
-        Engine::Log::DeliverQueued();
-        std::lock_guard lock(mutex);
-        return errors;
-    }
-    bool Has(const std::string& line) {
-        for (const auto& l : Lines())
-            if (l == line) return true;
-        return false;
-    }
-    bool ErrorMentions(const std::string& part) {
-        for (const auto& e : Errors())
-            if (e.find(part) != std::string::npos) return true;
-        return false;
-    }
-    void Clear() {
-        Engine::Log::DeliverQueued();
-        std::lock_guard lock(mutex);
-        lines.clear();
-        errors.clear();
-    }
-
-private:
-    Engine::Log::Token token = 0;
-    std::mutex mutex;
-    std::vector<std::string> lines, errors;
+    LogRecorder() : Test::LogRecorder(true) {}
 };
 
 // Level names of generation g: a set that changes from one generation to the next.

@@ -19,6 +19,7 @@
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/levels/LevelsModel.h"
+#include "tests/support/LogRecorder.h"
 
 namespace LevelCommandsTest {
 
@@ -135,45 +136,7 @@ public:
     void CheckPuzzleChallangeCompletion() override { Journal.push_back("puzzle check"); }
 };
 
-class LogRecorder {
-public:
-    LogRecorder() {
-        _token = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType type) {
-            Lines.push_back({message, type == Engine::LogType::Error});
-        });
-    }
-    ~LogRecorder() { Engine::Log::RemoveListener(_token); }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    struct Line {
-        std::string text;
-        bool isError;
-    };
-    std::vector<Line> Lines;
-
-    // The lines as written, with DebugLog's colouring taken out again.
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& l : Lines) out.push_back(Plain(l.text));
-        return out;
-    }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& l : Lines)
-            if (l.isError) out.push_back(Plain(l.text));
-        return out;
-    }
-
-private:
-    static std::string Plain(std::string text) {
-        const std::string coloured = DebugLog::Colour("DEBUG ");
-        for (auto at = text.find(coloured); at != std::string::npos; at = text.find(coloured, at))
-            text.replace(at, coloured.size(), "DEBUG ");
-        return text;
-    }
-    Engine::Log::Token _token = 0;
-};
+using LogRecorder = Test::LogRecorder;
 
 // One game with a levels model whose current level is `levelName`, of 4 x 3 tiles.
 class LevelCommandsFixture : public testing::Test {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "frame/DebugLog.h"
 #include "gamestate/models/levels/ILevelDefinitions.h"
+#include "tests/support/LogRecorder.h"
 
 namespace LevelsTest {
 
@@ -62,33 +63,6 @@ private:
     std::vector<Definition::Level::LocationDefinition> _locations;
 };
 
-// Collects the engine log while alive.
-class LogRecorder {
-public:
-    LogRecorder() {
-        _token = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType type) {
-            Lines.push_back({message, type == Engine::LogType::Error});
-        });
-    }
-    ~LogRecorder() { Engine::Log::RemoveListener(_token); }
-
-    // Count of lines equal to the text as DebugLog writes it.
-    int Count(const std::string& text, bool isError) const {
-        const std::string coloured = DebugLog::Colour(text);
-        int n = 0;
-        for (const auto& l : Lines)
-            if (l.text == coloured && l.isError == isError) ++n;
-        return n;
-    }
-
-    struct Line {
-        std::string text;
-        bool isError;
-    };
-    std::vector<Line> Lines;
-
-private:
-    Engine::Log::Token _token;
-};
+using LogRecorder = Test::LogRecorder;
 
 }  // namespace LevelsTest

@@ -10,6 +10,7 @@
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/player/IPlayerModelNeighbours.h"
+#include "tests/support/LogRecorder.h"
 
 namespace PlayerTest {
 
@@ -118,33 +119,6 @@ public:
     }
 };
 
-// Collects the engine log while alive.
-class LogRecorder {
-public:
-    LogRecorder() {
-        _token = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType type) {
-            Lines.push_back({message, type == Engine::LogType::Error});
-        });
-    }
-    ~LogRecorder() { Engine::Log::RemoveListener(_token); }
-
-    // Lines as written by DebugLog (the word "DEBUG " coloured) or by the engine log directly.
-    int Count(const std::string& text, bool isError) const {
-        const std::string coloured = DebugLog::Colour(text);
-        int n = 0;
-        for (const auto& l : Lines)
-            if ((l.text == coloured || l.text == text) && l.isError == isError) ++n;
-        return n;
-    }
-
-    struct Line {
-        std::string text;
-        bool isError;
-    };
-    std::vector<Line> Lines;
-
-private:
-    Engine::Log::Token _token = 0;
-};
+using LogRecorder = Test::LogRecorder;
 
 }  // namespace PlayerTest

@@ -1,0 +1,24 @@
+#pragma once
+// Materials as a designer-set field, written inline in scene files:
+//   null, or {"name": text, "shader": text, "keywords": [text],
+//             "properties": {"_Color": {"color": [r, g, b, a]}, "_Glossiness": {"float": 0.5},
+//                            "_Count": {"int": 3}, "_Offset": {"vector": [x, y, z, w]},
+//                            "_MainTex": {"texture": name or null}}}
+// Every key may be left out. Copying a renderer shares its materials, as copies of a
+// template share theirs.
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Fields.h"
+
+namespace Engine {
+
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    static const char* Kind() { return "material"; }
+    static void Read(const Json& j, std::shared_ptr<Material>& out, FieldReadContext& ctx);
+    static Json Write(const std::shared_ptr<Material>& v, FieldWriteContext& ctx);
+    static void Copy(const std::shared_ptr<Material>& s, std::shared_ptr<Material>& t, FieldCopyContext&) { t = s; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/render/RenderComponentTypes.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+void RegisterUiComponentTypes() {
+    RegisterComponent<RectTransform>("Engine.RectTransform", std::nullopt, field("anchorMin", &RectTransform::anchorMin),
+                                     field("anchorMax", &RectTransform::anchorMax), field("pivot", &RectTransform::pivot),
+                                     field("sizeDelta", &RectTransform::sizeDelta),
+                                     field("anchoredPosition", &RectTransform::anchoredPosition));
+    RegisterComponent<Selectable>("Engine.Selectable", std::nullopt, field("interactable", &Selectable::interactable));
+    RegisterDerivedComponent<Button, Selectable>("Engine.Button");
+    RegisterDerivedComponent<Toggle, Selectable>("Engine.Toggle", field("isOn", &Toggle::_isOn));
+}
+
+}  // namespace Engine
