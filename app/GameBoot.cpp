@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"
@@ -18,6 +19,8 @@ namespace Game {
 // Every game component type is registered here, in one place, so the executable and the
 // tests that boot the game know exactly the same set of types.
 void RegisterComponentTypes() {
+    Engine::RegisterEngineComponentTypes();
+
     ENGINE_REGISTER_COMPONENT(AppContext, "AppContext",
                               field("DraggableGhostShader", &AppContext::DraggableGhostShader),
                               field("CircleUnderNpcPrefab", &AppContext::CircleUnderNpcPrefab),

@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Device.h"
+#include "engine/render/Shader.h"
 #include "engine/Guard.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -116,6 +117,7 @@ void Runtime::Reset() {
     Input::Reset();
     Application::Reset();
     Device::Reset();
+    Shader::ResetGlobals();
 }
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ std::string ReadText(const Json& j, const char* key) {
 void ReadProperty(Material& material, const std::string& name, const Json& j, FieldReadContext& ctx) {
     if (!j.is_object() || j.size() != 1)
         FieldDetail::Mismatch("a property {\"float\"|\"int\"|\"color\"|\"vector\"|\"texture\": value}", j);
-    const auto& [kind, value] = *j.items().begin();
+    const std::string& kind = j.begin().key();
+    const Json& value = j.begin().value();
     if (kind == "float") {
         float f = 0;
         FieldCodec<float>::Read(value, f, ctx);

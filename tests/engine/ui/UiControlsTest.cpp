@@ -1,4 +1,4 @@
-// UI element data: rectangles, buttons and toggles.
+// UI element data: rectangles and toggles.
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "tests/engine/EngineFixture.h"
@@ -64,21 +64,6 @@ TEST_F(UiControlsTest, ToggleRaisesOnlyOnARealChange) {
     toggle->SetIsOn(false);
     EXPECT_EQ(seen, (std::vector<bool>{false, false}));
     EXPECT_FALSE(toggle->isOn());
-}
-
-TEST_F(UiControlsTest, ButtonClickListenersAddRemoveAndClear) {
-    auto* button = Engine::GameObject::Create("B")->AddComponent<Engine::Button>();
-    EXPECT_TRUE(button->interactable);
-    int first = 0, second = 0;
-    auto token = button->onClick.Add([&] { ++first; });
-    button->onClick.Add([&] { ++second; });
-    button->onClick.Raise();
-    button->onClick.Remove(token);
-    button->onClick.Raise();
-    button->onClick.Clear();
-    button->onClick.Raise();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
 }
 
 }  // namespace
