@@ -120,7 +120,7 @@ void AppContext::Start() {
     DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
     // The periodic services, the server stub and the notification badge come with their own
     // work; until then the services slot stays empty and the tick is skipped.
-    DebugLog::Log("DEBUG - APP - start-up 6/7: services created");
+    DebugLog::Log("DEBUG - APP - start-up 6/7: no game services yet");
     Engine::SceneManager::LoadSceneAsync(Constants::SCENE_UI);
     WaitForScene(Constants::SCENE_UI, &AppContext::OnUISceneLoaded);
     DebugLog::Log("DEBUG - APP - start-up 7/7: loading " + Constants::SCENE_UI);

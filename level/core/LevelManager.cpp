@@ -79,7 +79,7 @@ Engine::Routine LevelManager::LoadLevel() {
 }
 
 void LevelManager::LevelLoaded() {
-    // The walkable map is marked stale here once the level world registers its components.
+    SetWalkableDirty(false);
     if (auto* screen = UI::Popups::PopupManager::GetPopup<UI::Screens::IngameScreen>())
         screen->Init(std::make_shared<UI::Screens::IngameScreenConfig>());
     UI::Screens::LoadingScreen::Close();
