@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -41,11 +42,17 @@ TEST(StrataFlow, FirstRunStartsAtTheIntroAndTheNextRunGoesStraightToTheLevel) {
     EXPECT_THAT(first, HasSubstr("StartGameLevel 'demo_01' "));
     EXPECT_THAT(first, HasSubstr("LEVEL - loaded scene Levels/demo_01"));
     EXPECT_THAT(first, HasSubstr("Application ending after "));
-    EXPECT_TRUE(fs::exists(root / "appdata" / "savegame" / "data_levels")) << first;
+    std::set<std::string> saved;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "appdata" / "savegame"))
+        saved.insert(fs::relative(entry.path(), root / "appdata" / "savegame").string());
+    EXPECT_EQ(saved, (std::set<std::string>{"data_camp", "data_daily_puzzle_challange", "data_levels", "data_player",
+                                            "data_quests", "data_shop", "levels", "levels/demo_01"}))
+        << first;
     EXPECT_LT(first.find("start-up 7/7"), first.find("StartGameLevel")) << first;
 
     std::string second = RunStrataWith("--headless --frames 90" + data, &exitCode);
     EXPECT_EQ(exitCode, 0) << second;
+    EXPECT_THAT(second, HasSubstr("SAVEGAME - All savegame data loaded !!!"));
     EXPECT_THAT(second, HasSubstr("StartGameLevel 'demo_01' "));
     EXPECT_THAT(second, HasSubstr("LEVEL - loaded scene Levels/demo_01"));
     EXPECT_THAT(second, Not(HasSubstr("[Error]")));
