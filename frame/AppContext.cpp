@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
@@ -274,7 +275,9 @@ void AppContext::StartMap(bool savegame) { StartMapOrCamp(savegame, &Callbacks::
 void AppContext::StartCamp(bool savegame) { StartMapOrCamp(savegame, &Callbacks::Camp); }
 
 void AppContext::ClearScenesAndScreensAndSounds() {
-    // Cameras rendering into textures are reported here once the engine has cameras.
+    for (Engine::Camera* camera : Engine::SceneManager::FindObjectsOfType<Engine::Camera>())
+        if (camera->targetTexture)
+            DebugLog::Log("Camera with render target texture active found! " + camera->gameObject()->name());
     auto& pending = unloading();
     std::erase_if(pending, [](const Engine::Handle<Engine::Scene>& s) { return !s || !s->isLoaded(); });
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponentTypes.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -10,6 +11,12 @@ void RegisterRenderComponentTypes() {
     RegisterComponent<Renderer>("Engine.Renderer", std::nullopt, field("materials", &Renderer::_slots));
     RegisterDerivedComponent<MeshRenderer, Renderer>("Engine.MeshRenderer");
     RegisterDerivedComponent<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer");
+    RegisterComponent<Camera>("Engine.Camera", std::nullopt, field("orthographic", &Camera::orthographic),
+                              field("fieldOfView", &Camera::fieldOfView),
+                              field("orthographicSize", &Camera::orthographicSize),
+                              field("nearClipPlane", &Camera::nearClipPlane),
+                              field("farClipPlane", &Camera::farClipPlane),
+                              field("targetTexture", &Camera::targetTexture));
 }
 
 void RegisterEngineComponentTypes() {

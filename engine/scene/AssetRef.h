@@ -1,6 +1,6 @@
 #pragma once
 // Designer-set references to packaged resources, held by key: an asset of a kind (shader,
-// audio clip, animation controller, sprite) or an object template. The key is resolved by
+// audio clip, animation controller, sprite, render texture) or an object template. The key is resolved by
 // whoever uses it; an empty key is "no reference".
 #include <string>
 
@@ -11,6 +11,7 @@ struct Shader {};
 struct AudioClip {};
 struct AnimatorController {};
 struct Sprite {};
+struct RenderTexture {};
 }  // namespace AssetKind
 
 template <class Kind>
@@ -26,6 +27,7 @@ using ShaderRef = AssetRef<AssetKind::Shader>;
 using AudioClipRef = AssetRef<AssetKind::AudioClip>;
 using AnimatorControllerRef = AssetRef<AssetKind::AnimatorController>;
 using SpriteRef = AssetRef<AssetKind::Sprite>;
+using RenderTextureRef = AssetRef<AssetKind::RenderTexture>;
 
 // An object template under "Resources/<key>.json", e.g. "DynamicPrefabs/Others/X".
 struct TemplateRef {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
 #include "gamestate/commands/level/TriggerCommands.h"
@@ -285,6 +286,17 @@ TEST_F(GameFlow, LevelCommandsReachTheLoadedLevelsHub) {
     EXPECT_EQ(moved, 0) << "a plain stale mark tells no actor-moved listener";
     hub->SetWalkableDirty(true);
     EXPECT_EQ(moved, 1);
+}
+
+TEST_F(GameFlow, SwitchingReportsCamerasThatDrawIntoATexture) {
+    RunToLevel("Levels/demo_01");
+    auto* screenCamera = Engine::GameObject::Create("ScreenCamera");
+    screenCamera->AddComponent<Engine::Camera>();
+    auto* mirrorCamera = Engine::GameObject::Create("MirrorCamera");
+    mirrorCamera->AddComponent<Engine::Camera>()->targetTexture.key = "RenderTextures/Mirror";
+    AppContext::StartMap(false);
+    EXPECT_EQ(CountOf("Camera with render target texture active found! MirrorCamera"), 1);
+    EXPECT_EQ(CountOf("Camera with render target texture active found! ScreenCamera"), 0);
 }
 
 }  // namespace
