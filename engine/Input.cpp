@@ -20,6 +20,12 @@ struct Pending {
     Vector2 position;
     float wheel = 0.0f;
     std::vector<std::pair<std::string, bool>> keys;
+    struct TouchEvent {
+        int fingerId;
+        TouchPhase phase;
+        Vector2 position;
+    };
+    std::vector<TouchEvent> touches;
 };
 
 struct State {
@@ -30,12 +36,39 @@ struct State {
     Vector2 position;
     float wheel = 0.0f;
     std::vector<Touch> touches;
+    // Real touches in the order they began, as of the last sampled frame.
+    std::vector<Touch> realTouches;
     std::set<std::string, std::less<>> keysHeld, keysDown, keysUp;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+// Touches that ended last frame are gone; this frame's events move, end or start touches;
+// the rest stand still. A finger that begins again while tracked starts over.
+void SampleRealTouches(std::vector<Touch>& touches, const std::vector<Pending::TouchEvent>& events) {
+    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    for (const auto& e : events) {
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (e.phase == TouchPhase::Began) {
+            if (it != touches.end()) touches.erase(it);
+            touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+            continue;
+        }
+        if (it == touches.end()) continue;  // moves or ends of a finger that never began
+        it->deltaPosition = it->deltaPosition + (e.position - it->position);
+        it->position = e.position;
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
+            it->phase = e.phase;
+        else if (it->phase != TouchPhase::Began)
+            it->phase = TouchPhase::Moved;
+    }
 }
 
 }  // namespace
@@ -70,6 +103,9 @@ void Input::FeedPointerMove(Vector2 position) {
 }
 void Input::FeedWheel(float delta) { state().pending.wheel += delta; }
 void Input::FeedKey(std::string_view name, bool down) { state().pending.keys.emplace_back(lower(name), down); }
+void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    state().pending.touches.push_back({fingerId, phase, position});
+}
 
 void Input::SetBackend(std::shared_ptr<InputBackend> backend) { state().backend = std::move(backend); }
 InputBackend* Input::Backend() { return state().backend.get(); }
@@ -89,9 +125,12 @@ void Input::BeginFrame() {
     s.held = p.released ? false : (wasHeld || p.pressed);
     s.wheel = p.wheel;
 
-    // The primary pointer doubles as touch 0.
+    SampleRealTouches(s.realTouches, p.touches);
     s.touches.clear();
-    if (s.down || s.held || s.up) {
+    if (!s.realTouches.empty()) {
+        s.touches = s.realTouches;
+    } else if (s.down || s.held || s.up) {
+        // The primary pointer doubles as touch 0.
         Touch t;
         t.fingerId = 0;
         t.position = s.position;

@@ -1,6 +1,6 @@
 #pragma once
 // Player input as sampled at the start of each frame: the primary pointer (mouse or first
-// touch), touches, wheel and keys. Backends feed events between frames; the frame loop
+// touch), touches, wheel and keys. Without real touches the pointer doubles as touch 0. Backends feed events between frames; the frame loop
 // samples them, so every query gives one answer for the whole frame.
 // Positions are screen pixels, origin bottom-left, y up.
 #include <memory>
@@ -54,6 +54,10 @@ public:
     static void FeedPointerMove(Vector2 position);
     static void FeedWheel(float delta);
     static void FeedKey(std::string_view name, bool down);
+    // A real touch (a touch screen): Began, then Moved any number of times, then Ended or
+    // Canceled. While any real touch is tracked, Touches() lists those instead of the
+    // pointer's stand-in touch 0.
+    static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
 
     // The backend polled every frame (none: input stays idle).
     static void SetBackend(std::shared_ptr<InputBackend> backend);

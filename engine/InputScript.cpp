@@ -68,6 +68,21 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (name == "wheel") {
             if (!expectArgs(1) || !number(2, command.amount)) return fail("'wheel' needs an amount");
             command.kind = InputCommand::Kind::Wheel;
+        } else if (name == "touch") {
+            static const std::pair<std::string_view, TouchPhase> phases[] = {{"begin", TouchPhase::Began},
+                                                                            {"move", TouchPhase::Moved},
+                                                                            {"end", TouchPhase::Ended},
+                                                                            {"cancel", TouchPhase::Canceled}};
+            auto finger = w.size() > 2 ? Numbers::ParseInt64(w[2]) : std::nullopt;
+            auto phase = w.size() > 3 ? std::find_if(std::begin(phases), std::end(phases),
+                                                     [&](const auto& entry) { return entry.first == w[3]; })
+                                      : std::end(phases);
+            if (!expectArgs(4) || !finger || *finger < 0 || *finger > 1000 || phase == std::end(phases) ||
+                !number(4, command.position.x) || !number(5, command.position.y))
+                return fail("'touch' needs a finger id, begin, move, end or cancel, and x and y");
+            command.kind = InputCommand::Kind::Touch;
+            command.fingerId = static_cast<int>(*finger);
+            command.touchPhase = phase->second;
         } else if (name == "pause" || name == "resume" || name == "quit") {
             if (!expectArgs(0)) return fail("'" + std::string(name) + "' takes no arguments");
             command.kind = name == "pause" ? InputCommand::Kind::Pause
@@ -105,6 +120,7 @@ void ScriptInputBackend::Poll() {
             case InputCommand::Kind::KeyDown: Input::FeedKey(c.key, true); break;
             case InputCommand::Kind::KeyUp: Input::FeedKey(c.key, false); break;
             case InputCommand::Kind::Wheel: Input::FeedWheel(c.amount); break;
+            case InputCommand::Kind::Touch: Input::FeedTouch(c.fingerId, c.touchPhase, c.position); break;
             case InputCommand::Kind::Pause: Application::SetPaused(true); break;
             case InputCommand::Kind::Resume: Application::SetPaused(false); break;
             case InputCommand::Kind::Quit: Application::Quit(0); break;

@@ -9,6 +9,7 @@
 //   20 key down space       key pressed (names as Input uses them)
 //   21 key up space
 //   30 wheel -1             wheel movement
+//   32 touch 1 begin 50 60  a real touch of finger 1 (begin, move, end or cancel at x y)
 //   40 pause                application pauses (the game saves)
 //   41 resume
 //   90 quit                 the application quits after this frame
@@ -25,12 +26,14 @@
 namespace Engine {
 
 struct InputCommand {
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Wheel, Pause, Resume, Quit };
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Wheel, Touch, Pause, Resume, Quit };
     std::int64_t frame = 0;
     Kind kind = Kind::Press;
     Vector2 position;
     float amount = 0.0f;
     std::string key;
+    int fingerId = 0;
+    TouchPhase touchPhase = TouchPhase::Began;
     int line = 0;
 };
 

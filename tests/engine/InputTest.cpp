@@ -56,6 +56,9 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"1 wheel", "line 1: 'wheel' needs an amount"},
         {"1 quit now", "line 1: 'quit' takes no arguments"},
         {"7", "line 1: missing command"},
+        {"1 touch 1 tap 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
+        {"1 touch -1 begin 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
+        {"1 touch 1 begin 2", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
     };
     for (auto c : cases) {
         std::string error;
@@ -133,6 +136,51 @@ TEST_F(InputReplayTest, ATerminationSignalPausesThenQuits) {
     EXPECT_EQ(Engine::Time::frameCount, 2) << "the frame that saw the signal is the last";
     EXPECT_TRUE(Engine::Application::QuitRequested());
     EXPECT_THAT(order, ::testing::ElementsAre("pause", "quitting"));
+}
+
+class TouchReplayTest : public EngineFixture {};
+
+TEST_F(TouchReplayTest, RealTouchesKeepTheirFingersPhasesAndDeltas) {
+    auto script = InputScript::Parse(
+        "2 touch 3 begin 10 10\n"
+        "3 touch 4 begin 50 50\n"
+        "3 touch 3 move 12 10\n"
+        "3 touch 3 move 15 10\n"
+        "5 touch 3 end 15 11\n"
+        "5 touch 4 cancel 50 50\n"
+        "6 touch 9 move 1 1\n"
+        "7 press 5 5\n");
+    ASSERT_TRUE(script);
+    Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(*script));
+    using P = Engine::TouchPhase;
+    struct Seen {
+        int finger;
+        P phase;
+        Engine::Vector2 delta;
+    };
+    struct Frame {
+        const char* what;
+        std::vector<Seen> touches;
+    } frames[] = {
+        {"nothing yet", {}},
+        {"finger 3 begins", {{3, P::Began, {0, 0}}}},
+        {"finger 3 moves twice, 4 begins", {{3, P::Moved, {5, 0}}, {4, P::Began, {0, 0}}}},
+        {"both stand still", {{3, P::Stationary, {0, 0}}, {4, P::Stationary, {0, 0}}}},
+        {"3 ends, 4 is cancelled", {{3, P::Ended, {0, 1}}, {4, P::Canceled, {0, 0}}}},
+        {"a finger that never began is ignored", {}},
+        {"the pointer is touch 0 again", {{0, P::Began, {0, 0}}}},
+    };
+    for (const auto& f : frames) {
+        Frames(1);
+        SCOPED_TRACE(f.what);
+        const auto& touches = Engine::Input::Touches();
+        ASSERT_EQ(touches.size(), f.touches.size());
+        for (std::size_t i = 0; i < touches.size(); ++i) {
+            EXPECT_EQ(touches[i].fingerId, f.touches[i].finger);
+            EXPECT_EQ(touches[i].phase, f.touches[i].phase);
+            EXPECT_EQ(touches[i].deltaPosition, f.touches[i].delta);
+        }
+    }
 }
 
 }  // namespace
