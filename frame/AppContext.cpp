@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
@@ -293,8 +295,9 @@ void AppContext::ClearScenesAndScreensAndSounds() {
 }
 
 bool AppContext::IsTouchOverUI() {
-    // The engine has no UI canvas yet, so nothing on screen can catch a touch.
-    return false;
+    if (Engine::EventSystem::IsPointerOverGameObject()) return true;
+    const auto& touches = Engine::Input::Touches();
+    return !touches.empty() && Engine::EventSystem::IsPointerOverGameObject(touches.front().fingerId);
 }
 
 void AppContext::PreloadAddressables() {
