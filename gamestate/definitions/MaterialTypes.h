@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace Definition {
 
 struct MaterialPair {
@@ -47,13 +49,7 @@ enum class SpecialMaterialIdsEnum : std::int32_t {
 
 constexpr std::int32_t ToId(SpecialMaterialIdsEnum id) { return static_cast<std::int32_t>(id); }
 
-// A colour of the game data, components 0..1.
-struct Color {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
-    bool operator==(const Color&) const = default;
-};
+// A colour of the game data, components 0..1: the engine's colour.
+using Color = Engine::Color;
 
 }  // namespace Definition

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+
+#include "frame/Utils/SceneObjectHelper.h"
 
 namespace Definition::Values {
 namespace {
@@ -53,13 +56,6 @@ std::vector<T> parseList(std::string_view text, const char* kind, ParseToken par
         }
     }
     return values;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Length in UTF-16 units, as the colour rule counts characters.
@@ -244,24 +240,13 @@ MaterialPair ParsePair(std::string_view ids, std::string_view amounts) {
 }
 
 Color ParseColor(std::string_view text) {
+    // Shorter texts are magenta; the length counts as the game's texts do, not in bytes.
     if (characterCount(text) < 6) return Color{1.0f, 0.0f, 1.0f, 1.0f};
-    std::string hex;
-    hex.reserve(text.size());
-    for (char c : text)
-        if (c != '#') hex.push_back(c);
-    if (hex.size() < 6) throw ValueFormatError("colour " + quoted(text) + " has fewer than six hex digits");
-    auto byteAt = [&](std::size_t at) {
-        int high = hexValue(hex[at]);
-        int low = hexValue(hex[at + 1]);
-        if (high < 0 || low < 0) throw ValueFormatError("colour " + quoted(text) + " is not a hex colour");
-        return static_cast<float>(high * 16 + low) / 255.0f;
-    };
-    Color color;
-    color.r = byteAt(0);
-    color.g = byteAt(2);
-    color.b = byteAt(4);
-    color.a = hex.size() == 8 ? byteAt(6) : 1.0f;
-    return color;
+    try {
+        return Utils::SceneObjectHelper::HexToColor(text).ToColor();
+    } catch (const std::invalid_argument&) {
+        throw ValueFormatError("colour " + quoted(text) + " is not a hex colour");
+    }
 }
 
 Engine::UtcTimePoint ParseDate(std::string_view text) {

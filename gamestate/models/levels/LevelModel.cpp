@@ -96,7 +96,8 @@ std::pair<std::shared_ptr<ContentBase>, bool> LevelModel::RegisterContent(std::s
     if (auto cached = CachedContents.find(*content->UID); cached != CachedContents.end()) return {cached->second, false};
 
     bool listed = false;
-    const std::type_info& kind = typeid(*content);
+    const ContentBase& record = *content;
+    const std::type_info& kind = typeid(record);
 #define STRATA_LIST_RECORD(list, type)                                \
     if (!listed && kind == typeid(type)) {                            \
         list.push_back(std::static_pointer_cast<type>(content));      \
