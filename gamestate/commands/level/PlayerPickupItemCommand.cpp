@@ -39,14 +39,7 @@ PlayerPickupItemCommand::PlayerPickupItemCommand(int tileId, ContentPickup& cont
     const Engine::Vector3 position(static_cast<float>(tile.x), level.GetHeightByTileId(tileId),
                                    static_cast<float>(tile.y));
     std::vector<LootMarkerRequest> markers;
-    for (const auto& pair : pairs) {
-        LootMarkerRequest marker;
-        marker.WorldPosition = position;
-        marker.Delay = player.GetDigTime();
-        marker.MaterialId = pair.Id;
-        marker.Amount = pair.Amount;
-        markers.push_back(marker);
-    }
+    for (const auto& pair : pairs) markers.push_back({position, player.GetDigTime(), pair.Id, pair.Amount});
     neighbours.ShowLootMarkers(markers);
 }
 

@@ -24,14 +24,8 @@ SpawnLootCommand::SpawnLootCommand(Engine::Vector3 position, int lootAreaId, int
     // Hidden tokens fly only for developers; every pair is paid.
     auto pay = [&](const MaterialPair& pair) {
         const auto& material = definitions.GetMaterialDefinition(pair.Id);
-        if (material.Category != MaterialCategoryEnum::INVISIBLE_TOKENS || Constants::DEVELOPER_MODE) {
-            LootMarkerRequest marker;
-            marker.WorldPosition = position;
-            marker.Delay = player.GetDigTime();
-            marker.MaterialId = pair.Id;
-            marker.Amount = pair.Amount;
-            markers.push_back(marker);
-        }
+        if (material.Category != MaterialCategoryEnum::INVISIBLE_TOKENS || Constants::DEVELOPER_MODE)
+            markers.push_back({position, player.GetDigTime(), pair.Id, pair.Amount});
         player.AddMaterialToInventory(pair.Id, pair.Amount, true, true);
     };
 
