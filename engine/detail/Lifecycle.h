@@ -33,4 +33,12 @@ struct Lifecycle {
     static void Unregister(Component* c);
 };
 
+// Handles to the components as they are now, so hooks may add or remove components meanwhile.
+inline std::vector<Handle<Component>> SnapshotComponents(const std::vector<Component*>& components) {
+    std::vector<Handle<Component>> out;
+    out.reserve(components.size());
+    for (Component* c : components) out.emplace_back(c);
+    return out;
+}
+
 }  // namespace Engine

@@ -1,0 +1,256 @@
+// The lifecycle: hooks in order, the update registry, deferred and immediate destroys.
+#include "engine/detail/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/detail/RoutineScheduler.h"
+
+namespace Engine {
+namespace {
+
+// Components that may update, in the order they were added. Slots of destroyed components
+// are nulled and squeezed out between frame steps, so a step can iterate by index.
+std::vector<Component*> g_registry;
+int g_iterating = 0;
+std::vector<Handle<Component>> g_pendingStarts;
+struct DestroyRequest {
+    Handle<GameObject> object;
+    Handle<Component> component;
+};
+std::vector<DestroyRequest> g_destroyQueue;
+
+std::vector<Handle<GameObject>> childObjects(const Transform* t) {
+    std::vector<Handle<GameObject>> out;
+    for (Transform* child : t->Children()) out.emplace_back(child->gameObject());
+    return out;
+}
+
+std::string objectPath(const GameObject* o) {
+    std::string path = o->name();
+    for (Transform* p = o->transform()->parent(); p; p = p->parent()) path = p->gameObject()->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::string Lifecycle::Describe(const Component* c, const char* hook) {
+    return c->TypeName() + "." + hook + " on '" + objectPath(c->gameObject()) + "'";
+}
+
+void Lifecycle::Register(Component* c) {
+    c->_registryIndex = static_cast<int>(g_registry.size());
+    g_registry.push_back(c);
+}
+
+void Lifecycle::Unregister(Component* c) {
+    if (c->_registryIndex >= 0) g_registry[static_cast<std::size_t>(c->_registryIndex)] = nullptr;
+    c->_registryIndex = -1;
+}
+
+void Lifecycle::Compact() {
+    if (g_iterating > 0) return;
+    std::size_t out = 0;
+    for (Component* c : g_registry) {
+        if (!c) continue;
+        c->_registryIndex = static_cast<int>(out);
+        g_registry[out++] = c;
+    }
+    g_registry.resize(out);
+}
+
+void Lifecycle::Wake(Component* c) {
+    GameObject* o = c->_gameObject;
+    if (!o->_live || c->_destroying) return;
+    auto token = c->Token();
+    if (!c->_awoken) {
+        c->_awoken = true;
+        GuardLazy([&] { c->Awake(); }, [&] { return Describe(c, "Awake"); });
+        if (!token->alive) return;
+    }
+    if (c->_enabled && o->_live && !c->_live && !c->_destroying) {
+        c->_live = true;
+        GuardLazy([&] { c->OnEnable(); }, [&] { return Describe(c, "OnEnable"); });
+        if (!token->alive) return;
+        if (!c->_started && !c->_startQueued) {
+            c->_startQueued = true;
+            g_pendingStarts.emplace_back(c);
+        }
+    }
+}
+
+void Lifecycle::Disable(Component* c) {
+    if (!c->_live) return;
+    c->_live = false;
+    RoutineScheduler::StopAll(c);
+    GuardLazy([&] { c->OnDisable(); }, [&] { return Describe(c, "OnDisable"); });
+}
+
+void Lifecycle::Refresh(GameObject* o) {
+    Transform* parent = o->_transform->_parent;
+    bool parentLive = parent ? parent->gameObject()->_live : true;
+    bool should = !o->_batch && !o->_destroying && parentLive && o->_activeSelf;
+    auto token = o->Token();
+    if (should != o->_live) {
+        o->_live = should;
+        for (auto& h : SnapshotComponents(o->_components)) {
+            if (Component* c = h.Get()) should ? Wake(c) : Disable(c);
+            if (!token->alive) return;
+        }
+    }
+    for (auto& h : childObjects(o->_transform)) {
+        if (!token->alive) return;
+        GameObject* child = h.Get();
+        if (child && child->_transform->_parent == o->_transform) Refresh(child);
+    }
+}
+
+void Lifecycle::MarkForDestroy(GameObject* o) {
+    o->_markedForDestroy = true;
+    for (Transform* child : o->_transform->_children) MarkForDestroy(child->gameObject());
+}
+
+void Lifecycle::DestroyNow(GameObject* root) {
+    if (!root || root->_destroying) return;
+    // Children already marked for a deferred destroy go now with the rest.
+    struct Collect {
+        static void all(GameObject* o, std::vector<GameObject*>& out) {
+            out.push_back(o);
+            for (Transform* child : o->_transform->_children) all(child->gameObject(), out);
+        }
+    };
+    std::vector<GameObject*> subtree;
+    Collect::all(root, subtree);
+    for (GameObject* o : subtree) {
+        o->_destroying = true;
+        o->_markedForDestroy = true;
+    }
+    // The structure is frozen now (SetParent refuses destroying objects), so the list stays valid.
+    for (GameObject* o : subtree) {
+        if (!o->_live) continue;
+        o->_live = false;
+        for (auto& h : SnapshotComponents(o->_components))
+            if (Component* c = h.Get()) Disable(c);
+    }
+    for (GameObject* o : subtree) {
+        for (auto& h : SnapshotComponents(o->_components)) {
+            Component* c = h.Get();
+            if (!c || !c->_awoken || c->_destroying) continue;
+            c->_destroying = true;
+            GuardLazy([&] { c->OnDestroy(); }, [&] { return Describe(c, "OnDestroy"); });
+        }
+    }
+    // Detach the root, then free children before parents.
+    Transform* t = root->_transform;
+    if (t->_parent) std::erase(t->_parent->_children, t);
+    else if (root->_scene) std::erase(root->_scene->_roots, root);
+    t->_parent = nullptr;
+    struct Free {
+        static void tree(GameObject* o) {
+            for (Transform* child : std::vector<Transform*>(o->_transform->_children)) tree(child->gameObject());
+            for (Component* c : o->_components) {
+                RoutineScheduler::StopAll(c);
+                Unregister(c);
+            }
+            for (auto it = o->_components.rbegin(); it != o->_components.rend(); ++it) delete *it;
+            o->_components.clear();
+            delete o;
+        }
+    };
+    Free::tree(root);
+}
+
+void Lifecycle::DestroyNow(Component* c) {
+    if (!c || c->_destroying) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("a Transform cannot be destroyed; destroy its game object instead");
+        return;
+    }
+    auto token = c->Token();
+    c->_markedForDestroy = true;
+    Disable(c);
+    if (!token->alive || c->_destroying) return;
+    c->_destroying = true;
+    if (c->_awoken) GuardLazy([&] { c->OnDestroy(); }, [&] { return Describe(c, "OnDestroy"); });
+    if (!token->alive) return;
+    RoutineScheduler::StopAll(c);
+    Unregister(c);
+    GameObject* o = c->_gameObject;
+    if (!o->_destroying) {
+        std::erase(o->_components, c);
+        delete c;
+    }
+    // While its object is going, the object frees it with the rest.
+}
+
+void Lifecycle::RunPendingStarts() {
+    std::vector<Handle<Component>> pending;
+    pending.swap(g_pendingStarts);
+    for (auto& h : pending) {
+        Component* c = h.Get();
+        if (!c) continue;
+        c->_startQueued = false;
+        if (c->_started || !c->_live) continue;  // queued again by its next OnEnable
+        c->_started = true;
+        GuardLazy([&] { c->Start(); }, [&] { return Describe(c, "Start"); });
+    }
+}
+
+void Lifecycle::RunUpdates(bool late) {
+    ++g_iterating;
+    const std::size_t count = g_registry.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = g_registry[i];
+        if (!c || !c->_started || !c->_live) continue;
+        if (late) GuardLazy([&] { c->LateUpdate(); }, [&] { return Describe(c, "LateUpdate"); });
+        else GuardLazy([&] { c->Update(); }, [&] { return Describe(c, "Update"); });
+    }
+    --g_iterating;
+}
+
+void Lifecycle::RunDeferredDestroys() {
+    // Destroys asked for by OnDestroy hooks are done in the same step; the bound stops a
+    // component that re-creates and destroys objects forever.
+    for (int round = 0; round < 64 && !g_destroyQueue.empty(); ++round) {
+        std::vector<DestroyRequest> queue;
+        queue.swap(g_destroyQueue);
+        for (auto& request : queue) {
+            if (Component* c = request.component.Get()) DestroyNow(c);
+            if (GameObject* o = request.object.Get()) DestroyNow(o);
+        }
+    }
+}
+
+void Lifecycle::QueueDestroy(Component* c) {
+    c->_markedForDestroy = true;
+    g_destroyQueue.push_back({{}, Handle<Component>(c)});
+}
+
+void Lifecycle::Reset() {
+    Scene::DestroyAll();
+    g_registry.clear();
+    g_pendingStarts.clear();
+    g_destroyQueue.clear();
+}
+
+void Destroy(GameObject* object) {
+    if (!object || object->IsMarkedForDestroy()) return;
+    Lifecycle::MarkForDestroy(object);
+    g_destroyQueue.push_back({Handle<GameObject>(object), {}});
+}
+
+void Destroy(Component* component) {
+    if (!component || component->IsMarkedForDestroy()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("a Transform cannot be destroyed; destroy its game object instead");
+        return;
+    }
+    Lifecycle::QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* object) { Lifecycle::DestroyNow(object); }
+void DestroyImmediate(Component* component) { Lifecycle::DestroyNow(component); }
+
+}  // namespace Engine
