@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/RoutineScheduler.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -118,6 +119,7 @@ void Runtime::Reset() {
     Application::Reset();
     Device::Reset();
     Shader::ResetGlobals();
+    Tweens::Reset();
 }
 
 }  // namespace Engine

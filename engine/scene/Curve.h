@@ -1,6 +1,8 @@
 #pragma once
 // A keyframed curve as designers set it: keys sorted by time, each with in and out tangents
-// (slopes); between two keys the value follows a cubic Hermite segment.
+// (slopes per unit of time); between two keys the value follows a cubic Hermite segment whose
+// tangents are scaled by the keys' interval. An infinite tangent on either side of a segment
+// makes it a step: the left key's value holds until the right key.
 #include <vector>
 
 namespace Engine {

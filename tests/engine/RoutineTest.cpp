@@ -6,6 +6,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace EngineTest {
@@ -34,6 +35,11 @@ public:
     Routine EndOfFrame() {
         co_await Wait::EndOfFrame();
         Note("end");
+        co_await Wait::EndOfFrame();
+        Note("end");
+    }
+    Routine FirstThenEndOfFrame() {
+        Note("first");
         co_await Wait::EndOfFrame();
         Note("end");
     }
@@ -194,6 +200,36 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     ASSERT_EQ(exceptions.lines.size(), 1u);
     EXPECT_THAT(exceptions.lines[0], ::testing::HasSubstr("std::logic_error: routine fault"));
     EXPECT_EQ(host->steps.back(), "tick@3");
+}
+
+// Notes its Update and LateUpdate into a shared list; its Update may start a routine on the
+// host, as a button handler or a model event would in the middle of a frame.
+class Neighbour : public Engine::Component {
+public:
+    Host* host = nullptr;
+    bool startInUpdate = false;
+
+protected:
+    void Update() override {
+        host->Note("neighbour-update");
+        if (!startInUpdate) return;
+        startInUpdate = false;
+        host->StartRoutine(host->FirstThenEndOfFrame());
+        host->Note("start-returned");
+    }
+    void LateUpdate() override { host->Note("neighbour-late"); }
+};
+
+TEST_F(RoutineTest, ARoutineStartedInsideACallRunsToItsFirstWaitAndEndOfFrameComesAfterEveryUpdate) {
+    auto* neighbour = Engine::GameObject::Create("Neighbour")->AddComponent<Neighbour>();
+    neighbour->host = host;
+    Engine::Tweens::Wait(10).OnUpdate([this] { host->Note("tweens"); });
+    Frames(1);
+    host->steps.clear();
+    neighbour->startInUpdate = true;
+    Frames(1);
+    EXPECT_THAT(host->steps, ElementsAre("update@3", "neighbour-update@3", "first@3", "start-returned@3", "tweens@3",
+                                         "neighbour-late@3", "end@3"));
 }
 
 }  // namespace

@@ -155,19 +155,37 @@ TEST(FieldCodec, BadValuesNameTheirPath) {
     }
 }
 
-TEST(Curve, EvaluatesHermiteSegmentsAndClampsOutside) {
-    Engine::Curve linear({{0, 0, 1, 1}, {2, 2, 1, 1}});
+TEST(Curve, EvaluatesHermiteSegmentsScaledByTheKeyIntervalClampedAndStepped) {
+    // Curves as a scene file writes them, so the field kind evaluates through the same code.
+    const Engine::Curve linear = read<Engine::Curve>(
+        Json::parse(R"([{"time":0,"value":0,"in":1,"out":1},{"time":1,"value":1,"in":1,"out":1}])"));
+    const Engine::Curve easeInOut = read<Engine::Curve>(
+        Json::parse(R"([{"time":0,"value":0,"in":0,"out":0},{"time":1,"value":1,"in":0,"out":0}])"));
+    // Tangents are slopes per second: over a 2 s interval a slope of 1 stays a straight line.
+    const Engine::Curve wide({{0, 0, 1, 1}, {2, 2, 1, 1}});
+    const Engine::Curve stepped = read<Engine::Curve>(
+        Json::parse(R"([{"time":0,"value":3,"in":0,"out":"Infinity"},{"time":1,"value":7,"in":"Infinity","out":0}])"));
+    const Engine::Curve empty;
     struct Case {
+        const char* what;
+        const Engine::Curve& curve;
         float time, expected;
     };
-    for (Case c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 0.5f}, Case{1, 1}, Case{2, 2}, Case{5, 2}})
-        EXPECT_NEAR(linear.Evaluate(c.time), c.expected, 1e-5f) << c.time;
-
-    Engine::Curve ease({{0, 0, 0, 0}, {1, 1, 0, 0}});  // smoothstep
-    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-5f);
-    Engine::Curve stepped({{0, 3, 0, INFINITY}, {1, 7, INFINITY, 0}});
-    EXPECT_EQ(stepped.Evaluate(0.9f), 3);
-    EXPECT_EQ(Engine::Curve().Evaluate(1), 0);
+    const Case cases[] = {
+        {"linear at 0.5", linear, 0.5f, 0.5f},
+        {"ease-in-out at 0.5", easeInOut, 0.5f, 0.5f},
+        {"ease-in-out at 0.25", easeInOut, 0.25f, 0.15625f},
+        {"ease-in-out at 0.75", easeInOut, 0.75f, 0.84375f},
+        {"before the first key", easeInOut, -3.0f, 0.0f},
+        {"after the last key", easeInOut, 9.0f, 1.0f},
+        {"on a key", wide, 2.0f, 2.0f},
+        {"wide interval", wide, 0.5f, 0.5f},
+        {"wide interval, later", wide, 1.5f, 1.5f},
+        {"infinite tangent holds the left value", stepped, 0.9f, 3.0f},
+        {"infinite tangent, at the right key", stepped, 1.0f, 7.0f},
+        {"empty curve", empty, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-6f) << c.what;
 }
 
 }  // namespace

@@ -1,0 +1,448 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/tween/detail/TweenCore.h"
+
+namespace Engine {
+namespace detail {
+
+void RunGuarded(const std::function<void()>& callback, const char* what) {
+    if (callback) GuardLazy(callback, [what] { return std::string("tween ") + what; });
+}
+
+bool TweenCore::Goto(double time) {
+    if (LinkGone()) {
+        killed = true;
+        return true;
+    }
+    elapsed = time;
+    if (time < delay) return false;
+    if (!started) {
+        started = true;
+        Begin();
+        RunGuarded(onStart, "on-start");
+        if (killed) return true;
+    }
+    double local = time - delay;
+    bool end = false;
+    float e;
+    if (duration <= 0.0 || (loops >= 0 && local >= duration * loops)) {
+        // A finite run ends at the end of its last loop; a yoyo with an even count ends back
+        // at the start. A zero-length tween ends at once, whatever its loops.
+        end = true;
+        bool back = duration > 0.0 && loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
+        e = back ? 0.0f : 1.0f;
+    } else {
+        double n = std::floor(local / duration);
+        double frac = (local - n * duration) / duration;
+        if (loopType == LoopType::Yoyo && static_cast<std::int64_t>(n) % 2 == 1) frac = 1.0 - frac;
+        e = EaseValue(ease, static_cast<float>(frac));
+    }
+    Apply(e);
+    RunGuarded(onUpdate, "on-update");
+    return end;
+}
+
+void TweenCore::Rewind() {
+    if (started && !LinkGone()) Apply(0.0f);
+    elapsed = 0;
+    completed = false;
+}
+
+int TweenCore::CurrentLoop() const {
+    if (!started || duration <= 0.0) return 0;
+    double n = std::floor(std::max(0.0, elapsed - delay) / duration);
+    return static_cast<int>(std::min(n, double(std::numeric_limits<int>::max() - 1)));
+}
+
+void TweenCore::Release() {
+    onStart = onUpdate = onComplete = onKill = nullptr;
+}
+
+bool SequenceCore::Goto(double time) {
+    if (LinkGone()) {
+        killed = true;
+        return true;
+    }
+    elapsed = time;
+    if (time < delay) return false;
+    if (!started) {
+        started = true;
+        RunGuarded(onStart, "on-start");
+        if (killed) return true;
+    }
+    double local = time - delay;
+    bool end;
+    if (duration <= 0.0) {
+        Render(0.0);
+        end = true;
+    } else {
+        end = loops >= 0 && local >= duration * loops;
+        std::int64_t loop = end ? std::max(loops, 1) - 1 : static_cast<std::int64_t>(std::floor(local / duration));
+        while (loopsDone < loop && !killed) {
+            Render(duration);
+            if (killed) return true;
+            RestartChildren();
+            ++loopsDone;
+        }
+        if (killed) return true;
+        Render(end ? duration : local - double(loop) * duration);
+    }
+    if (killed) return true;
+    RunGuarded(onUpdate, "on-update");
+    return end;
+}
+
+void SequenceCore::Render(double local) {
+    for (std::size_t i = 0; i < entries.size() && !killed; ++i) {
+        Entry& entry = entries[i];
+        if (entry.at > local) break;
+        if (entry.done) continue;
+        if (!entry.tween) {
+            entry.done = true;
+            RunGuarded(entry.callback, "sequence callback");
+            continue;
+        }
+        TweenCore& t = *entry.tween;
+        if (t.killed) {
+            entry.done = true;
+            continue;
+        }
+        bool end = t.Goto(local - entry.at);
+        if (t.killed) {
+            entry.done = true;
+        } else if (end) {
+            entry.done = true;
+            t.completed = true;
+            RunGuarded(t.onComplete, "on-complete");
+        }
+    }
+}
+
+void SequenceCore::RestartChildren() {
+    // Backwards, so the earliest tween on a property leaves its start value.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        it->done = false;
+        if (it->tween && !it->tween->killed) it->tween->Rewind();
+    }
+}
+
+void SequenceCore::Rewind() {
+    RestartChildren();
+    loopsDone = 0;
+    elapsed = 0;
+    completed = false;
+}
+
+void SequenceCore::Release() {
+    TweenCore::Release();
+    for (Entry& e : entries) {
+        if (e.tween) e.tween->Release();
+    }
+    entries.clear();
+}
+
+namespace {
+
+struct State {
+    std::vector<std::shared_ptr<TweenCore>> roots;
+    std::optional<Runtime::HookToken> hook;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+Tween Start(std::shared_ptr<TweenCore> core) {
+    Register(core);
+    return Tween(std::move(core));
+}
+
+void Register(const std::shared_ptr<TweenCore>& core) {
+    auto& s = state();
+    core->bornFrame = Time::frameCount;
+    s.roots.push_back(core);
+    // Installed on first use and again after an engine reset, which drops every hook.
+    if (!s.hook) s.hook = Runtime::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Tick(Time::deltaTime); });
+}
+
+}  // namespace detail
+
+using detail::RunGuarded;
+using detail::SequenceCore;
+using detail::TweenCore;
+
+Tween::Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
+
+bool Tween::IsPlaying() const {
+    if (!_core || !_core->Alive()) return false;
+    for (const TweenCore* p = _core->parent; p; p = p->parent)
+        if (!p->Alive()) return false;
+    return true;
+}
+
+void Tween::Kill(bool complete) {
+    if (!_core || !_core->Alive()) return;
+    TweenCore& c = *_core;
+    if (complete && !c.LinkGone()) {
+        // An endless tween completes the loop it is in.
+        if (c.loops < 0) c.loops = c.CurrentLoop() + 1;
+        c.Goto(c.FullDuration());
+        if (!c.killed && !c.completed) {
+            c.completed = true;
+            RunGuarded(c.onComplete, "on-complete");
+        }
+    }
+    c.killed = true;
+    RunGuarded(c.onKill, "on-kill");
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (_core) _core->ease = ease;
+    return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+    if (_core && !_core->started) _core->delay = std::max(0.0f, seconds);
+    return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (_core && !_core->started) {
+        _core->loops = loops < 0 ? -1 : loops;
+        _core->loopType = type;
+    }
+    return *this;
+}
+Tween& Tween::SetTarget(const void* target) {
+    if (_core) _core->target = target;
+    return *this;
+}
+Tween& Tween::SetLink(const Object* object) {
+    if (_core) _core->link = object ? object->Token() : nullptr;
+    return *this;
+}
+Tween& Tween::OnStart(std::function<void()> callback) {
+    if (_core) _core->onStart = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    if (_core) _core->onUpdate = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (_core) _core->onComplete = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> callback) {
+    if (_core) _core->onKill = std::move(callback);
+    return *this;
+}
+float Tween::Duration() const { return _core ? static_cast<float>(_core->duration) : 0.0f; }
+float Tween::Elapsed() const { return _core ? static_cast<float>(_core->elapsed) : 0.0f; }
+
+Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move(core)) {}
+
+detail::SequenceCore* Sequence::SequenceCore() const { return static_cast<detail::SequenceCore*>(_core.get()); }
+
+void Sequence::Add(double at, Tween tween, std::function<void()> callback) {
+    detail::SequenceCore* seq = SequenceCore();
+    if (!seq) return;
+    if (seq->started || !seq->Alive()) {
+        Log::Error("A sequence that has started takes nothing more");
+        return;
+    }
+    at = std::max(0.0, at);
+    detail::SequenceCore::Entry entry;
+    entry.at = at;
+    if (tween) {
+        TweenCore* t = tween._core.get();
+        bool isSelfOrAncestor = false;
+        for (const TweenCore* p = seq; p; p = p->parent) isSelfOrAncestor |= (p == t);
+        if (t->parent || t->started || !t->Alive() || isSelfOrAncestor) {
+            Log::Error("A tween goes into a sequence only once, before it started, and not into itself");
+            return;
+        }
+        t->parent = seq;
+        if (!seq->target) seq->target = t->target;
+        seq->duration = std::max(seq->duration, at + t->FullDuration());
+        entry.tween = tween._core;
+    } else if (callback) {
+        entry.callback = std::move(callback);
+        seq->duration = std::max(seq->duration, at);
+    } else {
+        return;
+    }
+    seq->lastStart = at;
+    auto pos = std::upper_bound(seq->entries.begin(), seq->entries.end(), at,
+                                [](double a, const detail::SequenceCore::Entry& e) { return a < e.at; });
+    seq->entries.insert(pos, std::move(entry));
+}
+
+Sequence& Sequence::Append(Tween tween) {
+    if (auto* s = SequenceCore()) Add(s->duration, std::move(tween), nullptr);
+    return *this;
+}
+Sequence& Sequence::Join(Tween tween) {
+    if (auto* s = SequenceCore()) Add(s->lastStart, std::move(tween), nullptr);
+    return *this;
+}
+Sequence& Sequence::Insert(float atSeconds, Tween tween) {
+    Add(atSeconds, std::move(tween), nullptr);
+    return *this;
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    auto* s = SequenceCore();
+    if (s && !s->started) {
+        s->lastStart = s->duration;
+        s->duration += std::max(0.0f, seconds);
+    }
+    return *this;
+}
+Sequence& Sequence::PrependInterval(float seconds) {
+    auto* s = SequenceCore();
+    if (s && !s->started) {
+        double d = std::max(0.0f, seconds);
+        for (auto& e : s->entries) e.at += d;
+        s->duration += d;
+        s->lastStart += d;
+    }
+    return *this;
+}
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    if (auto* s = SequenceCore()) Add(s->duration, Tween(), std::move(callback));
+    return *this;
+}
+Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+    Add(atSeconds, Tween(), std::move(callback));
+    return *this;
+}
+
+namespace Tweens {
+namespace {
+
+template <class T>
+struct ValueTween final : TweenCore {
+    T from{}, to{};
+    std::function<void(T)> onStep;
+    void Apply(float e) override {
+        T v;
+        if (e >= 1.0f) {
+            v = to;
+        } else if constexpr (std::is_same_v<T, int>) {
+            double d = double(from) + (double(to) - double(from)) * double(e);
+            v = static_cast<int>(std::nearbyint(d));
+        } else {
+            v = from + (to - from) * e;
+        }
+        if (onStep) GuardLazy([&] { onStep(v); }, [] { return std::string("tween step"); });
+    }
+    void Release() override {
+        TweenCore::Release();
+        onStep = nullptr;
+    }
+};
+
+template <class T>
+Tween valueTween(T from, T to, float duration, std::function<void(T)> onStep) {
+    auto core = std::make_shared<ValueTween<T>>();
+    core->from = from;
+    core->to = to;
+    core->duration = std::max(0.0f, duration);
+    core->onStep = std::move(onStep);
+    return detail::Start(core);
+}
+
+}  // namespace
+
+Tween Float(float from, float to, float duration, std::function<void(float)> onStep) {
+    return valueTween<float>(from, to, duration, std::move(onStep));
+}
+
+Tween Int(int from, int to, float duration, std::function<void(int)> onStep) {
+    return valueTween<int>(from, to, duration, std::move(onStep));
+}
+
+Tween Wait(float duration) {
+    auto core = std::make_shared<TweenCore>();
+    core->duration = std::max(0.0f, duration);
+    return detail::Start(core);
+}
+
+Sequence NewSequence() {
+    auto core = std::make_shared<detail::SequenceCore>();
+    detail::Register(core);
+    return Sequence(core);
+}
+
+int Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    // A copy: completions may start new tweens.
+    std::vector<std::shared_ptr<TweenCore>> roots = detail::state().roots;
+    int n = 0;
+    for (auto& core : roots) {
+        if (core->target != target || core->parent || !core->Alive()) continue;
+        ++n;
+        Tween(core).Kill(complete);
+    }
+    return n;
+}
+
+bool IsTweening(const void* target) {
+    if (!target) return false;
+    for (auto& core : detail::state().roots)
+        if (core->target == target && !core->parent && core->Alive()) return true;
+    return false;
+}
+
+int ActiveCount() {
+    int n = 0;
+    for (auto& core : detail::state().roots)
+        if (!core->parent && core->Alive()) ++n;
+    return n;
+}
+
+void Tick(float deltaTime) {
+    auto& roots = detail::state().roots;
+    std::size_t count = roots.size();  // tweens made during the tick wait for the next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenCore* c = roots[i].get();
+        if (c->parent || !c->Alive() || c->bornFrame == Time::frameCount) continue;
+        bool end = c->Goto(c->elapsed + double(deltaTime));
+        if (end && c->Alive()) {
+            c->completed = true;
+            RunGuarded(c->onComplete, "on-complete");
+        }
+    }
+    std::erase_if(roots, [](const std::shared_ptr<TweenCore>& c) {
+        if (c->parent) return true;  // its sequence holds it now
+        if (c->Alive()) return false;
+        c->Release();
+        return true;
+    });
+}
+
+void Reset() {
+    auto& s = detail::state();
+    std::vector<std::shared_ptr<TweenCore>> roots;
+    roots.swap(s.roots);
+    for (auto& c : roots)
+        if (!c->parent) c->Release();
+    if (s.hook) Runtime::RemovePhaseHook(*s.hook);
+    s.hook.reset();
+}
+
+}  // namespace Tweens
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+// The inside of a tween, for the tween library's own files.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine::detail {
+
+struct TweenCore {
+    virtual ~TweenCore() = default;
+
+    // Settings.
+    double duration = 0;  // one loop
+    double delay = 0;
+    int loops = 1;  // -1: for ever
+    LoopType loopType = LoopType::Restart;
+    Ease ease = DefaultEase;
+    const void* target = nullptr;
+    std::shared_ptr<const LifeToken> link;  // ends silently once this object is gone
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
+
+    // State.
+    double elapsed = 0;
+    std::int64_t bornFrame = 0;
+    bool started = false;
+    bool completed = false;
+    bool killed = false;
+    SequenceCore* parent = nullptr;
+
+    bool Alive() const { return !killed && !completed; }
+    bool LinkGone() const { return link && !link->alive; }
+    // Delay plus every loop; one loop for an endless setting (its length inside a sequence).
+    double FullDuration() const { return delay + duration * (loops < 0 ? 1 : loops); }
+
+    // Shows the tween at `time` seconds from its beginning (delay included); true when that
+    // is at or past its end. Runs on-start and on-update, never on-complete.
+    virtual bool Goto(double time);
+    // Back to the start of a loop, for a sequence that restarts.
+    virtual void Rewind();
+    // The loop running now (0 before the start).
+    virtual int CurrentLoop() const;
+    // Drops callbacks and children once the tween is over, so captured handles cannot keep
+    // each other alive.
+    virtual void Release();
+
+protected:
+    // Reads the start value.
+    virtual void Begin() {}
+    // Sets the value at eased progress `e` (exactly 1: the end value).
+    virtual void Apply(float e) { (void)e; }
+};
+
+struct SequenceCore final : TweenCore {
+    struct Entry {
+        double at = 0;
+        std::shared_ptr<TweenCore> tween;  // or a callback
+        std::function<void()> callback;
+        bool done = false;
+    };
+    std::vector<Entry> entries;  // kept in start order, ties in the order they were added
+    double lastStart = 0;
+    int loopsDone = 0;
+
+    SequenceCore() { ease = Ease::Linear; }
+    bool Goto(double time) override;
+    void Rewind() override;
+    int CurrentLoop() const override { return loopsDone; }
+    void Release() override;
+
+private:
+    void Render(double local);
+    void RestartChildren();
+};
+
+// Runs a callback of game code inside the guard.
+void RunGuarded(const std::function<void()>& callback, const char* what);
+// Puts a freshly made tween into the tween step.
+void Register(const std::shared_ptr<TweenCore>& core);
+// Registers and wraps: what every factory returns.
+Tween Start(std::shared_ptr<TweenCore> core);
+
+}  // namespace Engine::detail
