@@ -1,8 +1,11 @@
 #include "app/GameBoot.h"
 
+#include "app/AppFlow.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
+#include "gamestate/commands/level/ILevelCommandNeighbours.h"
+#include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelManager.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/CampScreen.h"
@@ -46,6 +49,10 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 }
 
-void Boot() { RegisterComponentTypes(); }
+void Boot() {
+    RegisterComponentTypes();
+    AppContext::SetFlow(&AppFlow::Instance());
+    Commands::Level::SetGameLevelCommandNeighbours(&Level::GameLevelCommandNeighbours());
+}
 
 }  // namespace Game

@@ -1,9 +1,12 @@
 #pragma once
-// The application object of "MainScene": builds the game state at start-up, holds the static
-// context every subsystem reaches shared state through, keeps the game clock, ticks the
-// periodic services and switches between the level, map and camp scenes behind the loading
-// screen. Scene managers put themselves into their slot and are never removed: after their
-// scene is gone a slot reads as empty, so readers test it before use.
+// The application object of "MainScene": holds the static context every subsystem reaches
+// shared state through, sets up the engine, keeps the game clock, ticks the periodic services
+// and saves on pause. Scene managers put themselves into their slot and are never removed:
+// after their scene is gone a slot reads as empty, so readers test it before use.
+// The slots name their types by forward declaration only, so any layer may include this.
+// Building the game state at start-up and switching between the level, map and camp scenes
+// know the scenes and screens above this layer: those operations go through the flow the
+// game installs at boot (IAppFlow, app/AppFlow).
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +16,8 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/scene/AssetRef.h"
-#include "gamestate/records/DateTime.h"
+#include "frame/IAppFlow.h"
+#include "frame/Utils/DateTime.h"
 
 namespace Definition {
 class Definitions;
@@ -87,21 +91,30 @@ public:
         return _quillFirebaseBackupStorage;
     }
 
+    // ---- through the installed flow
     static void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId);
     static void StartGameLocation(int locationId, int questlineId, bool savegame);
     static void StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool savegame);
     static void StartMap(bool savegame);
     static void StartCamp(bool savegame);
     static void ClearScenesAndScreensAndSounds();
-    static bool IsTouchOverUI();
-    static void PreloadAddressables();
     void ExportDebugSessionData();
-    static void DestroyReferences();
-
     // The level to open when the UI scene is ready on a later run: the last visited level,
     // else the theme's first level. A name that is not a safe resource key falls back to the
     // first level (logged), so a damaged save cannot point a load outside the data.
     static std::string LevelToResume();
+
+    // The game's flow, set once at boot; null puts the logging stand-in back.
+    static void SetFlow(IAppFlow* flow);
+    static IAppFlow& Flow();
+
+    // ---- the frame's own
+    static bool IsTouchOverUI();
+    static void PreloadAddressables();
+    static void DestroyReferences();
+    // Every save file written at once: the scene switches force the unlock first, the pause
+    // save does not (a locked save is skipped).
+    static void SaveAllNow(bool forcedUnlock);
     // A level name that may reach a resource key or a save file name.
     static bool IsSafeLevelName(const std::string& levelName);
 
@@ -118,20 +131,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The loading-screen callbacks of the three scene switches.
-    struct Callbacks {
-        static void Level();
-        static void Map();
-        static void Camp();
-    };
-
-    static void OnUISceneLoaded(Engine::Scene* scene);
-    static void OnMapSceneLoaded(Engine::Scene* scene);
-    static void OnCampSceneLoaded(Engine::Scene* scene);
-    static void StartMapOrCamp(bool savegame, void (*callback)());
-    static void OpenLoadingScreen(void (*callback)());
-    static void WaitForScene(const std::string& sceneName, void (*handler)(Engine::Scene*));
-
-    static inline Engine::EventToken _sceneLoadedToken = 0;
     Engine::EventToken _pauseToken = 0;
 };

@@ -1,11 +1,6 @@
 #include "frame/AppContextStandIns.h"
 
-#include <stdexcept>
-
-#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
-#include "gamestate/definitions/Definitions.h"
-#include "gamestate/records/Sessions.h"
 
 namespace AppContextStandIns {
 namespace {

@@ -177,6 +177,8 @@ public:
     static std::string GetAppVersionStringId(AppVersion version);
     static void SetDevMode(bool devModeEnabled);
     // The theme settings entry "first_level"; a missing entry fails the game data lookup.
+    // This and CanShowMaterial read the game data, so they are defined with it
+    // (gamestate/definitions/ConstantsGameData.cpp); only code above frame/ calls them.
     static std::string GetFirstLevel();
     // The frame time normalised to 30 frames per second (1.0 for a frame of 1/30 s).
     static float GetDeltaTime();

@@ -9,6 +9,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveParts.h"
 
 namespace {
 

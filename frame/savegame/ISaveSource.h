@@ -1,34 +1,13 @@
 #pragma once
-// What a save reads: one export per part of the game state. The models container is the one
-// source in the game; tests and tools may save plain records through it too.
-#include <memory>
-
-#include "gamestate/records/Sessions.h"
+// What a save writes: every file of the game as JSON text, made on the main thread. The
+// game's save parts (gamestate/models/SaveParts.h) answer it for the models container and for
+// plain records.
+#include "frame/savegame/SaveGameConfig.h"
+#include "frame/savegame/SaveGenerations.h"
 
 class ISaveSource {
 public:
     virtual ~ISaveSource() = default;
-    virtual std::shared_ptr<LevelsSession> ExportLevelsSession() const = 0;
-    virtual std::shared_ptr<PlayerSession> ExportPlayerSession() const = 0;
-    virtual std::shared_ptr<CampSession> ExportCampSession() const = 0;
-    virtual std::shared_ptr<QuestsSession> ExportQuestsSession() const = 0;
-    virtual std::shared_ptr<DailyPuzzleChallangesSession> ExportDailyPuzzleChallangesSession() const = 0;
-    virtual std::shared_ptr<ShopSession> ExportShopSession() const = 0;
-};
-
-// Saves a set of records as they are.
-class SessionsSaveSource : public ISaveSource {
-public:
-    explicit SessionsSaveSource(Sessions sessions) : _sessions(std::move(sessions)) {}
-    std::shared_ptr<LevelsSession> ExportLevelsSession() const override { return _sessions.LevelsSession; }
-    std::shared_ptr<PlayerSession> ExportPlayerSession() const override { return _sessions.PlayerSession; }
-    std::shared_ptr<CampSession> ExportCampSession() const override { return _sessions.CampSession; }
-    std::shared_ptr<QuestsSession> ExportQuestsSession() const override { return _sessions.QuestsSession; }
-    std::shared_ptr<DailyPuzzleChallangesSession> ExportDailyPuzzleChallangesSession() const override {
-        return _sessions.DailyPuzzleChallangesSession;
-    }
-    std::shared_ptr<ShopSession> ExportShopSession() const override { return _sessions.ShopSession; }
-
-private:
-    Sessions _sessions;
+    // The top-level files in write order, and one text per level the config asks for.
+    virtual SaveSnapshot TakeSnapshot(const SaveGameConfig& config) const = 0;
 };

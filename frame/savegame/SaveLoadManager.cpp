@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "frame/DebugLog.h"
-#include "gamestate/records/SessionJson.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +14,7 @@ struct Wiring {
     std::shared_ptr<IFileOperations> files = std::make_shared<PosixFileOperations>();
     std::function<void()> showSavingIndicator;
     std::function<void()> waitingForWrite;
+    std::function<std::unique_ptr<ISaveSource>()> source;
 };
 
 Wiring& wiring() {
@@ -28,76 +28,11 @@ fs::path saveFolder() { return Engine::AppData::Folder() / Constants::SRC_SAVEGA
 
 void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + text, true); }
 
-// The relative name shown in log lines: "savegame/data_camp", "savegame.previous/levels/A".
-std::string shownName(const fs::path& folder, const std::string& file) {
-    return folder.filename().string() + "/" + file;
-}
-
-enum class ReadOutcome { Loaded, NoSave, Damaged };
-
-// Reads folder/name into the record; `shown` is how log lines name the file.
-template <class T>
-bool readRecord(IFileOperations& files, const fs::path& path, const std::string& shown, T& record,
-                std::string& error) {
-    auto text = files.ReadFile(path);
-    if (!text) {
-        error = "Savegame file '" + shown + "' is missing or unreadable";
-        return false;
-    }
-    try {
-        RecordJson::FromText(*text, record);
-        return true;
-    } catch (const RecordJson::FormatError& e) {
-        error = "Savegame file '" + shown + "' is damaged: " + e.what();
-        return false;
-    }
-}
-
-template <class T>
-bool readTopRecord(IFileOperations& files, const fs::path& folder, const std::string& name, T& record,
-                   std::string& error) {
-    return readRecord(files, folder / name, shownName(folder, name), record, error);
-}
-
-ReadOutcome readGeneration(IFileOperations& files, const fs::path& folder, Sessions& sessions, std::string& error) {
-    const fs::path levels = folder / SaveGenerations::LevelsFolder;
-    if (!files.IsFile(folder / Constants::SRC_SAVEGAME_PLAYER_DATA)) {
-        // Nothing at all, or only empty folders, is no save; any stored file without the
-        // player file is a damaged one.
-        bool hasFiles = !files.ListFiles(folder).empty() || !files.ListFiles(levels).empty();
-        if (!hasFiles) return ReadOutcome::NoSave;
-        error = "Savegame file '" + shownName(folder, Constants::SRC_SAVEGAME_PLAYER_DATA) + "' is missing";
-        return ReadOutcome::Damaged;
-    }
-    if (!readTopRecord(files, folder, Constants::SRC_SAVEGAME_CAMP_DATA, *sessions.CampSession, error) ||
-        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_PLAYER_DATA, *sessions.PlayerSession, error) ||
-        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_QUESTS_DATA, *sessions.QuestsSession, error) ||
-        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_DAILY_PUZZLE_CHALLANGE_DATA,
-                       *sessions.DailyPuzzleChallangesSession, error) ||
-        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_LEVELS_DATA, *sessions.LevelsSession, error) ||
-        !readTopRecord(files, folder, Constants::SRC_SAVEGAME_SHOP_DATA, *sessions.ShopSession, error))
-        return ReadOutcome::Damaged;
-    if (files.IsFolder(levels)) {
-        for (const auto& name : files.ListFiles(levels)) {
-            const std::string shown = shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + name);
-            auto level = std::make_shared<LevelSession>();
-            if (!readRecord(files, levels / name, shown, *level, error)) return ReadOutcome::Damaged;
-            if (!IsSafeLevelFileName(level->LevelName)) {
-                logError("Refused level '" + level->LevelName.value_or("null") + "' read from '" + shown +
-                         "': not a usable file name");
-                continue;
-            }
-            sessions.LevelsSession->Levels.push_back(std::move(level));
-        }
-    }
-    return ReadOutcome::Loaded;
-}
-
 }  // namespace
 
 // ---- loading ----
 
-Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) {
+bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
@@ -105,10 +40,9 @@ Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) 
 
     bool keepCurrent = false;
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
-        Sessions sessions;
         std::string error;
-        switch (readGeneration(*files, folder, sessions, error)) {
-            case ReadOutcome::Loaded:
+        switch (read(*files, folder, error)) {
+            case SaveReadOutcome::Loaded:
                 if (folder != generations.Current()) {
                     DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() +
                                   "'");
@@ -116,10 +50,10 @@ Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) 
                         files->SyncFolder(generations.Current().parent_path());
                 }
                 DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
-                return sessions;
-            case ReadOutcome::NoSave:
+                return true;
+            case SaveReadOutcome::NoSave:
                 break;
-            case ReadOutcome::Damaged: {
+            case SaveReadOutcome::Damaged: {
                 logError(error);
                 if (auto aside = generations.SetAside(folder)) {
                     logError("Damaged savegame kept as '" + aside->filename().string() + "'");
@@ -132,53 +66,19 @@ Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) 
         }
     }
 
-    if (keepCurrent) {
-        // Never delete a damaged save that could not be moved aside.
-        DebugLog::Log("DEBUG - SAVEGAME - No saved game found, new session data !!!");
-    } else {
-        ResetModelData();
-        DebugLog::Log("DEBUG - SAVEGAME - No saved game found, new session data !!!");
-    }
-    Sessions sessions;
-    sessions.FillWithDefault(definitions);
-    return sessions;
+    // Never delete a damaged save that could not be moved aside.
+    if (!keepCurrent) ResetModelData();
+    DebugLog::Log("DEBUG - SAVEGAME - No saved game found, new session data !!!");
+    return false;
 }
 
 // ---- writing ----
 
-SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& models, const SaveGameConfig& config) {
-    SaveSnapshot snapshot;
+SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config) {
+    SaveSnapshot snapshot = source.TakeSnapshot(config);
     snapshot.SaveAllLevels = config.SaveAllLevels;
     snapshot.IsAsync = config.IsAsync;
     snapshot.Path = config.Path;
-    auto add = [&](const std::string& name, std::string text) {
-        snapshot.Files.push_back({name, std::move(text)});
-    };
-    add(Constants::SRC_SAVEGAME_CAMP_DATA, RecordJson::ToText(*models.ExportCampSession()));
-    add(Constants::SRC_SAVEGAME_PLAYER_DATA, RecordJson::ToText(*models.ExportPlayerSession()));
-    add(Constants::SRC_SAVEGAME_QUESTS_DATA, RecordJson::ToText(*models.ExportQuestsSession()));
-    add(Constants::SRC_SAVEGAME_DAILY_PUZZLE_CHALLANGE_DATA,
-        RecordJson::ToText(*models.ExportDailyPuzzleChallangesSession()));
-    add(Constants::SRC_SAVEGAME_SHOP_DATA, RecordJson::ToText(*models.ExportShopSession()));
-
-    auto levels = models.ExportLevelsSession();
-    // The levels record goes without its level list; each level has a file of its own.
-    LevelsSession overview = *levels;
-    overview.Levels.clear();
-    add(Constants::SRC_SAVEGAME_LEVELS_DATA, RecordJson::ToText(overview));
-
-    for (const auto& level : levels->Levels) {
-        if (!level) continue;
-        bool wanted = config.SaveAllLevels;
-        if (!wanted && level->LevelName)
-            for (const auto& name : config.OnlylevelsToSave) wanted = wanted || name == *level->LevelName;
-        if (!wanted) continue;
-        if (!IsSafeLevelFileName(level->LevelName)) {
-            logError("Refused to save level '" + level->LevelName.value_or("null") + "': not a usable file name");
-            continue;
-        }
-        snapshot.Levels.push_back({*level->LevelName, RecordJson::ToText(*level)});
-    }
     return snapshot;
 }
 
@@ -315,6 +215,34 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
 }
 
 // ---- wiring ----
+
+void SaveLoadManager::SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave) {
+    if (auto source = Source()) SaveModelDataAsyncInThread(*source, std::move(config), forceSave);
+}
+
+void SaveLoadManager::SaveModelDataInstant(SaveGameConfig config) {
+    if (auto source = Source()) SaveModelDataInstant(*source, std::move(config));
+}
+
+void SaveLoadManager::SaveModelData(SaveGameConfig config) {
+    if (auto source = Source()) SaveModelData(*source, std::move(config));
+}
+
+void SaveLoadManager::SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source) {
+    std::lock_guard lock(wiring().mutex);
+    wiring().source = std::move(source);
+}
+
+std::unique_ptr<ISaveSource> SaveLoadManager::Source() {
+    std::function<std::unique_ptr<ISaveSource>()> source;
+    {
+        std::lock_guard lock(wiring().mutex);
+        source = wiring().source;
+    }
+    auto made = source ? source() : nullptr;
+    if (!made) DebugLog::Log("DEBUG - SAVEGAME - Nothing to save: the models are not built yet", true);
+    return made;
+}
 
 void SaveLoadManager::SetShowSavingIndicator(std::function<void()> show) {
     std::lock_guard lock(wiring().mutex);

@@ -5,6 +5,7 @@
 // during cinematic sequences, speech, signs and tutorials.
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,16 +15,33 @@
 #include "frame/savegame/ISaveSource.h"
 #include "frame/savegame/SaveGameConfig.h"
 #include "frame/savegame/SaveGenerations.h"
-#include "gamestate/records/Sessions.h"
 
+class ISessionDefinitions;
 class Models;
+class Sessions;
+
+// What reading one generation of the save folder found.
+enum class SaveReadOutcome { Loaded, NoSave, Damaged };
 
 class SaveLoadManager {
 public:
+    // ---- the game's records: defined with the game's save parts
+    // (gamestate/models/SaveParts.cpp), which know them; only code above frame/ calls these.
     // Reads the save, or makes a new game from the game data.
     static Sessions LoadModelData(const ISessionDefinitions& definitions);
+    // The models the saves below write (the application object's slot).
+    static void SetModelsSource(std::function<const Models*()> source);
 
-    // The saves take the models from the source set below (the application object's slot).
+    // ---- the generic storage
+    // Reads the save folder through `read`: the current generation, else the previous one,
+    // after finishing a cut swap; a damaged generation is set aside. False when none could be
+    // read: the folder is then reset (unless a damaged one could not be moved aside) and the
+    // caller makes a new game.
+    using GenerationReader =
+        std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder, std::string& error)>;
+    static bool LoadSaveFolder(const GenerationReader& read);
+
+    // The saves take the game state from the source set below.
     static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
     static void SaveModelDataInstant(SaveGameConfig config);
     static void SaveModelData(SaveGameConfig config);
@@ -42,9 +60,10 @@ public:
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
 
-    // Wiring. The models source and the saving indicator are set by the application object;
-    // the file operations and the wait hook are seams for tests.
-    static void SetModelsSource(std::function<const Models*()> source);
+    // Wiring. The save source is set at start-up (SetModelsSource does it for the models);
+    // null, or a source answering null, means nothing to save yet. The file operations and
+    // the wait hook are seams for tests.
+    static void SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source);
     static void SetShowSavingIndicator(std::function<void()> show);
     static void SetFileOperations(std::shared_ptr<IFileOperations> files);
     // Called on the main thread right before it waits for a running asynchronous write.
@@ -71,7 +90,7 @@ private:
     };
 
     static std::shared_ptr<IFileOperations> Files();
-    static const Models* SourceModels();
+    static std::unique_ptr<ISaveSource> Source();
 
     static inline std::atomic<bool> _isSaving{false};
     static inline SavingThread _savingThread;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 
 class ISessionDefinitions;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 
 struct DailyPuzzleChallangeSession {
     std::int32_t Id = 0;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/records/RecordEnums.h"
 #include "gamestate/records/SeenData.h"
 

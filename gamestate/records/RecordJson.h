@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
 namespace RecordJson {

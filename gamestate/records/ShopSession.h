@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
 struct ShopOfferSession {

@@ -39,7 +39,7 @@ protected:
             lines.push_back(message);
             if (type == Engine::LogType::Error || type == Engine::LogType::Exception) errors.push_back(message);
         });
-        Game::RegisterComponentTypes();
+        Game::Boot();
         Engine::Resources::SetRoot(STRATA_DATA_DIR);
         Engine::AppData::SetFolder(folder);
         FreshRun();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -24,6 +25,7 @@ protected:
         std::filesystem::remove_all(_folder);
         Engine::AppData::SetFolder(_folder);
         Engine::Preferences::Reload();
+        Game::Boot();
         AppContext::ResetStatics();
         Constants::ResetRuntimeState();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();

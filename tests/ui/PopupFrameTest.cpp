@@ -35,7 +35,7 @@ ENGINE_REGISTER_DERIVED_COMPONENT(DerivedPopup, CountedPopup, "Tests.UI.DerivedP
 class PopupFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::RegisterComponentTypes();
+        Game::Boot();
         _savedRoot = Engine::Resources::Root();
         Engine::Runtime::Reset();
         Engine::SceneManager::Reset();

@@ -2,7 +2,8 @@
 // What the level commands reach outside the models and the game data: the hub of the loaded
 // level, the level components whose records they change, the
 // user interface, the scene flow and the daily puzzle challenge. The game answers these
-// through `LevelCommandNeighbours()`; tests install small fakes.
+// through `LevelCommandNeighbours()` (level/core/LevelCommandNeighbours.cpp, installed at
+// boot); tests install small fakes.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,9 +82,40 @@ public:
     virtual void CheckPuzzleChallangeCompletion() = 0;
 };
 
-// The installed neighbours, else the game's own.
+// The answers outside a level (and before the game is booted): no hub, no components, no
+// user interface, so nothing happens there and the records still change; a level switch
+// still goes to the application object. The game's own derive from it.
+class OutsideLevelNeighbours : public ILevelCommandNeighbours {
+public:
+    Game::Level::LevelManagerEvent* GetLevelEvents() override;
+    void SetWalkableDirty(bool forcedRefresh) override;
+    std::shared_ptr<ContentEntrance> GetEntrance(int x, int y) override;
+    void OnTileHeightChanged(const std::vector<int>& tileIds, const std::vector<float>& newTileHeights) override;
+    void OnActorMoved(Game::Level::Actors::ActorBase* actor) override;
+    std::optional<Engine::Vector3> GetDecorationStateTilePosition(
+        Game::Level::Components::LevelDecorationBehaviour* decoration, int stateIndex) override;
+    Game::Level::LevelActions::LevelActionList GetDecorationStateLevelActions(
+        Game::Level::Components::LevelDecorationBehaviour* decoration, int stateIndex) override;
+    void RefreshDecoration(Game::Level::Components::LevelDecorationBehaviour* decoration, bool playAnimation) override;
+    void NpcOnChangeState(Game::Level::Components::LevelNPCBehaviour* npc) override;
+    Game::Level::LevelActions::LevelActionList GetNpcStateActionsOnSwitchToState(
+        Game::Level::Components::LevelNPCBehaviour* npc, int stateIndex) override;
+    ContentTriggerLever* GetLeverContent(Game::Level::Components::LevelTriggerLeverBehaviour* lever) override;
+    void RefreshLeverActiveState(Game::Level::Components::LevelTriggerLeverBehaviour* lever) override;
+    void OpenRewardsPopup(const std::string& title, const std::vector<Definition::MaterialPair>& rewards,
+                          bool hasVideoReward, RewardsPopupCause cause, const std::string& level) override;
+    void OpenWarningPopup(const std::string& titleText, const std::string& mainText,
+                          const std::vector<Definition::MaterialPair>& materials) override;
+    void ShowLootMarkers(const std::vector<LootMarkerRequest>& markers) override;
+    void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) override;
+    void CheckPuzzleChallangeCompletion() override;
+};
+
+// The installed neighbours, else the game's own, else the answers outside a level.
 ILevelCommandNeighbours& LevelCommandNeighbours();
 // Tests: null puts the game's own back.
 void SetLevelCommandNeighbours(ILevelCommandNeighbours* neighbours);
+// The game's own, which know the loaded level (Game::Boot installs them).
+void SetGameLevelCommandNeighbours(ILevelCommandNeighbours* neighbours);
 
 }  // namespace Commands::Level

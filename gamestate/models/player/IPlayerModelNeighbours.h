@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 
 namespace Model::Player {
 

@@ -8,7 +8,7 @@
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/models/player/InventoryData.h"
 #include "gamestate/models/player/PlayerModelEvents.h"
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/records/RecordEnums.h"
 #include "gamestate/records/SeenData.h"
 

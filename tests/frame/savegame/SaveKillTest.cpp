@@ -23,11 +23,12 @@ using namespace SaveTest;
 [[noreturn]] void saveForever(int firstGeneration, int reportFd) {
     Engine::Log::SetStderrEnabled(false);
     for (int g = firstGeneration;; ++g) {
-        SessionsSaveSource game(MakeGeneration(g, 20 + g % 7));
+        Sessions records = MakeGeneration(g, 20 + g % 7);
+        SessionsSaveSource game(records);  // shares the records' parts
         if (g % 2) {
             SaveLoadManager::SaveModelDataAsyncInThread(game, SaveGameConfig(), false);
             // The snapshot is taken; the records may change while the worker writes.
-            game.ExportPlayerSession()->StatisticsDigTileCounter = -1;
+            records.PlayerSession->StatisticsDigTileCounter = -1;
         } else {
             SaveLoadManager::SaveModelDataInstant(game, SaveGameConfig());
             if (::write(reportFd, &g, sizeof g) != static_cast<ssize_t>(sizeof g)) ::_exit(3);

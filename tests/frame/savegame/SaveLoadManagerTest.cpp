@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveParts.h"
 #include "tests/frame/savegame/SaveTestSupport.h"
 
 namespace {

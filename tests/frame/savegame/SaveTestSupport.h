@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveParts.h"
 #include "gamestate/records/Sessions.h"
 #include "tests/support/LogRecorder.h"
 

@@ -7,8 +7,9 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveParts.h"
 #include "gamestate/models/Models.h"
 
 namespace {

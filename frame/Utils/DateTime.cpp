@@ -1,4 +1,4 @@
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 
 #include <ctime>
 #include <mutex>

@@ -1,0 +1,262 @@
+#include "app/AppFlow.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/AppContext.h"
+#include "frame/AppContextStandIns.h"
+#include "frame/Constants.h"
+#include "frame/DebugLog.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/definitions/Definitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
+#include "gamestate/models/Models.h"
+#include "gamestate/models/SaveParts.h"
+#include "gamestate/records/Sessions.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Screens/CampScreen.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/IntroScreen.h"
+#include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/MapScreen.h"
+
+namespace StandIn = AppContextStandIns;
+
+namespace Game {
+
+namespace {
+
+Model::Levels::LevelsModel& Levels() {
+    if (!AppContext::Models || !AppContext::Models->LevelsModel)
+        throw std::logic_error("The levels model is not built yet");
+    return *AppContext::Models->LevelsModel;
+}
+
+// Coming from a location or a challenge, there is no entrance to return to.
+void ClearLastLevel() {
+    auto& levels = Levels();
+    levels.LastLevelId.clear();
+    levels.LastLevelEntranceId.clear();
+}
+
+// Game scenes whose unload was asked for and has not finished: asking twice is an error.
+std::vector<Engine::Handle<Engine::Scene>>& unloading() {
+    static std::vector<Engine::Handle<Engine::Scene>> scenes;
+    return scenes;
+}
+
+// The handler of the scene switch waiting for its scene, if any.
+Engine::EventToken sceneLoadedToken = 0;
+
+bool IsGameScene(const std::string& name) {
+    return name == Constants::SCENE_MAP || name == Constants::SCENE_LEVEL || name == Constants::SCENE_CAMP;
+}
+
+std::string FirstLevel() { return Constants::GetFirstLevel(); }
+
+}  // namespace
+
+AppFlow& AppFlow::Instance() {
+    static AppFlow flow;
+    return flow;
+}
+
+std::string AppFlow::LevelToResume() {
+    std::string level = Levels().LastVisitedLevelName;
+    if (level.empty()) return FirstLevel();
+    if (!AppContext::IsSafeLevelName(level)) {
+        DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
+        return FirstLevel();
+    }
+    return level;
+}
+
+// ---- start-up
+
+void AppFlow::StartUp() {
+    AppContext::DestroyReferences();
+    DebugLog::Log("DEBUG - APP - start-up 1/7: references cleared");
+    StandIn::InitFirebaseAuth();
+    DebugLog::Log("DEBUG - APP - start-up 2/7: cloud sign-in started");
+    AppContext::Definitions = std::make_shared<Definition::Definitions>();
+    AppContext::Definitions->Parse();
+    DebugLog::Log("DEBUG - APP - start-up 3/7: game data parsed");
+    AppContext::Sessions =
+        std::make_shared<::Sessions>(SaveLoadManager::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
+    DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
+    AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
+    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+    DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
+    // The periodic services, the server stub and the notification badge come with their own
+    // work; until then the services slot stays empty and the tick is skipped.
+    DebugLog::Log("DEBUG - APP - start-up 6/7: no game services yet");
+    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_UI);
+    WaitForScene(Constants::SCENE_UI, &AppFlow::OnUISceneLoaded);
+    DebugLog::Log("DEBUG - APP - start-up 7/7: loading " + Constants::SCENE_UI);
+}
+
+// ---- scene-loaded handlers
+
+void AppFlow::WaitForScene(const std::string& sceneName, void (*handler)(Engine::Scene*)) {
+    // One switch at a time: a newer switch replaces the handler of an older one.
+    if (sceneLoadedToken != 0) Engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken);
+    sceneLoadedToken = Engine::SceneManager::sceneLoaded.Add([sceneName, handler](Engine::Scene* scene) {
+        if (scene == nullptr || scene->name() != sceneName) return;
+        Engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken);
+        sceneLoadedToken = 0;
+        try {
+            handler(scene);
+        } catch (const std::exception& e) {
+            DebugLog::Log("DEBUG - APP - " + sceneName + " loaded handler failed: " + e.what(), true);
+        }
+    });
+}
+
+void AppFlow::OnUISceneLoaded(Engine::Scene*) {
+    if (Engine::Preferences::GetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 0) == 1) {
+        Instance().StartGameLevel(Instance().LevelToResume(), false, -1);
+        return;
+    }
+    // Preferences save themselves on every change.
+    Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+    if (auto* intro = UI::Popups::PopupManager::GetPopup<UI::Screens::IntroScreen>())
+        intro->Init(std::make_shared<UI::Popups::PopupConfig>());
+}
+
+void AppFlow::OnMapSceneLoaded(Engine::Scene* scene) {
+    Engine::SceneManager::SetActiveScene(scene);
+    UI::Screens::LoadingScreen::Close();
+}
+
+void AppFlow::OnCampSceneLoaded(Engine::Scene* scene) {
+    if (auto* screen = UI::Popups::PopupManager::GetPopup<UI::Screens::CampScreen>())
+        screen->Init(std::make_shared<UI::Screens::CampScreenConfig>());
+    Engine::SceneManager::SetActiveScene(scene);
+    UI::Screens::LoadingScreen::Close();
+}
+
+// ---- loading-screen callbacks
+
+void AppFlow::Callbacks::Level() {
+    auto& levels = Levels();
+    levels.StartLevel(levels.CurrentLevelName);
+    StandIn::StartlisteningActive();
+    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_LEVEL);
+    levels.Events.OnLevelChanged.Raise();
+}
+
+void AppFlow::Callbacks::Map() {
+    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_MAP);
+    WaitForScene(Constants::SCENE_MAP, &AppFlow::OnMapSceneLoaded);
+}
+
+void AppFlow::Callbacks::Camp() {
+    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_CAMP);
+    WaitForScene(Constants::SCENE_CAMP, &AppFlow::OnCampSceneLoaded);
+}
+
+void AppFlow::OpenLoadingScreen(void (*callback)()) {
+    // A switch started while another one is still behind its loading screen replaces it, so
+    // the older callback never loads a second game scene.
+    if (auto* open = UI::Screens::LoadingScreen::Opened()) open->ClosePopup();
+    auto* screen = UI::Popups::PopupManager::GetPopup<UI::Screens::LoadingScreen>();
+    if (screen == nullptr) {
+        // Without a loading screen (logged by the lookup) the switch still happens.
+        callback();
+        return;
+    }
+    screen->Init(std::make_shared<UI::Screens::LoadingScreenConfig>(callback));
+}
+
+// ---- scene switches
+
+void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) {
+    std::string level = levelName;
+    if (!AppContext::IsSafeLevelName(level)) {
+        DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
+        level = FirstLevel();
+    }
+    StandIn::LogAnalytics();
+    auto& levels = Levels();
+    levels.CurrentLevelName = level;
+    levels.LastVisitedLevelName = level;
+    levels.SetLevelLocationPair(level);
+    if (dailyPuzzleChallangeId <= 0)
+        StandIn::StopPuzzleChallange();
+    else
+        StandIn::StartPuzzleChallange(dailyPuzzleChallangeId);
+    if (savegame) AppContext::SaveAllNow(true);
+    ClearScenesAndScreensAndSounds();
+    DebugLog::Log("DEBUG - StartGameLevel '" + levels.CurrentLevelName + "' ");
+    OpenLoadingScreen(&Callbacks::Level);
+}
+
+void AppFlow::StartGameLocation(int locationId, int questlineId, bool savegame) {
+    std::string levelName = Levels().GetLevelNameByLocation(locationId);
+    ClearLastLevel();
+    StandIn::SetActualQuestlineId(questlineId);
+    StartGameLevel(levelName, savegame, -1);
+}
+
+void AppFlow::StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool savegame) {
+    const auto* challange = AppContext::Definitions
+                                ? AppContext::Definitions->GetDailyPuzzleChallangeDefinition(dailyPuzzleChallangeId)
+                                : nullptr;
+    if (challange == nullptr) {
+        DebugLog::Log("DEBUG - StartGameDailyPuzzleChallange no challenge " + std::to_string(dailyPuzzleChallangeId), true);
+        return;
+    }
+    std::string levelName = Levels().GetLevelNameByLocation(challange->LocationId);
+    ClearLastLevel();
+    StartGameLevel(levelName, savegame, dailyPuzzleChallangeId);
+}
+
+void AppFlow::StartMapOrCamp(bool savegame, void (*callback)()) {
+    if (savegame) AppContext::SaveAllNow(true);
+    Levels().ClearCurrentLevel();
+    StandIn::StopPuzzleChallange();
+    Instance().ClearScenesAndScreensAndSounds();
+    OpenLoadingScreen(callback);
+}
+
+void AppFlow::StartMap(bool savegame) { StartMapOrCamp(savegame, &Callbacks::Map); }
+
+void AppFlow::StartCamp(bool savegame) { StartMapOrCamp(savegame, &Callbacks::Camp); }
+
+void AppFlow::ClearScenesAndScreensAndSounds() {
+    for (Engine::Camera* camera : Engine::SceneManager::FindObjectsOfType<Engine::Camera>())
+        if (camera->targetTexture)
+            DebugLog::Log("Camera with render target texture active found! " + camera->gameObject()->name());
+    auto& pending = unloading();
+    std::erase_if(pending, [](const Engine::Handle<Engine::Scene>& s) { return !s || !s->isLoaded(); });
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        if (!IsGameScene(scene->name())) continue;
+        if (std::find(pending.begin(), pending.end(), Engine::Handle<Engine::Scene>(scene)) != pending.end()) continue;
+        DebugLog::Log("Unloading: " + scene->name());
+        if (Engine::SceneManager::UnloadSceneAsync(scene)) pending.emplace_back(scene);
+    }
+    UI::Screens::IngameScreen::Close();
+    UI::Screens::MapScreen::Close();
+    UI::Screens::CampScreen::Close();
+    StandIn::StopAllSounds();
+}
+
+std::shared_ptr<Sessions> AppFlow::ExportDebugSessionData() {
+    if (!AppContext::Models) return std::make_shared<::Sessions>();
+    return std::make_shared<::Sessions>(ExportSessions(*AppContext::Models));
+}
+
+void AppFlow::Reset() {
+    if (sceneLoadedToken != 0) Engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken);
+    sceneLoadedToken = 0;
+    unloading().clear();
+}
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+// The start-up sequence and the scene flow of the application object. They know the scenes,
+// screens and models, which sit above this layer, so the game installs them at boot
+// (app/AppFlow); `AppContext`'s operations of the same names go through the installed flow.
+// Without one, each of them logs an error and does nothing.
+#include <memory>
+#include <string>
+
+class Sessions;
+
+class IAppFlow {
+public:
+    virtual ~IAppFlow() = default;
+
+    // The main scene's start: builds the game state in order and loads the UI scene.
+    virtual void StartUp() = 0;
+
+    virtual void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) = 0;
+    virtual void StartGameLocation(int locationId, int questlineId, bool savegame) = 0;
+    virtual void StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool savegame) = 0;
+    virtual void StartMap(bool savegame) = 0;
+    virtual void StartCamp(bool savegame) = 0;
+    virtual void ClearScenesAndScreensAndSounds() = 0;
+    virtual std::string LevelToResume() = 0;
+    // A fresh record holding every save part of the live game state.
+    virtual std::shared_ptr<Sessions> ExportDebugSessionData() = 0;
+
+    // Forgets scene waits and pending unloads (with the application object's slots).
+    virtual void Reset() = 0;
+};

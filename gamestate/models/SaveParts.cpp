@@ -1,0 +1,132 @@
+// The game's records in the save folder: loading, the snapshot and the export, each a walk
+// over the save parts.
+#include "gamestate/models/SaveParts.h"
+
+#include <type_traits>
+
+#include "frame/DebugLog.h"
+#include "gamestate/records/SessionJson.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + text, true); }
+
+// The relative name shown in log lines: "savegame/data_camp", "savegame.previous/levels/A".
+std::string shownName(const fs::path& folder, const std::string& file) {
+    return folder.filename().string() + "/" + file;
+}
+
+// Reads the file into the record; `shown` is how log lines name it.
+template <class T>
+bool readRecord(IFileOperations& files, const fs::path& path, const std::string& shown, T& record,
+                std::string& error) {
+    auto text = files.ReadFile(path);
+    if (!text) {
+        error = "Savegame file '" + shown + "' is missing or unreadable";
+        return false;
+    }
+    try {
+        RecordJson::FromText(*text, record);
+        return true;
+    } catch (const RecordJson::FormatError& e) {
+        error = "Savegame file '" + shown + "' is damaged: " + e.what();
+        return false;
+    }
+}
+
+bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession, std::string& error) {
+    const fs::path levels = folder / SaveGenerations::LevelsFolder;
+    if (!files.IsFolder(levels)) return true;  // no level visited
+    for (const auto& name : files.ListFiles(levels)) {
+        const std::string shown = shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + name);
+        auto level = std::make_shared<LevelSession>();
+        if (!readRecord(files, levels / name, shown, *level, error)) return false;
+        if (!IsSafeLevelFileName(level->LevelName)) {
+            logError("Refused level '" + level->LevelName.value_or("null") + "' read from '" + shown +
+                     "': not a usable file name");
+            continue;
+        }
+        levelsSession.Levels.push_back(std::move(level));
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, Sessions& sessions, std::string& error) {
+    if (!files.IsFile(folder / Constants::SRC_SAVEGAME_PLAYER_DATA)) {
+        // Nothing at all, or only empty folders, is no save; any stored file without the
+        // player file is a damaged one.
+        bool hasFiles =
+            !files.ListFiles(folder).empty() || !files.ListFiles(folder / SaveGenerations::LevelsFolder).empty();
+        if (!hasFiles) return SaveReadOutcome::NoSave;
+        error = "Savegame file '" + shownName(folder, Constants::SRC_SAVEGAME_PLAYER_DATA) + "' is missing";
+        return SaveReadOutcome::Damaged;
+    }
+    bool ok = true;
+    ForEachSavePart([&](const auto& part) {
+        if (ok) ok = readRecord(files, folder / part.File, shownName(folder, part.File), *(sessions.*part.Member), error);
+    });
+    if (!ok || !readLevels(files, folder, *sessions.LevelsSession, error)) return SaveReadOutcome::Damaged;
+    return SaveReadOutcome::Loaded;
+}
+
+Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) {
+    Sessions loaded;
+    bool found = LoadSaveFolder([&loaded](IFileOperations& files, const fs::path& folder, std::string& error) {
+        Sessions sessions;
+        SaveReadOutcome outcome = ReadSessions(files, folder, sessions, error);
+        if (outcome == SaveReadOutcome::Loaded) loaded = std::move(sessions);
+        return outcome;
+    });
+    if (found) return loaded;
+    Sessions sessions;
+    sessions.FillWithDefault(definitions);
+    return sessions;
+}
+
+Sessions ExportSessions(const Models& models) {
+    Sessions exported;
+    ForEachSavePart([&](const auto& part) { exported.*part.Member = (models.*part.Export)(); });
+    return exported;
+}
+
+SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config) {
+    SaveSnapshot snapshot;
+    ForEachSavePart([&](const auto& part) {
+        const auto& record = *(sessions.*part.Member);
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, LevelsSession>) {
+            LevelsSession overview = record;
+            overview.Levels.clear();
+            snapshot.Files.push_back({part.File, RecordJson::ToText(overview)});
+        } else {
+            snapshot.Files.push_back({part.File, RecordJson::ToText(record)});
+        }
+    });
+    for (const auto& level : sessions.LevelsSession->Levels) {
+        if (!level) continue;
+        bool wanted = config.SaveAllLevels;
+        if (!wanted && level->LevelName)
+            for (const auto& name : config.OnlylevelsToSave) wanted = wanted || name == *level->LevelName;
+        if (!wanted) continue;
+        if (!IsSafeLevelFileName(level->LevelName)) {
+            logError("Refused to save level '" + level->LevelName.value_or("null") + "': not a usable file name");
+            continue;
+        }
+        snapshot.Levels.push_back({*level->LevelName, RecordJson::ToText(*level)});
+    }
+    return snapshot;
+}
+
+void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
+    if (!source) {
+        SetSaveSource(nullptr);
+        return;
+    }
+    SetSaveSource([source = std::move(source)]() -> std::unique_ptr<ISaveSource> {
+        const Models* models = source();
+        return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
+    });
+}

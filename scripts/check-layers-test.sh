@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The layering check itself: it passes on the tree as it is, and on a copy with an upward
+# include added it fails and names the file and line; an allowed sideways include passes,
+# a sideways include that is not listed fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+check="$root/scripts/check-layers.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for d in engine frame gamestate level actors ui world look app; do
+  [ -d "$root/$d" ] && cp -r "$root/$d" "$work/$d"
+done
+bash "$check" "$work" 2>"$work/out" || fail "the tree as it is fails the check: $(cat "$work/out")"
+
+# An upward include: frame -> ui.
+mkdir -p "$work/frame"
+printf '#pragma once\n// checked\n#include "ui/Screens/LoadingScreen.h"\n' >"$work/frame/Upward.h"
+if bash "$check" "$work" 2>"$work/out"; then fail "an upward include passed"; fi
+grep -q '^frame/Upward.h:3: upward include of "ui/Screens/LoadingScreen.h": frame may not include ui' "$work/out" ||
+  fail "the report does not name file and line: $(cat "$work/out")"
+rm "$work/frame/Upward.h"
+
+# gamestate -> level (outside the files gamestate owns there) is upward too.
+mkdir -p "$work/gamestate"
+printf '#include "level/core/LevelManager.h"\n' >"$work/gamestate/Upward.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "gamestate including level passed"; fi
+grep -q '^gamestate/Upward.cpp:1: ' "$work/out" || fail "gamestate report: $(cat "$work/out")"
+rm "$work/gamestate/Upward.cpp"
+
+# Allowed sideways (level -> ui) passes; an unlisted one (ui -> world) fails.
+mkdir -p "$work/level" "$work/ui"
+printf '#include "ui/Popups/PopupManager.h"\n' >"$work/level/Sideways.cpp"
+bash "$check" "$work" 2>"$work/out" || fail "an allowed sideways include failed: $(cat "$work/out")"
+printf '\n#include "world/map/MapManager.h"\n' >"$work/ui/Sideways.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "an unlisted sideways include passed"; fi
+grep -q '^ui/Sideways.cpp:2: ' "$work/out" || fail "sideways report: $(cat "$work/out")"
+echo "layering check: all cases behave"

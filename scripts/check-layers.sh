@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Fails when an #include goes up a layer, naming the file and line:
+#   engine -> frame -> gamestate -> level, actors, ui, world, look -> app
+# A file may include its own layer and any layer below; the peers only the sideways uses
+# listed below. Usage: check-layers.sh [source root]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+# Sets `layer` to the layer a path belongs to; empty for paths outside the layers (tests,
+# bench, fuzz, ...).
+# The level model owns the search grid and the level commands raise the level's events and
+# run level-action lists, so those files belong to gamestate (as in CMakeLists.txt).
+layer_of() {
+  case $1 in
+    level/pathfinding/*|level/core/LevelManagerEvent.h|actors/levelactions/LevelActionBase.*) layer=gamestate ;;
+    engine/*) layer=engine ;;
+    frame/*) layer=frame ;;
+    gamestate/*) layer=gamestate ;;
+    level/*) layer=level ;;
+    actors/*) layer=actors ;;
+    ui/*) layer=ui ;;
+    world/*) layer=world ;;
+    look/*) layer=look ;;
+    app/*) layer=app ;;
+    *) layer="" ;;
+  esac
+}
+
+declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [level]=3 [actors]=3 [ui]=3 [world]=3 [look]=3 [app]=4)
+
+# Sideways uses between the peers: "from:to".
+sideways=" level:ui level:actors actors:level actors:ui world:ui "
+
+status=0
+dirs=()
+for d in engine frame gamestate level actors ui world look app; do [ -d "$d" ] && dirs+=("$d"); done
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+  target=${BASH_REMATCH[1]}
+  layer_of "$file"
+  from=$layer
+  layer_of "$target"
+  to=$layer
+  [ -n "$from" ] && [ -n "$to" ] || continue
+  [ "$from" = "$to" ] && continue
+  from_rank=${rank[$from]}
+  to_rank=${rank[$to]}
+  ((to_rank < from_rank)) && continue
+  if ((to_rank == from_rank)) && [[ $sideways == *" $from:$to "* ]]; then continue; fi
+  echo "$file:$line: upward include of \"$target\": $from may not include $to" >&2
+  status=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${dirs[@]}" | sort)
+
+if ((status != 0)); then
+  echo "Layering check failed: includes may only go down the layers (see docs/architecture.md)." >&2
+fi
+exit $status

@@ -1,2 +1,0 @@
-// The game's own registrations (see tests/app/GameBootUnderTest.cpp).
-#include "app/GameBoot.cpp"
