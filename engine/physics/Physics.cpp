@@ -34,6 +34,7 @@ struct World {
     std::uint64_t nextSequence = 1;
     bool stale = true;
     std::uint64_t syncedStamp = 0;
+    int refitsSinceBuild = 0;
 
     std::vector<Item> items;  // in tree order
     std::vector<Node> nodes;
@@ -192,9 +193,35 @@ void Build(World& w, int nodeIndex, int first, int count) {
     Build(w, children + 1, first + half, count - half);
 }
 
+// After moves alone the tree keeps its shape and only its boxes grow or shrink to fit;
+// children always come after their parent, so one backward pass does it.
+void Refit(World& w) {
+    for (Item& item : w.items) item.shape = item.collider->WorldShape();
+    for (std::size_t i = w.nodes.size(); i-- > 0;) {
+        Node& n = w.nodes[i];
+        if (n.count > 0) {
+            SetBounds(n, w.items, n.first, n.count);
+            continue;
+        }
+        const Node& a = w.nodes[n.first];
+        const Node& b = w.nodes[n.first + 1];
+        for (int k = 0; k < 3; ++k) {
+            n.lo[k] = std::min(a.lo[k], b.lo[k]);
+            n.hi[k] = std::max(a.hi[k], b.hi[k]);
+        }
+    }
+}
+
 World& Synced() {
     World& w = world();
     if (!w.stale && w.syncedStamp == Transform::poseStamp()) return w;
+    // Now and then a full build, so a tree stretched by far moves regains its shape.
+    if (!w.stale && !w.nodes.empty() && w.refitsSinceBuild < 32) {
+        ++w.refitsSinceBuild;
+        Refit(w);
+        w.syncedStamp = Transform::poseStamp();
+        return w;
+    }
     w.items.clear();
     w.items.reserve(w.colliders.size());
     for (std::size_t i = 0; i < w.colliders.size(); ++i)
@@ -204,6 +231,7 @@ World& Synced() {
     w.nodes.emplace_back();
     Build(w, 0, 0, static_cast<int>(w.items.size()));
     w.stale = false;
+    w.refitsSinceBuild = 0;
     w.syncedStamp = Transform::poseStamp();
     return w;
 }

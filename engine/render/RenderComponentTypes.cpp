@@ -11,8 +11,6 @@ void RegisterRenderComponentTypes() {
     RegisterEnum<ShadowCastingMode>({{"Off", ShadowCastingMode::Off}, {"On", ShadowCastingMode::On},
                                      {"TwoSided", ShadowCastingMode::TwoSided},
                                      {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
-    RegisterRecord<Rect>("Engine.Rect", field("x", &Rect::x), field("y", &Rect::y), field("width", &Rect::width),
-                         field("height", &Rect::height));
     RegisterComponent<Renderer>("Engine.Renderer", std::nullopt, field("materials", &Renderer::_slots),
                                 field("shadowCastingMode", &Renderer::shadowCastingMode),
                                 field("receiveShadows", &Renderer::receiveShadows));
