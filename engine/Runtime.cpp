@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Device.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/Guard.h"
 #include "engine/Input.h"
@@ -120,6 +121,7 @@ void Runtime::Reset() {
     Device::Reset();
     Shader::ResetGlobals();
     Tweens::Reset();
+    RenderData::Reset();
 }
 
 }  // namespace Engine

@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     else if (o->_scene) std::erase(o->_scene->_roots, o);
     _parent = parent;
+    Touch();
     Scene* scene = parent ? parent->gameObject()->_scene : o->_scene;
     if (parent) parent->_children.push_back(this);
     else scene->_roots.push_back(o);
@@ -146,6 +147,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
         _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
+        Touch();
     }
     Lifecycle::Refresh(o);
 }
@@ -167,11 +169,15 @@ Vector3 Transform::lossyScale() const {
     return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
 }
 
-void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 void Transform::SetRotation(Quaternion q) {
     q = q.Normalized();
     _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * q).Normalized() : q;
+    Touch();
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
@@ -186,8 +192,12 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf) {
 
 void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (relativeToSelf) _localRotation = (_localRotation * q).Normalized();
-    else SetRotation(q * rotation());
+    if (relativeToSelf) {
+        _localRotation = (_localRotation * q).Normalized();
+        Touch();
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // Every object has exactly one; it cannot be removed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,10 +35,22 @@ public:
     Quaternion localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
-    void SetLocalEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = q.Normalized();
+        Touch();
+    }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Touch();
+    }
+    void SetLocalEulerAngles(Vector3 e) {
+        _localRotation = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -70,7 +83,14 @@ public:
 
     std::string TypeName() const override { return "Transform"; }
 
+    // Grows whenever any transform's local pose or parent changes, so caches of world poses
+    // (the ray-cast world) can tell whether they are still current.
+    static std::uint64_t poseStamp() { return s_poseStamp; }
+
 private:
+    static inline std::uint64_t s_poseStamp = 0;
+    static void Touch() { ++s_poseStamp; }
+
     friend class GameObject;
     friend struct Lifecycle;
     friend class ObjectBatch;

@@ -12,9 +12,14 @@
 
 namespace Engine {
 
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
 class Renderer : public Component {
 public:
     using MaterialPtr = std::shared_ptr<Material>;
+
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
 
     // The first slot as it is, copied or not; null without one. Never makes a copy.
     MaterialPtr sharedMaterial() const;

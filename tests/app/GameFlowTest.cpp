@@ -1,5 +1,6 @@
 // Start-up and scene switches of the game, run frame by frame on the packaged scenes.
 #include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -293,7 +294,7 @@ TEST_F(GameFlow, SwitchingReportsCamerasThatDrawIntoATexture) {
     auto* screenCamera = Engine::GameObject::Create("ScreenCamera");
     screenCamera->AddComponent<Engine::Camera>();
     auto* mirrorCamera = Engine::GameObject::Create("MirrorCamera");
-    mirrorCamera->AddComponent<Engine::Camera>()->targetTexture.key = "RenderTextures/Mirror";
+    mirrorCamera->AddComponent<Engine::Camera>()->targetTexture = std::make_shared<Engine::RenderTexture>(512, 512);
     AppContext::StartMap(false);
     EXPECT_EQ(CountOf("Camera with render target texture active found! MirrorCamera"), 1);
     EXPECT_EQ(CountOf("Camera with render target texture active found! ScreenCamera"), 0);
