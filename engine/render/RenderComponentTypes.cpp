@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponentTypes.h"
 
+#include "engine/animation/AnimationComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,7 @@ void RegisterRenderComponentTypes() {
 void RegisterEngineComponentTypes() {
     RegisterRenderComponentTypes();
     RegisterUiComponentTypes();
+    RegisterAnimationAndAudioComponentTypes();
 }
 
 }  // namespace Engine
