@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/RoutineScheduler.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -120,6 +121,7 @@ void Runtime::Reset() {
     Device::Reset();
     Shader::ResetGlobals();
     Tweens::Reset();
+    AudioMixerGroup::Reset();
 }
 
 }  // namespace Engine
