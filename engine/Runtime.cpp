@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/RoutineScheduler.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -122,6 +123,7 @@ void Runtime::Reset() {
     Shader::ResetGlobals();
     Tweens::Reset();
     RenderData::Reset();
+    AudioMixerGroup::Reset();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponentTypes.h"
 
+#include "engine/animation/AnimationComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,7 @@ void RegisterEngineComponentTypes() {
     RegisterRenderComponentTypes();
     RegisterUiComponentTypes();
     RegisterSceneDataComponentTypes();
+    RegisterAnimationAndAudioComponentTypes();
 }
 
 }  // namespace Engine
