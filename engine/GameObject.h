@@ -50,7 +50,7 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
-        return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T(std::forward<A>(args)...))));
+        return static_cast<T*>(AddComponent(std::unique_ptr<Component>(NewComponent<T>(std::forward<A>(args)...))));
     }
     // Attaches a component made elsewhere (the scene loader's registry). Woken at once when
     // the object is awake and active.

@@ -11,9 +11,50 @@
 namespace Engine {
 namespace {
 
-// Components that may update, in the order they were added. Slots of destroyed components
-// are nulled and squeezed out between frame steps, so a step can iterate by index.
-std::vector<Component*> g_registry;
+// The components whose type overrides Update (or LateUpdate), in the order they were added,
+// each with whether it runs now (started and live), so the loop skips the others without
+// touching them. Slots of destroyed components are emptied and squeezed out after the
+// frame, so a step can iterate by index.
+struct UpdateEntry {
+    Component* component = nullptr;
+    bool runs = false;
+};
+struct UpdateList {
+    std::vector<UpdateEntry> entries;
+    bool holes = false;
+
+    void Add(Component* c, int& index) {
+        index = static_cast<int>(entries.size());
+        entries.push_back({c, false});
+    }
+    void Remove(int& index) {
+        if (index < 0) return;
+        entries[static_cast<std::size_t>(index)] = {};
+        index = -1;
+        holes = true;
+    }
+    void Set(int index, bool runs) {
+        if (index >= 0) entries[static_cast<std::size_t>(index)].runs = runs;
+    }
+    template <class IndexOf>
+    void Compact(IndexOf indexOf) {
+        if (!holes) return;
+        std::size_t out = 0;
+        for (const UpdateEntry& e : entries) {
+            if (!e.component) continue;
+            indexOf(e.component) = static_cast<int>(out);
+            entries[out++] = e;
+        }
+        entries.resize(out);
+        holes = false;
+    }
+    void Clear() {
+        entries.clear();
+        holes = false;
+    }
+};
+UpdateList g_updates;
+UpdateList g_lateUpdates;
 int g_iterating = 0;
 std::vector<Handle<Component>> g_pendingStarts;
 struct DestroyRequest {
@@ -41,24 +82,26 @@ std::string Lifecycle::Describe(const Component* c, const char* hook) {
 }
 
 void Lifecycle::Register(Component* c) {
-    c->_registryIndex = static_cast<int>(g_registry.size());
-    g_registry.push_back(c);
+    if (c->_frameHooks & HookUpdate) g_updates.Add(c, c->_updateIndex);
+    if (c->_frameHooks & HookLateUpdate) g_lateUpdates.Add(c, c->_lateUpdateIndex);
+    SyncRuns(c);
 }
 
 void Lifecycle::Unregister(Component* c) {
-    if (c->_registryIndex >= 0) g_registry[static_cast<std::size_t>(c->_registryIndex)] = nullptr;
-    c->_registryIndex = -1;
+    g_updates.Remove(c->_updateIndex);
+    g_lateUpdates.Remove(c->_lateUpdateIndex);
+}
+
+void Lifecycle::SyncRuns(Component* c) {
+    const bool runs = c->_started && c->_live;
+    g_updates.Set(c->_updateIndex, runs);
+    g_lateUpdates.Set(c->_lateUpdateIndex, runs);
 }
 
 void Lifecycle::Compact() {
     if (g_iterating > 0) return;
-    std::size_t out = 0;
-    for (Component* c : g_registry) {
-        if (!c) continue;
-        c->_registryIndex = static_cast<int>(out);
-        g_registry[out++] = c;
-    }
-    g_registry.resize(out);
+    g_updates.Compact([](Component* c) -> int& { return c->_updateIndex; });
+    g_lateUpdates.Compact([](Component* c) -> int& { return c->_lateUpdateIndex; });
 }
 
 void Lifecycle::Wake(Component* c) {
@@ -72,6 +115,7 @@ void Lifecycle::Wake(Component* c) {
     }
     if (c->_enabled && o->_live && !c->_live && !c->_destroying) {
         c->_live = true;
+        SyncRuns(c);
         GuardLazy([&] { c->OnEnable(); }, [&] { return Describe(c, "OnEnable"); });
         if (!token->alive) return;
         if (!c->_started && !c->_startQueued) {
@@ -84,6 +128,7 @@ void Lifecycle::Wake(Component* c) {
 void Lifecycle::Disable(Component* c) {
     if (!c->_live) return;
     c->_live = false;
+    SyncRuns(c);
     RoutineScheduler::StopAll(c);
     GuardLazy([&] { c->OnDisable(); }, [&] { return Describe(c, "OnDisable"); });
 }
@@ -194,16 +239,21 @@ void Lifecycle::RunPendingStarts() {
         c->_startQueued = false;
         if (c->_started || !c->_live) continue;  // queued again by its next OnEnable
         c->_started = true;
+        SyncRuns(c);
         GuardLazy([&] { c->Start(); }, [&] { return Describe(c, "Start"); });
     }
 }
 
 void Lifecycle::RunUpdates(bool late) {
+    const UpdateList& list = late ? g_lateUpdates : g_updates;
     ++g_iterating;
-    const std::size_t count = g_registry.size();
+    // Components added meanwhile wait for the next frame (they have not started yet); the
+    // list may grow, so each entry is read afresh.
+    const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = g_registry[i];
-        if (!c || !c->_started || !c->_live) continue;
+        const UpdateEntry entry = list.entries[i];
+        if (!entry.runs) continue;
+        Component* c = entry.component;
         if (late) GuardLazy([&] { c->LateUpdate(); }, [&] { return Describe(c, "LateUpdate"); });
         else GuardLazy([&] { c->Update(); }, [&] { return Describe(c, "Update"); });
     }
@@ -230,7 +280,8 @@ void Lifecycle::QueueDestroy(Component* c) {
 
 void Lifecycle::Reset() {
     Scene::DestroyAll();
-    g_registry.clear();
+    g_updates.Clear();
+    g_lateUpdates.Clear();
     g_pendingStarts.clear();
     g_destroyQueue.clear();
 }

@@ -31,6 +31,8 @@ struct Lifecycle {
 
     static void Register(Component* c);
     static void Unregister(Component* c);
+    // Brings the component's update-list entries in line with its started and live flags.
+    static void SyncRuns(Component* c);
 };
 
 // Handles to the components as they are now, so hooks may add or remove components meanwhile.

@@ -112,7 +112,7 @@ bool RegisterComponent(const char* name, std::optional<std::type_index> base, Sp
     type.base = base;
     (type.ownFields.push_back(MakeField<Component, T>(specs)), ...);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        type.create = [] { return std::unique_ptr<Component>(new T()); };
+        type.create = [] { return std::unique_ptr<Component>(NewComponent<T>()); };
     }
     ComponentRegistry::Add(std::move(type));
     return true;

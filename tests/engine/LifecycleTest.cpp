@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -212,6 +214,77 @@ TEST_F(LifecycleTest, AnExceptionInOneUpdateIsLoggedAndTheOthersStillUpdate) {
     ASSERT_EQ(exceptions.lines.size(), 2u);
     EXPECT_THAT(exceptions.lines[0], ::testing::HasSubstr("std::runtime_error: boom"));
     EXPECT_THAT(exceptions.lines[0], ::testing::HasSubstr("Update on 'Bad'"));
+}
+
+// Hook shapes for the frame loop's update lists.
+class LateOnly : public Engine::Component {
+protected:
+    void LateUpdate() override { Journal().push_back(name() + ".LateUpdate"); }
+};
+class Quiet : public Engine::Component {};
+class CounterChild : public Counter {};
+class QuietFinal final : public Engine::Component {};
+class PrivateUpdate : public Engine::Component {
+    void Update() override {}
+};
+
+TEST_F(LifecycleTest, FrameHooksOfAComponentTypeAreTheOverriddenOnes) {
+    using Engine::ComponentDetail::FrameHooksOf;
+    constexpr std::uint8_t both = Engine::HookUpdate | Engine::HookLateUpdate;
+    EXPECT_EQ(FrameHooksOf<Recorder>(), both);
+    EXPECT_EQ(FrameHooksOf<Counter>(), Engine::HookUpdate);
+    EXPECT_EQ(FrameHooksOf<CounterChild>(), Engine::HookUpdate) << "inherited from a game base";
+    EXPECT_EQ(FrameHooksOf<LateOnly>(), Engine::HookLateUpdate);
+    EXPECT_EQ(FrameHooksOf<Quiet>(), 0);
+    // What cannot be looked into counts as overridden.
+    EXPECT_EQ(FrameHooksOf<QuietFinal>(), both);
+    EXPECT_EQ(FrameHooksOf<PrivateUpdate>(), Engine::HookUpdate);
+}
+
+// Removes or disables another component from inside its Update.
+class Meddler : public Engine::Component {
+public:
+    Engine::Component* disable = nullptr;
+    Engine::Component* destroy = nullptr;
+
+protected:
+    void Update() override {
+        Journal().push_back(name() + ".Update");
+        if (disable) disable->SetEnabled(false);
+        if (destroy) Engine::DestroyImmediate(destroy);
+        disable = destroy = nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, UpdatesKeepTheAddOrderAcrossHookShapesAndSeeChangesWithinTheFrame) {
+    GameObject::Create("A")->AddComponent<LateOnly>();
+    auto* meddler = GameObject::Create("M")->AddComponent<Meddler>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Quiet>();
+    // Made the way a plain factory would, without its hooks known.
+    auto* c = static_cast<Recorder*>(GameObject::Create("C")->AddComponent(std::unique_ptr<Engine::Component>(new Recorder())));
+    auto* d = GameObject::Create("D")->AddComponent<Recorder>();
+    GameObject::Create("E")->AddComponent<Recorder>();
+    Frames(1);
+    EXPECT_THAT(Journal(), ElementsAre("C.Awake", "C.OnEnable", "D.Awake", "D.OnEnable", "E.Awake", "E.OnEnable",
+                                       "C.Start", "D.Start", "E.Start", "M.Update", "C.Update", "D.Update",
+                                       "E.Update", "A.LateUpdate", "C.LateUpdate", "D.LateUpdate", "E.LateUpdate"));
+
+    Journal().clear();
+    meddler->disable = c;
+    meddler->destroy = d;
+    Frames(1);
+    EXPECT_THAT(Journal(), ElementsAre("M.Update", "C.OnDisable", "D.OnDisable", "D.OnDestroy", "E.Update",
+                                       "A.LateUpdate", "E.LateUpdate"));
+
+    // The emptied slot is squeezed out; re-enabled C runs again in its old place.
+    Journal().clear();
+    c->SetEnabled(true);
+    GameObject::Create("F")->AddComponent<Recorder>();
+    Frames(1);
+    EXPECT_THAT(Journal(), ElementsAre("C.OnEnable", "F.Awake", "F.OnEnable", "F.Start", "M.Update", "C.Update",
+                                       "E.Update", "F.Update", "A.LateUpdate", "C.LateUpdate", "E.LateUpdate",
+                                       "F.LateUpdate"));
 }
 
 // Polymorphic look-up.
