@@ -6,9 +6,7 @@
 namespace Definition {
 
 AbstractConfigDefinition::AbstractConfigDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Text("id");
-    Value = e.Text("value");
+    ReadFields(element, *this);
 }
 
 std::int32_t AbstractConfigDefinition::GetIntValue() const {

@@ -13,6 +13,13 @@ namespace Definition {
 class AbstractConfigDefinition {
 public:
     explicit AbstractConfigDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("value", s.Value);
+    }
     AbstractConfigDefinition(std::string id, std::string value) : Id(std::move(id)), Value(std::move(value)) {}
 
     std::string Id;

@@ -89,52 +89,50 @@ std::string keyText(const pugi::xml_node& node, const char* keyAttribute) {
     return node.attribute(keyAttribute).value();
 }
 
-std::int32_t keyOf(const Level::LocationDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Level::PlayerLevelDefinition& r) { return r.Level; }
-std::int32_t keyOf(const MaterialDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Level::NpcDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Level::TileEnergyDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Level::LootAreaDefinition& r) { return r.Id; }
-std::int32_t keyOf(const LocalizationDefinition& r) { return r.Id; }
-std::int32_t keyOf(const LoadingTextDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Level::DailyPuzzleChallangeDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampArtifactDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampLevelDefinition& r) { return r.Level; }
-std::int32_t keyOf(const Camp::CampMuseumDefinition& r) { return r.Level; }
-std::int32_t keyOf(const Camp::CampSpiritDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampTrailerDecorationDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampTreasureDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampTrailerLevelDefinition& r) { return r.Level; }
-std::int32_t keyOf(const Camp::CampTrailerDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampSignDefinition& r) { return r.Level; }
-std::int32_t keyOf(const Camp::CampSpiritSlotDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampSpiritSummoningCardsDefinition& r) { return r.ChapterId; }
-std::int32_t keyOf(const Quest::QuestlineChapterDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Quest::QuestStepObjectiveDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Quest::QuestStepDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Quest::QuestDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Quest::QuestlineDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Shop::OfferCategoryDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Shop::OfferDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Shop::OfferRewardDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Shop::OfferGraphicsDefinition& r) { return r.Id; }
-std::int32_t keyOf(const Camp::CampChestDefinition& r) { return r.Id; }
-std::int32_t keyOf(const ReclaimCodeDefinition& r) { return r.Id; }
-const std::string& keyOf(const AbstractConfigDefinition& r) { return r.Id; }
+// How a table builds a record from its element: the element constructor, unless the table
+// says otherwise below.
+template <class Record>
+std::unique_ptr<Record> makeRecord(const pugi::xml_node& node, const Definitions*) {
+    return std::make_unique<Record>(node);
+}
+
+template <>
+std::unique_ptr<Camp::CampSpiritSummoningCardsDefinition> makeRecord(const pugi::xml_node& node,
+                                                                     const Definitions* definitions) {
+    return std::make_unique<Camp::CampSpiritSummoningCardsDefinition>(node, definitions);
+}
+
+// Which records a table keeps: all, unless the table says otherwise below.
+bool keepRecord(const auto&) { return true; }
+
+// Questlines of other themes are read in full (so their faults still show) and dropped.
+bool keepRecord(const Quest::QuestlineDefinition& questline) {
+    return Constants::IsAppVersionValid(questline.AppVersion);
+}
+
+// A developer-mode code in shipped data would be a password anyone can read; such records are
+// ignored and the code comes from the deployment setting instead.
+bool keepRecord(const ReclaimCodeDefinition& code) {
+    if (code.Action != ReclaimCodeDefinition::ACTION_DEV_MODE) return true;
+    DebugLog::Log("DEBUG - DEFINITIONS - reclaim code record " + std::to_string(code.Id) +
+                      " switches developer mode and is ignored: that code is a deployment setting",
+                  true);
+    return false;
+}
 
 // One loader step: every record of the table's elements, built, filtered and added.
-template <class Key, class Record, class Build, class Keep>
-void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, const char* keyAttribute, Build build,
-               Keep keep) {
+template <class Key, class Record, class KeyField>
+void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, const char* keyAttribute,
+               KeyField keyField, const Definitions* definitions) {
     int position = 0;
     for (const pugi::xml_node& node : Definitions::GetNodes(document, table.Tag())) {
         ++position;
         try {
             if (node.type() != pugi::node_element)
                 throw AttributeError("", std::string("the record is ") + nodeKind(node.type()) + ", not an element");
-            auto record = build(node);
-            if (!keep(*record)) continue;
-            Key key = keyOf(*record);
+            auto record = makeRecord<Record>(node, definitions);
+            if (!keepRecord(*record)) continue;
+            Key key = (*record).*keyField;
             if (!table.Add(key, std::move(record)))
                 throw AttributeError(keyAttribute, "the key is already in the table");
         } catch (const AttributeError& e) {
@@ -143,49 +141,12 @@ void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, co
     }
 }
 
-template <class Key, class Record>
-void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, const char* keyAttribute) {
-    loadTable(
-        document, table, keyAttribute, [](const pugi::xml_node& node) { return std::make_unique<Record>(node); },
-        [](const Record&) { return true; });
-}
-
 }  // namespace
 
+#define STRATA_DEFINITION_TAG(member, Key, Record, tag, keyAttribute, keyMember) member(tag),
 Definitions::Definitions()
-    : _config("config"),
-      _themeConfig("config_" + Constants::GetAppVersionStringId()),
-      _locations("locations"),
-      _playerLevels("player_level"),
-      _materials("materials"),
-      _npcs("npc"),
-      _tileEnergies("tile_energy"),
-      _lootAreas("loot_area"),
-      _localization("localization"),
-      _loadingTexts("loading_texts"),
-      _dailyPuzzles("daily_puzzle_challange"),
-      _campArtifacts("camp_artifacts"),
-      _campLevels("camp_level"),
-      _campMuseum("camp_museum"),
-      _campSpirits("camp_spirits"),
-      _campTrailerDecorations("camp_trailer_decorations"),
-      _campTreasures("camp_treasures"),
-      _campTrailerLevels("camp_trailer_levels"),
-      _campTrailers("camp_trailers"),
-      _campSign("camp_sign"),
-      _campSpiritSlots("camp_spirit_slots"),
-      _campSummoningCards("camp_summoning_cards"),
-      _chapters("questline_chapters"),
-      _objectives("quest_step_objective"),
-      _questSteps("quest_step"),
-      _quests("quest"),
-      _questlines("questline"),
-      _offerCategories("offer_category"),
-      _offers("offer"),
-      _offerRewards("offer_reward"),
-      _offerGraphics("offer_graphics"),
-      _chests("chest"),
-      _reclaimCodes("reclaim_codes") {}
+    : STRATA_DEFINITION_TABLES(STRATA_DEFINITION_TAG) _developerReclaimCode() {}
+#undef STRATA_DEFINITION_TAG
 
 std::string Definitions::GetResourceName() {
     std::string name = "Definitions/kq7_definitions";
@@ -217,59 +178,10 @@ void Definitions::ParseText(std::string_view xmlText) {
 }
 
 void Definitions::parseDocument(const pugi::xml_document& document) {
-    loadTable(document, _config, "id");
-    loadTable(document, _themeConfig, "id");
-    loadTable(document, _locations, "id");
-    loadTable(document, _playerLevels, "level");
-    loadTable(document, _materials, "id");
-    loadTable(document, _npcs, "id");
-    loadTable(document, _tileEnergies, "id");
-    loadTable(document, _lootAreas, "id");
-    loadTable(document, _localization, "id");
-    loadTable(document, _loadingTexts, "id");
-    loadTable(document, _dailyPuzzles, "id");
-    loadTable(document, _campArtifacts, "id");
-    loadTable(document, _campLevels, "level");
-    loadTable(document, _campMuseum, "level");
-    loadTable(document, _campSpirits, "id");
-    loadTable(document, _campTrailerDecorations, "id");
-    loadTable(document, _campTreasures, "id");
-    loadTable(document, _campTrailerLevels, "level");
-    loadTable(document, _campTrailers, "id");
-    loadTable(document, _campSign, "level");
-    loadTable(document, _campSpiritSlots, "id");
-    loadTable(
-        document, _campSummoningCards, "chapter_id",
-        [this](const pugi::xml_node& node) {
-            return std::make_unique<Camp::CampSpiritSummoningCardsDefinition>(node, this);
-        },
-        [](const Camp::CampSpiritSummoningCardsDefinition&) { return true; });
-    loadTable(document, _chapters, "id");
-    loadTable(document, _objectives, "id");
-    loadTable(document, _questSteps, "id");
-    loadTable(document, _quests, "id");
-    // Questlines of other themes are read in full (so their faults still show) and dropped.
-    loadTable(
-        document, _questlines, "id",
-        [](const pugi::xml_node& node) { return std::make_unique<Quest::QuestlineDefinition>(node); },
-        [](const Quest::QuestlineDefinition& questline) { return Constants::IsAppVersionValid(questline.AppVersion); });
-    loadTable(document, _offerCategories, "id");
-    loadTable(document, _offers, "id");
-    loadTable(document, _offerRewards, "id");
-    loadTable(document, _offerGraphics, "id");
-    loadTable(document, _chests, "id");
-    // A developer-mode code in shipped data would be a password anyone can read; such
-    // records are ignored and the code comes from the deployment setting instead.
-    loadTable(
-        document, _reclaimCodes, "id",
-        [](const pugi::xml_node& node) { return std::make_unique<ReclaimCodeDefinition>(node); },
-        [](const ReclaimCodeDefinition& code) {
-            if (code.Action != ReclaimCodeDefinition::ACTION_DEV_MODE) return true;
-            DebugLog::Log("DEBUG - DEFINITIONS - reclaim code record " + std::to_string(code.Id) +
-                              " switches developer mode and is ignored: that code is a deployment setting",
-                          true);
-            return false;
-        });
+#define STRATA_DEFINITION_LOAD(member, Key, Record, tag, keyAttribute, keyMember) \
+    loadTable(document, member, keyAttribute, &Record::keyMember, this);
+    STRATA_DEFINITION_TABLES(STRATA_DEFINITION_LOAD)
+#undef STRATA_DEFINITION_LOAD
 }
 
 std::vector<pugi::xml_node> Definitions::GetNodes(const pugi::xml_document& xmlDoc, std::string_view rootName) {
@@ -301,41 +213,12 @@ MaterialPair Definitions::ParseMaterialRewardPair(std::string_view idString, std
 }
 
 std::vector<std::pair<std::string, std::size_t>> Definitions::TableSizes() const {
-    return {
-        {_config.Tag(), _config.Count()},
-        {_themeConfig.Tag(), _themeConfig.Count()},
-        {_locations.Tag(), _locations.Count()},
-        {_playerLevels.Tag(), _playerLevels.Count()},
-        {_materials.Tag(), _materials.Count()},
-        {_npcs.Tag(), _npcs.Count()},
-        {_tileEnergies.Tag(), _tileEnergies.Count()},
-        {_lootAreas.Tag(), _lootAreas.Count()},
-        {_localization.Tag(), _localization.Count()},
-        {_loadingTexts.Tag(), _loadingTexts.Count()},
-        {_dailyPuzzles.Tag(), _dailyPuzzles.Count()},
-        {_campArtifacts.Tag(), _campArtifacts.Count()},
-        {_campLevels.Tag(), _campLevels.Count()},
-        {_campMuseum.Tag(), _campMuseum.Count()},
-        {_campSpirits.Tag(), _campSpirits.Count()},
-        {_campTrailerDecorations.Tag(), _campTrailerDecorations.Count()},
-        {_campTreasures.Tag(), _campTreasures.Count()},
-        {_campTrailerLevels.Tag(), _campTrailerLevels.Count()},
-        {_campTrailers.Tag(), _campTrailers.Count()},
-        {_campSign.Tag(), _campSign.Count()},
-        {_campSpiritSlots.Tag(), _campSpiritSlots.Count()},
-        {_campSummoningCards.Tag(), _campSummoningCards.Count()},
-        {_chapters.Tag(), _chapters.Count()},
-        {_objectives.Tag(), _objectives.Count()},
-        {_questSteps.Tag(), _questSteps.Count()},
-        {_quests.Tag(), _quests.Count()},
-        {_questlines.Tag(), _questlines.Count()},
-        {_offerCategories.Tag(), _offerCategories.Count()},
-        {_offers.Tag(), _offers.Count()},
-        {_offerRewards.Tag(), _offerRewards.Count()},
-        {_offerGraphics.Tag(), _offerGraphics.Count()},
-        {_chests.Tag(), _chests.Count()},
-        {_reclaimCodes.Tag(), _reclaimCodes.Count()},
-    };
+    std::vector<std::pair<std::string, std::size_t>> sizes;
+#define STRATA_DEFINITION_SIZE(member, Key, Record, tag, keyAttribute, keyMember) \
+    sizes.emplace_back(member.Tag(), member.Count());
+    STRATA_DEFINITION_TABLES(STRATA_DEFINITION_SIZE)
+#undef STRATA_DEFINITION_SIZE
+    return sizes;
 }
 
 }  // namespace Definition

@@ -22,6 +22,46 @@
 
 namespace Definition {
 
+// Every table of the game data, declared once: member, key type, record type, tag, key
+// attribute and key field. The members, the constructor, the parse and TableSizes all walk
+// this list, in this order, which is the load order. A record type reads its own fields
+// (its `Fields`); a table with its own way to build or keep records says so in
+// Definitions.cpp (makeRecord, keepRecord).
+#define STRATA_DEFINITION_TABLES(TABLE) \
+    TABLE(_config, std::string, ConfigDefinition, "config", "id", Id) \
+    TABLE(_themeConfig, std::string, ThemeConfigDefinition, "config_" + Constants::GetAppVersionStringId(), "id", Id) \
+    TABLE(_locations, std::int32_t, Level::LocationDefinition, "locations", "id", Id) \
+    TABLE(_playerLevels, std::int32_t, Level::PlayerLevelDefinition, "player_level", "level", Level) \
+    TABLE(_materials, std::int32_t, MaterialDefinition, "materials", "id", Id) \
+    TABLE(_npcs, std::int32_t, Level::NpcDefinition, "npc", "id", Id) \
+    TABLE(_tileEnergies, std::int32_t, Level::TileEnergyDefinition, "tile_energy", "id", Id) \
+    TABLE(_lootAreas, std::int32_t, Level::LootAreaDefinition, "loot_area", "id", Id) \
+    TABLE(_localization, std::int32_t, LocalizationDefinition, "localization", "id", Id) \
+    TABLE(_loadingTexts, std::int32_t, LoadingTextDefinition, "loading_texts", "id", Id) \
+    TABLE(_dailyPuzzles, std::int32_t, Level::DailyPuzzleChallangeDefinition, "daily_puzzle_challange", "id", Id) \
+    TABLE(_campArtifacts, std::int32_t, Camp::CampArtifactDefinition, "camp_artifacts", "id", Id) \
+    TABLE(_campLevels, std::int32_t, Camp::CampLevelDefinition, "camp_level", "level", Level) \
+    TABLE(_campMuseum, std::int32_t, Camp::CampMuseumDefinition, "camp_museum", "level", Level) \
+    TABLE(_campSpirits, std::int32_t, Camp::CampSpiritDefinition, "camp_spirits", "id", Id) \
+    TABLE(_campTrailerDecorations, std::int32_t, Camp::CampTrailerDecorationDefinition, "camp_trailer_decorations", "id", Id) \
+    TABLE(_campTreasures, std::int32_t, Camp::CampTreasureDefinition, "camp_treasures", "id", Id) \
+    TABLE(_campTrailerLevels, std::int32_t, Camp::CampTrailerLevelDefinition, "camp_trailer_levels", "level", Level) \
+    TABLE(_campTrailers, std::int32_t, Camp::CampTrailerDefinition, "camp_trailers", "id", Id) \
+    TABLE(_campSign, std::int32_t, Camp::CampSignDefinition, "camp_sign", "level", Level) \
+    TABLE(_campSpiritSlots, std::int32_t, Camp::CampSpiritSlotDefinition, "camp_spirit_slots", "id", Id) \
+    TABLE(_campSummoningCards, std::int32_t, Camp::CampSpiritSummoningCardsDefinition, "camp_summoning_cards", "chapter_id", ChapterId) \
+    TABLE(_chapters, std::int32_t, Quest::QuestlineChapterDefinition, "questline_chapters", "id", Id) \
+    TABLE(_objectives, std::int32_t, Quest::QuestStepObjectiveDefinition, "quest_step_objective", "id", Id) \
+    TABLE(_questSteps, std::int32_t, Quest::QuestStepDefinition, "quest_step", "id", Id) \
+    TABLE(_quests, std::int32_t, Quest::QuestDefinition, "quest", "id", Id) \
+    TABLE(_questlines, std::int32_t, Quest::QuestlineDefinition, "questline", "id", Id) \
+    TABLE(_offerCategories, std::int32_t, Shop::OfferCategoryDefinition, "offer_category", "id", Id) \
+    TABLE(_offers, std::int32_t, Shop::OfferDefinition, "offer", "id", Id) \
+    TABLE(_offerRewards, std::int32_t, Shop::OfferRewardDefinition, "offer_reward", "id", Id) \
+    TABLE(_offerGraphics, std::int32_t, Shop::OfferGraphicsDefinition, "offer_graphics", "id", Id) \
+    TABLE(_chests, std::int32_t, Camp::CampChestDefinition, "chest", "id", Id) \
+    TABLE(_reclaimCodes, std::int32_t, ReclaimCodeDefinition, "reclaim_codes", "id", Id)
+
 class Definitions {
 public:
     Definitions();
@@ -148,39 +188,9 @@ public:
 private:
     void parseDocument(const pugi::xml_document& document);
 
-    Table<std::string, ConfigDefinition> _config;
-    Table<std::string, ThemeConfigDefinition> _themeConfig;
-    Table<std::int32_t, Level::LocationDefinition> _locations;
-    Table<std::int32_t, Level::PlayerLevelDefinition> _playerLevels;
-    Table<std::int32_t, MaterialDefinition> _materials;
-    Table<std::int32_t, Level::NpcDefinition> _npcs;
-    Table<std::int32_t, Level::TileEnergyDefinition> _tileEnergies;
-    Table<std::int32_t, Level::LootAreaDefinition> _lootAreas;
-    Table<std::int32_t, LocalizationDefinition> _localization;
-    Table<std::int32_t, LoadingTextDefinition> _loadingTexts;
-    Table<std::int32_t, Level::DailyPuzzleChallangeDefinition> _dailyPuzzles;
-    Table<std::int32_t, Camp::CampArtifactDefinition> _campArtifacts;
-    Table<std::int32_t, Camp::CampLevelDefinition> _campLevels;
-    Table<std::int32_t, Camp::CampMuseumDefinition> _campMuseum;
-    Table<std::int32_t, Camp::CampSpiritDefinition> _campSpirits;
-    Table<std::int32_t, Camp::CampTrailerDecorationDefinition> _campTrailerDecorations;
-    Table<std::int32_t, Camp::CampTreasureDefinition> _campTreasures;
-    Table<std::int32_t, Camp::CampTrailerLevelDefinition> _campTrailerLevels;
-    Table<std::int32_t, Camp::CampTrailerDefinition> _campTrailers;
-    Table<std::int32_t, Camp::CampSignDefinition> _campSign;
-    Table<std::int32_t, Camp::CampSpiritSlotDefinition> _campSpiritSlots;
-    Table<std::int32_t, Camp::CampSpiritSummoningCardsDefinition> _campSummoningCards;
-    Table<std::int32_t, Quest::QuestlineChapterDefinition> _chapters;
-    Table<std::int32_t, Quest::QuestStepObjectiveDefinition> _objectives;
-    Table<std::int32_t, Quest::QuestStepDefinition> _questSteps;
-    Table<std::int32_t, Quest::QuestDefinition> _quests;
-    Table<std::int32_t, Quest::QuestlineDefinition> _questlines;
-    Table<std::int32_t, Shop::OfferCategoryDefinition> _offerCategories;
-    Table<std::int32_t, Shop::OfferDefinition> _offers;
-    Table<std::int32_t, Shop::OfferRewardDefinition> _offerRewards;
-    Table<std::int32_t, Shop::OfferGraphicsDefinition> _offerGraphics;
-    Table<std::int32_t, Camp::CampChestDefinition> _chests;
-    Table<std::int32_t, ReclaimCodeDefinition> _reclaimCodes;
+#define STRATA_DEFINITION_MEMBER(member, Key, Record, tag, keyAttribute, keyMember) Table<Key, Record> member;
+    STRATA_DEFINITION_TABLES(STRATA_DEFINITION_MEMBER)
+#undef STRATA_DEFINITION_MEMBER
 
     // The developer-mode code comes from the deployment setting, never from the document.
     std::optional<ReclaimCodeDefinition> _developerReclaimCode;

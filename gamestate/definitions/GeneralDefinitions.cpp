@@ -5,33 +5,19 @@
 namespace Definition {
 
 MaterialDefinition::MaterialDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Category = e.Enum<MaterialCategoryEnum>("category");
-    LocaName = e.Text("loca_name");
-    LocaDesc = e.Text("loca_description");
-    SpriteId = e.Text("sprite_id");
+    ReadFields(element, *this);
 }
 
 LocalizationDefinition::LocalizationDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Text = e.Text("text");
+    ReadFields(element, *this);
 }
 
 LoadingTextDefinition::LoadingTextDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Text = e.Text("text");
+    ReadFields(element, *this);
 }
 
 ReclaimCodeDefinition::ReclaimCodeDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Code = e.Text("code");
-    Action = e.Text("action");
-    UseOnce = e.Flag("use_once");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
+    ReadFields(element, *this);
 }
 
 ReclaimCodeDefinition::ReclaimCodeDefinition(std::int32_t id, std::string code, std::string action, bool useOnce,

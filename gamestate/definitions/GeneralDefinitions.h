@@ -7,12 +7,23 @@
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/RecordElement.h"
 
 namespace Definition {
 
 class MaterialDefinition {
 public:
     explicit MaterialDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("category", s.Category);
+        v("loca_name", s.LocaName);
+        v("loca_description", s.LocaDesc);
+        v("sprite_id", s.SpriteId);
+    }
 
     std::int32_t Id = 0;
     MaterialCategoryEnum Category = MaterialCategoryEnum::MATERIAL;
@@ -25,6 +36,13 @@ class LocalizationDefinition {
 public:
     explicit LocalizationDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("text", s.Text);
+    }
+
     std::int32_t Id = 0;
     std::string Text;
 };
@@ -32,6 +50,13 @@ public:
 class LoadingTextDefinition {
 public:
     explicit LoadingTextDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("text", s.Text);
+    }
 
     std::int32_t Id = 0;
     std::string Text;
@@ -44,6 +69,16 @@ public:
     static constexpr const char* ACTION_RESET_LEVEL = "reset_level";
 
     explicit ReclaimCodeDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("code", s.Code);
+        v("action", s.Action);
+        v("use_once", s.UseOnce);
+        v("rewards_id", "rewards_amount", s.Rewards);
+    }
     ReclaimCodeDefinition(std::int32_t id, std::string code, std::string action, bool useOnce,
                           std::vector<MaterialPair> rewards);
 

@@ -1,5 +1,7 @@
 #include "gamestate/definitions/RecordElement.h"
 
+#include "frame/DebugLog.h"
+
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/ValueParsers.h"
 
@@ -84,6 +86,25 @@ Color RecordElement::Colour(const char* name) const {
 Engine::UtcTimePoint RecordElement::Date(const char* name) const {
     auto text = Raw(name);
     return withAttribute(name, [&] { return Values::ParseDate(text); });
+}
+
+Engine::UtcTimePoint RecordElement::TolerantDate(const char* name) const {
+    std::string_view text = Raw(name);
+    try {
+        return Values::ParseDate(text);
+    } catch (const ValueFormatError& error) {
+        DebugLog::Log("Cannot parse date and time from XML value '" + std::string(text) + "', exception: " + error.what(),
+                      true);
+        return Values::EarliestDate();
+    }
+}
+
+void FieldReader::operator()(const char* name, std::int32_t& value, FieldEncoding encoding) const {
+    value = encoding == FieldEncoding::RoundedReal ? _e.RoundedReal(name) : _e.IntOrEmpty(name);
+}
+
+void FieldReader::operator()(const char* name, Engine::UtcTimePoint& value, FieldEncoding) const {
+    value = _e.TolerantDate(name);
 }
 
 }  // namespace Definition

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Time.h"
@@ -30,6 +31,8 @@ public:
     MaterialPair Pair(const char* idName, const char* amountName) const;
     Color Colour(const char* name) const;
     Engine::UtcTimePoint Date(const char* name) const;
+    // A present but unreadable date is logged and reads as the earliest date.
+    Engine::UtcTimePoint TolerantDate(const char* name) const;
 
     template <class E>
     E Enum(const char* name) const {
@@ -39,5 +42,62 @@ public:
 private:
     pugi::xml_node _element;
 };
+
+// Encodings a field can have beside the one its type picks.
+enum class FieldEncoding {
+    RoundedReal,   // an integer written as a real, rounded half to even
+    IntOrEmpty,    // an integer, 0 for an empty text
+    TolerantDate,  // a date; an unreadable one is logged and reads as the earliest date
+};
+
+// Reads the attributes a record's `Fields` names, in that order, with the encoding the
+// member's type picks: the same visitor shape as the save records' `Fields`
+// (v(name, member); material pairs take their two attributes: v(idName, amountName, member)).
+class FieldReader {
+public:
+    explicit FieldReader(const pugi::xml_node& element) : _e(element) {}
+
+    template <class T>
+    void operator()(const char* name, T& value) const {
+        if constexpr (std::is_same_v<T, std::int32_t>)
+            value = _e.Int(name);
+        else if constexpr (std::is_enum_v<T>)
+            value = _e.Enum<T>(name);
+        else if constexpr (std::is_same_v<T, float>)
+            value = _e.Real(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            value = _e.Flag(name);
+        else if constexpr (std::is_same_v<T, std::string>)
+            value = _e.Text(name);
+        else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>)
+            value = _e.IntList(name);
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            value = _e.TextList(name);
+        else if constexpr (std::is_same_v<T, Color>)
+            value = _e.Colour(name);
+        else if constexpr (std::is_same_v<T, Engine::UtcTimePoint>)
+            value = _e.Date(name);
+        else
+            static_assert(sizeof(T) == 0, "no game data encoding for this field type");
+    }
+    void operator()(const char* name, std::int32_t& value, FieldEncoding encoding) const;
+    void operator()(const char* name, Engine::UtcTimePoint& value, FieldEncoding encoding) const;
+    void operator()(const char* idName, const char* amountName, std::vector<MaterialPair>& value) const {
+        value = _e.Pairs(idName, amountName);
+    }
+    void operator()(const char* idName, const char* amountName, MaterialPair& value) const {
+        value = _e.Pair(idName, amountName);
+    }
+
+private:
+    RecordElement _e;
+};
+
+// Fills the record's fields from its element.
+template <class Record>
+void ReadFields(const pugi::xml_node& element, Record& record) {
+    FieldReader reader(element);
+    Record::Fields(record, reader);
+}
 
 }  // namespace Definition

@@ -10,108 +10,49 @@
 namespace Definition::Camp {
 
 CampArtifactDefinition::CampArtifactDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    SpriteId = e.Text("sprite_id");
-    LocaName = e.Text("loca_name");
-    LocaDesc = e.Text("loca_description");
-    PartMaterial = e.Pair("part_material_id", "part_material_amount");
-    ChargeCountMax = e.Int("charge_count_max");
-    ChargeTime = e.Int("charge_time");
-    ChargeRewards = e.Pairs("charge_rewards_id", "charge_rewards_amount");
+    ReadFields(element, *this);
 }
 
 CampLevelDefinition::CampLevelDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Level = e.Int("level");
-    CampXpReq = e.Int("camp_xp_req");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
+    ReadFields(element, *this);
 }
 
 CampMuseumDefinition::CampMuseumDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Level = e.Int("level");
-    Prices = e.Pairs("prices_id", "prices_amount");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
-    QuestFinishReq = e.Int("quest_finish_req");
-    ArtifactSlots = e.Int("artifact_slots");
-    Model = e.Text("model");
-    ChargeCountMax = e.Int("charge_count_max");
-    ChargeTime = e.Int("charge_time");
-    ChargeRewards = e.Pairs("charge_rewards_id", "charge_rewards_amount");
+    ReadFields(element, *this);
 }
 
 CampSpiritDefinition::CampSpiritDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    LocaName = e.Text("loca_name");
-    SpriteId = e.Text("sprite_id");
-    EnergyCapacity = e.Int("energy_capacity");
-    EnergyRegeneration = e.Int("energy_regeneration");
-    SummonRewardXp = e.Int("summon_reward_xp");
+    ReadFields(element, *this);
 }
 
 CampTrailerDecorationDefinition::CampTrailerDecorationDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    TrailerId = e.Int("trailer_id");
-    SpriteId = e.Text("sprite_id");
-    DecorationType = e.Enum<CampTrailerDecorationType>("decoration_type");
-    CostType = e.Enum<CampTrailerCostType>("cost_type");
-    TrailerLevelReq = e.Int("trailer_level_req");
-    Prices = e.Pairs("prices_id", "prices_amount");
+    ReadFields(element, *this);
 }
 
 CampTreasureDefinition::CampTreasureDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Category = e.Int("category");
+    ReadFields(element, *this);
 }
 
 CampTrailerLevelDefinition::CampTrailerLevelDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Level = e.Int("level");
-    FameReq = e.Int("fame_req");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
-    ChargeCountMax = e.Int("charge_count_max");
-    ChargeTime = e.Int("charge_time");
-    ChargeRewards = e.Pairs("charge_rewards_id", "charge_rewards_amount");
+    ReadFields(element, *this);
 }
 
 CampTrailerDefinition::CampTrailerDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    NpcId = e.Int("npc");
+    ReadFields(element, *this);
 }
 
 CampSignDefinition::CampSignDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Level = e.Int("level");
-    Prices = e.Pairs("prices_id", "prices_amount");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
-    ChargeCountMax = e.Int("charge_count_max");
-    ChargeTime = e.Int("charge_time");
-    ChargeRewards = e.Pairs("charge_rewards_id", "charge_rewards_amount");
+    ReadFields(element, *this);
 }
 
 CampSpiritSlotDefinition::CampSpiritSlotDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    FameToUnlock = e.Int("fame_to_unlock");
-    Prices = e.Pairs("price_ids", "price_amount");
+    ReadFields(element, *this);
 }
 
 CampSpiritSummoningCardsDefinition::CampSpiritSummoningCardsDefinition(const pugi::xml_node& element,
                                                                        const Definitions* definitions)
     : _definitions(definitions) {
-    RecordElement e(element);
-    ChapterId = e.Int("chapter_id");
-    BasicSpirits = e.IntList("basic_spirit_ids");
-    EpicSpirits = e.IntList("epic_spirit_ids");
-    GemSpirits = e.IntList("gem_spirit_ids");
-    BasicPrice = e.Pairs("basic_price_ids", "basic_price_amount");
-    EpicPrice = e.Pairs("epic_price_ids", "epic_price_amount");
-    GemPrice = e.Pairs("gem_price_ids", "gem_price_amount");
+    ReadFields(element, *this);
 }
 
 const std::vector<std::int32_t>* CampSpiritSummoningCardsDefinition::spiritsOf(SpiritType spiritType) const {
@@ -150,11 +91,7 @@ std::string CampSpiritSummoningCardsDefinition::GetCapacityRange(SpiritType spir
 }
 
 CampChestDefinition::CampChestDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    MaterialId = e.Int("material_id");
-    Content = e.Pairs("content_materials", "content_amounts");
-    Lock = e.Pairs("lock_materials", "lock_amounts");
+    ReadFields(element, *this);
 }
 
 }  // namespace Definition::Camp

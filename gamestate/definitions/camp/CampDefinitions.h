@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/RecordElement.h"
 #include "gamestate/definitions/camp/CampTypes.h"
 
 namespace Definition {
@@ -18,6 +19,19 @@ namespace Definition::Camp {
 class CampArtifactDefinition {
 public:
     explicit CampArtifactDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("sprite_id", s.SpriteId);
+        v("loca_name", s.LocaName);
+        v("loca_description", s.LocaDesc);
+        v("part_material_id", "part_material_amount", s.PartMaterial);
+        v("charge_count_max", s.ChargeCountMax);
+        v("charge_time", s.ChargeTime);
+        v("charge_rewards_id", "charge_rewards_amount", s.ChargeRewards);
+    }
 
     std::int32_t Id = 0;
     std::string SpriteId;
@@ -33,6 +47,14 @@ class CampLevelDefinition {
 public:
     explicit CampLevelDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("level", s.Level);
+        v("camp_xp_req", s.CampXpReq);
+        v("rewards_id", "rewards_amount", s.Rewards);
+    }
+
     std::int32_t Level = 0;
     std::int32_t CampXpReq = 0;
     std::vector<MaterialPair> Rewards;
@@ -41,6 +63,20 @@ public:
 class CampMuseumDefinition {
 public:
     explicit CampMuseumDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("level", s.Level);
+        v("prices_id", "prices_amount", s.Prices);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("quest_finish_req", s.QuestFinishReq);
+        v("artifact_slots", s.ArtifactSlots);
+        v("model", s.Model);
+        v("charge_count_max", s.ChargeCountMax);
+        v("charge_time", s.ChargeTime);
+        v("charge_rewards_id", "charge_rewards_amount", s.ChargeRewards);
+    }
 
     std::int32_t Level = 0;
     std::vector<MaterialPair> Prices;
@@ -57,6 +93,17 @@ class CampSpiritDefinition {
 public:
     explicit CampSpiritDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("loca_name", s.LocaName);
+        v("sprite_id", s.SpriteId);
+        v("energy_capacity", s.EnergyCapacity);
+        v("energy_regeneration", s.EnergyRegeneration);
+        v("summon_reward_xp", s.SummonRewardXp);
+    }
+
     std::int32_t Id = 0;
     std::string LocaName;
     std::string SpriteId;
@@ -68,6 +115,18 @@ public:
 class CampTrailerDecorationDefinition {
 public:
     explicit CampTrailerDecorationDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("trailer_id", s.TrailerId);
+        v("sprite_id", s.SpriteId);
+        v("decoration_type", s.DecorationType);
+        v("cost_type", s.CostType);
+        v("trailer_level_req", s.TrailerLevelReq);
+        v("prices_id", "prices_amount", s.Prices);
+    }
 
     std::int32_t Id = 0;
     std::int32_t TrailerId = 0;
@@ -82,6 +141,13 @@ class CampTreasureDefinition {
 public:
     explicit CampTreasureDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("category", s.Category);
+    }
+
     std::int32_t Id = 0;
     std::int32_t Category = 0;
 };
@@ -89,6 +155,17 @@ public:
 class CampTrailerLevelDefinition {
 public:
     explicit CampTrailerLevelDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("level", s.Level);
+        v("fame_req", s.FameReq);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("charge_count_max", s.ChargeCountMax);
+        v("charge_time", s.ChargeTime);
+        v("charge_rewards_id", "charge_rewards_amount", s.ChargeRewards);
+    }
 
     std::int32_t Level = 0;
     std::int32_t FameReq = 0;
@@ -102,6 +179,13 @@ class CampTrailerDefinition {
 public:
     explicit CampTrailerDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("npc", s.NpcId);
+    }
+
     std::int32_t Id = 0;
     std::int32_t NpcId = 0;
 };
@@ -109,6 +193,17 @@ public:
 class CampSignDefinition {
 public:
     explicit CampSignDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("level", s.Level);
+        v("prices_id", "prices_amount", s.Prices);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("charge_count_max", s.ChargeCountMax);
+        v("charge_time", s.ChargeTime);
+        v("charge_rewards_id", "charge_rewards_amount", s.ChargeRewards);
+    }
 
     std::int32_t Level = 0;
     std::vector<MaterialPair> Prices;
@@ -122,6 +217,14 @@ class CampSpiritSlotDefinition {
 public:
     explicit CampSpiritSlotDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("fame_to_unlock", s.FameToUnlock);
+        v("price_ids", "price_amount", s.Prices);
+    }
+
     std::int32_t Id = 0;
     std::int32_t FameToUnlock = 0;
     std::vector<MaterialPair> Prices;  // empty: owned from the start
@@ -131,6 +234,18 @@ class CampSpiritSummoningCardsDefinition {
 public:
     // `definitions` answers the spirit lookups of GetCapacityRange; it must outlive the record.
     CampSpiritSummoningCardsDefinition(const pugi::xml_node& element, const Definitions* definitions);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("chapter_id", s.ChapterId);
+        v("basic_spirit_ids", s.BasicSpirits);
+        v("epic_spirit_ids", s.EpicSpirits);
+        v("gem_spirit_ids", s.GemSpirits);
+        v("basic_price_ids", "basic_price_amount", s.BasicPrice);
+        v("epic_price_ids", "epic_price_amount", s.EpicPrice);
+        v("gem_price_ids", "gem_price_amount", s.GemPrice);
+    }
 
     std::int32_t ChapterId = 0;
     std::vector<std::int32_t> BasicSpirits;
@@ -155,6 +270,15 @@ private:
 class CampChestDefinition {
 public:
     explicit CampChestDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("material_id", s.MaterialId);
+        v("content_materials", "content_amounts", s.Content);
+        v("lock_materials", "lock_amounts", s.Lock);
+    }
 
     std::int32_t Id = 0;
     std::int32_t MaterialId = 0;  // the CHESTS material standing for it in the inventory

@@ -20,18 +20,7 @@ std::int32_t sum(const std::vector<std::int32_t>& values) {
 }  // namespace
 
 LocationDefinition::LocationDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Levels = e.TextList("levels");
-    TilesTotalCount = e.IntList("tiles_total_count");
-    TilesPermanenentTotalCount = e.IntList("tiles_permanent_total_count");
-    ChestsTotalCount = e.IntList("chests_total_count");
-    KeysRewardCount = e.IntList("keys_reward_count");
-    LocaName = e.Text("loca_name");
-    LocationSprite = e.Text("location_sprite");
-    Loots = e.Pairs("loots_id", "loots_amount");
-    FinishRewards = e.Pairs("finish_rewards_id", "finish_rewards_amount");
-    DescriptionText = e.Text("description_text");
+    ReadFields(element, *this);
 }
 
 int LocationDefinition::levelIndex(std::string_view levelName) const {
@@ -74,38 +63,23 @@ std::int32_t LocationDefinition::GetTotalChestsInLevel(std::string_view levelNam
 }
 
 PlayerLevelDefinition::PlayerLevelDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Level = e.Int("level");
-    XpReq = e.RoundedReal("xp_req");
-    Rewards = e.Pairs("rewards_id", "rewards_amount");
+    ReadFields(element, *this);
 }
 
 NpcDefinition::NpcDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    SpriteId = e.Text("sprite_id");
-    SpeedWalk = e.Real("speed_walk");
-    SpeedClimb = e.Real("speed_climb");
+    ReadFields(element, *this);
 }
 
 TileEnergyDefinition::TileEnergyDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Energy = e.Int("energy");
+    ReadFields(element, *this);
 }
 
 LootAreaDefinition::LootAreaDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    Materials = e.Pairs("materials_id", "materials_amount");
+    ReadFields(element, *this);
 }
 
 DailyPuzzleChallangeDefinition::DailyPuzzleChallangeDefinition(const pugi::xml_node& element) {
-    RecordElement e(element);
-    Id = e.Int("id");
-    LocationId = e.Int("location_id");
-    CondQuestId = e.IntOrEmpty("cond_quest_id");
-    DelayToStart = e.Int("delay_to_start");
+    ReadFields(element, *this);
 }
 
 }  // namespace Definition::Level

@@ -9,12 +9,29 @@
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/RecordElement.h"
 
 namespace Definition::Level {
 
 class LocationDefinition {
 public:
     explicit LocationDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("levels", s.Levels);
+        v("tiles_total_count", s.TilesTotalCount);
+        v("tiles_permanent_total_count", s.TilesPermanenentTotalCount);
+        v("chests_total_count", s.ChestsTotalCount);
+        v("keys_reward_count", s.KeysRewardCount);
+        v("loca_name", s.LocaName);
+        v("location_sprite", s.LocationSprite);
+        v("loots_id", "loots_amount", s.Loots);
+        v("finish_rewards_id", "finish_rewards_amount", s.FinishRewards);
+        v("description_text", s.DescriptionText);
+    }
 
     std::int32_t Id = 0;
     std::vector<std::string> Levels;
@@ -49,6 +66,14 @@ class PlayerLevelDefinition {
 public:
     explicit PlayerLevelDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("level", s.Level);
+        v("xp_req", s.XpReq, FieldEncoding::RoundedReal);
+        v("rewards_id", "rewards_amount", s.Rewards);
+    }
+
     std::int32_t Level = 0;
     std::int32_t XpReq = 0;
     std::vector<MaterialPair> Rewards;
@@ -57,6 +82,15 @@ public:
 class NpcDefinition {
 public:
     explicit NpcDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("sprite_id", s.SpriteId);
+        v("speed_walk", s.SpeedWalk);
+        v("speed_climb", s.SpeedClimb);
+    }
 
     std::int32_t Id = 0;
     std::string SpriteId;
@@ -68,6 +102,13 @@ class TileEnergyDefinition {
 public:
     explicit TileEnergyDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("energy", s.Energy);
+    }
+
     std::int32_t Id = 0;
     std::int32_t Energy = 0;
 };
@@ -76,6 +117,13 @@ class LootAreaDefinition {
 public:
     explicit LootAreaDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("materials_id", "materials_amount", s.Materials);
+    }
+
     std::int32_t Id = 0;
     std::vector<MaterialPair> Materials;
 };
@@ -83,6 +131,15 @@ public:
 class DailyPuzzleChallangeDefinition {
 public:
     explicit DailyPuzzleChallangeDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("location_id", s.LocationId);
+        v("cond_quest_id", s.CondQuestId, FieldEncoding::IntOrEmpty);
+        v("delay_to_start", s.DelayToStart);
+    }
 
     std::int32_t Id = 0;
     std::int32_t LocationId = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/RecordElement.h"
 
 namespace Definition::Quest {
 
@@ -21,6 +22,13 @@ class QuestlineChapterDefinition {
 public:
     explicit QuestlineChapterDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("fame_req", s.FameReq);
+    }
+
     std::int32_t Id = 0;
     std::int32_t FameReq = 0;
 };
@@ -28,6 +36,14 @@ public:
 class QuestStepObjectiveDefinition {
 public:
     explicit QuestStepObjectiveDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("title_text", s.TitleText);
+        v("condition_type", s.ConditionType);
+    }
 
     std::int32_t Id = 0;
     std::string TitleText;
@@ -38,6 +54,19 @@ public:
 class QuestStepDefinition {
 public:
     explicit QuestStepDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("step_text", s.StepText);
+        v("hint_text", s.HintText);
+        v("speaker_npc_id", s.SpeakerNpcId);
+        v("sprite_id", s.SpriteId);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("spawn_mansion_npcs_id", s.SpawnMansionNpcId);
+        v("quest_step_objectives_id", s.QuestStepObjectiveIds);
+    }
 
     std::int32_t Id = 0;
     std::string StepText;
@@ -53,6 +82,17 @@ class QuestDefinition {
 public:
     explicit QuestDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("title_text", s.TitleText);
+        v("condition_finished_quests_id", s.ConditionFinishedQuestIds);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("quest_steps_id", s.QuestStepIds);
+        v("location_id", s.LocationId);
+    }
+
     std::int32_t Id = 0;
     std::string TitleText;
     std::vector<std::int32_t> ConditionFinishedQuestIds;
@@ -64,6 +104,22 @@ public:
 class QuestlineDefinition {
 public:
     explicit QuestlineDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("app_version", s.AppVersion, FieldEncoding::IntOrEmpty);
+        v("chapter_id", s.ChapterId);
+        v("title_text", s.TitleText);
+        v("description_text", s.DescriptionText);
+        v("condition_npc_in_camp_id", s.ConditionNpcInCampId, FieldEncoding::IntOrEmpty);
+        v("sprite_id", s.SpriteId);
+        v("rewards_id", "rewards_amount", s.Rewards);
+        v("quests_id", s.QuestIds);
+        v("map_sprite_color", s.MapSpriteColor);
+        v("map_npc_id", s.MapNpcId);
+    }
 
     std::int32_t Id = 0;
     std::int32_t AppVersion = 0;  // the theme; 0 for every theme

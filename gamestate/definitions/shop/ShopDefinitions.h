@@ -8,12 +8,21 @@
 
 #include "engine/Time.h"
 #include "gamestate/definitions/MaterialTypes.h"
+#include "gamestate/definitions/RecordElement.h"
 
 namespace Definition::Shop {
 
 class OfferCategoryDefinition {
 public:
     explicit OfferCategoryDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("name_loca", s.NameLoca);
+        v("ribbon_color", s.RibbonColor);
+    }
 
     std::int32_t Id = 0;
     std::string NameLoca;
@@ -23,6 +32,27 @@ public:
 class OfferDefinition {
 public:
     explicit OfferDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("category_id", s.CategoryId);
+        v("shop_element", s.ShopElement);
+        v("title_loca", s.TitleLoca);
+        v("custom_sprite", s.CustomSprite);
+        v("background_sprite", s.BackgroundSprite);
+        v("badge_color", s.BadgeColor);
+        v("badge_loca", s.BadgeLoca);
+        v("graphics_ids", s.GraphicsIds);
+        v("price_ids", "price_amounts", s.Price);
+        v("offer_reward_type", s.OfferRewardType);
+        // The one tolerant field: a present but unreadable date is logged and means "at once".
+        v("available_from", s.AvailableFrom, FieldEncoding::TolerantDate);
+        v("repeat_period", s.RepeatPeriod);
+        v("duration", s.Duration);
+        v("purchasable_count", s.PurchasableCount);
+    }
 
     std::int32_t Id = 0;
     std::int32_t CategoryId = 0;
@@ -51,6 +81,14 @@ class OfferRewardDefinition {
 public:
     explicit OfferRewardDefinition(const pugi::xml_node& element);
 
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("type", s.Type);
+        v("reward_ids", "reward_amounts", s.Reward);
+    }
+
     std::int32_t Id = 0;
     std::string Type;
     std::vector<MaterialPair> Reward;
@@ -59,6 +97,16 @@ public:
 class OfferGraphicsDefinition {
 public:
     explicit OfferGraphicsDefinition(const pugi::xml_node& element);
+
+    // The element's attributes, in reading order (see FieldReader).
+    template <class S, class V>
+    static void Fields(S& s, V& v) {
+        v("id", s.Id);
+        v("title_loca", s.TitleLoca);
+        v("glow_color", s.GlowColor);
+        v("sprite", s.Sprite);
+        v("amount_color", s.AmountColor);
+    }
 
     std::int32_t Id = 0;
     std::string TitleLoca;
