@@ -131,8 +131,8 @@ void BM_BreadthFirstSearch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Both searches run the same query alternately in every iteration, so a busy machine slows
-// both alike. Reported time is A*; "ratio" is A* / plain-array BFS (target at most 1).
+// The searches run the same query one after the other in every iteration, so a busy machine
+// slows them alike. Reported time is A*; "ratio" is A* / plain-array BFS (target at most 1).
 void BM_AStarVsPlainArrayBreadthFirst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Scenario& s = ScenarioFor(static_cast<int>(state.range(0)));
@@ -141,7 +141,8 @@ void BM_AStarVsPlainArrayBreadthFirst(benchmark::State& state) {
     for (int id = 0; id < grid.SizeX * grid.SizeY; ++id)
         walkable.push_back(grid.GetNode(id % grid.SizeX, id / grid.SizeX)->IsWalkable ? 1 : 0);
     std::vector<int> parent, queue;
-    Clock::duration astar{}, bfs{};
+    std::vector<int> gridParent;
+    Clock::duration astar{}, bfs{}, gridBfs{};
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& q = s.queries[i++ % s.queries.size()];
@@ -153,16 +154,23 @@ void BM_AStarVsPlainArrayBreadthFirst(benchmark::State& state) {
         benchmark::DoNotOptimize(
             PlainArrayBreadthFirst(walkable, grid.SizeX, grid.SizeY, q.first, q.second, parent, queue));
         auto t2 = Clock::now();
+        benchmark::DoNotOptimize(BreadthFirst(grid, q.first, q.second, gridParent));
+        auto t3 = Clock::now();
         astar += t1 - t0;
         bfs += t2 - t1;
+        gridBfs += t3 - t2;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     const double a = std::chrono::duration<double, std::micro>(astar).count() / static_cast<double>(state.iterations());
     const double b = std::chrono::duration<double, std::micro>(bfs).count() / static_cast<double>(state.iterations());
     state.counters["astar_us"] = a;
     state.counters["bfs_us"] = b;
+    const double g = std::chrono::duration<double, std::micro>(gridBfs).count() / static_cast<double>(state.iterations());
     state.counters["ratio"] = b > 0 ? a / b : 0.0;
     state.counters["target"] = 1.0;
+    // Beside it, the breadth-first search that asks the grid for its nodes, as the game would.
+    state.counters["grid_bfs_us"] = g;
+    state.counters["ratio_grid_bfs"] = g > 0 ? a / g : 0.0;
 }
 
 }  // namespace

@@ -164,10 +164,11 @@ std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AS
 
     // Only walkable tiles can be entered, so the unwalkable ones (even at the end of a
     // ladder) are dropped first; the node itself is never a candidate, being closed.
-    auto relax = [&](AStarNode& node, AStarNode& neighbour) {
+    // `estimate` is GetEstimateDistance(node, neighbour): 10 for a step to an adjacent tile.
+    auto relax = [&](AStarNode& node, AStarNode& neighbour, int estimate) {
         SearchScratch::Slot& slot = slots[&neighbour - tiles];
         if (slot.closed == gen) return;
-        const int g = node.GCost + GetEstimateDistance(node, neighbour) + neighbour.Cost;
+        const int g = node.GCost + estimate + neighbour.Cost;
         const bool isOpen = slot.open == gen;
         if (isOpen && g >= neighbour.GCost) return;
         neighbour.GCost = g;
@@ -186,7 +187,7 @@ std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AS
         if (!candidate.IsWalkable) return;
         if (AStarHelper::IsTooHigh(node.Z, candidate.Z, maximumHeight, false) && !grid.HasLadder(node.Id, candidate.Id))
             return;
-        relax(node, candidate);
+        relax(node, candidate, 10);
     };
 
     while (!heap.Empty()) {
@@ -201,7 +202,7 @@ std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AS
         if (node.IsTeleport) {
             // A teleport always jumps: its link target is its only neighbour.
             AStarNode* exit = grid.GetTeleportConnectionPair(node);
-            if (exit != nullptr && exit->IsWalkable) relax(node, *exit);
+            if (exit != nullptr && exit->IsWalkable) relax(node, *exit, GetEstimateDistance(node, *exit));
             continue;
         }
         const int x = node.X, y = node.Y;
