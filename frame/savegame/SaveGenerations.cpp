@@ -105,9 +105,13 @@ std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
 
 bool SaveGenerations::RemoveAll() {
     bool ok = true;
-    for (const auto* path : {&_writing, &_complete, &_current, &_previous, &_discard})
+    bool found = false;
+    for (const auto* path : {&_writing, &_complete, &_current, &_previous, &_discard}) {
+        found = found || _files.IsFolder(*path) || _files.IsFile(*path);
         ok = _files.RemoveAll(*path) && ok;
-    _files.SyncFolder(_root);
+    }
+    // Only a removal has anything to make durable (a first run removes nothing).
+    if (found) _files.SyncFolder(_root);
     return ok;
 }
 

@@ -39,6 +39,11 @@ public:
     static ReadOnlyPath GetPossibleStraightPathToSideLaserBeam(int x, int y, int characterOffset,
                                                                RotationSide rotationSide, const AStarGrid& grid,
                                                                float maximumHeight);
+
+private:
+    template <class MakeKey>
+    static std::optional<NodePath> Search(AStarNode* tiles, AStarNode& startNode, AStarNode& targetNode,
+                                          AStarGrid& grid, float maximumHeight, MakeKey makeKey);
 };
 
 }  // namespace Pathfinding

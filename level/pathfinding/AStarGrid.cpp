@@ -12,13 +12,6 @@ AStarGrid::AStarGrid(int sizeX, int sizeY, std::vector<AStarNode> tiles)
                                     std::to_string(sizeX) + " x " + std::to_string(sizeY));
 }
 
-AStarNode* AStarGrid::GetNode(int x, int y) {
-    if (x < 0 || y < 0 || x >= SizeX || y >= SizeY) return nullptr;
-    return &_tiles[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX)];
-}
-
-const AStarNode* AStarGrid::GetNode(int x, int y) const { return const_cast<AStarGrid*>(this)->GetNode(x, y); }
-
 std::vector<AStarNode*> AStarGrid::GetNeighboursNodes(const AStarNode& node, float maximumHeight,
                                                       bool includeCenterNode) {
     std::vector<AStarNode*> result;

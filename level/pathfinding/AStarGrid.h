@@ -19,8 +19,11 @@ public:
     AStarGrid(const AStarGrid&) = delete;
     AStarGrid& operator=(const AStarGrid&) = delete;
 
-    AStarNode* GetNode(int x, int y);
-    const AStarNode* GetNode(int x, int y) const;
+    AStarNode* GetNode(int x, int y) {
+        if (x < 0 || y < 0 || x >= SizeX || y >= SizeY) return nullptr;
+        return &_tiles[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX)];
+    }
+    const AStarNode* GetNode(int x, int y) const { return const_cast<AStarGrid*>(this)->GetNode(x, y); }
 
     std::vector<AStarNode*> GetNeighboursNodes(const AStarNode& node, float maximumHeight, bool includeCenterNode);
 
@@ -41,6 +44,8 @@ public:
     const int SizeY;
 
 private:
+    friend class AStar;  // the search walks the node array directly
+
     AStarNode* NodeById(int id);
     bool HasLadder(int fromId, int toId) const;
 
@@ -58,7 +63,7 @@ void AStarGrid::ForEachNeighbour(const AStarNode& node, float maximumHeight, boo
     }
     auto consider = [&](AStarNode* candidate) {
         if (candidate == nullptr) return;
-        if (!AStarHelper::IsNodeTooHeightFromOther(node, *candidate, maximumHeight, false)) {
+        if (!AStarHelper::IsTooHigh(node.Z, candidate->Z, maximumHeight, false)) {
             if (candidate->IsWalkable) visit(*candidate);
         } else if (HasLadder(node.Id, candidate->Id)) {
             visit(*candidate);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -226,6 +227,26 @@ TEST_F(SaveGame, ResetsRemoveOnlyWhatTheyName) {
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data removed !!!"));
     EXPECT_FALSE(fs::exists(folder.save()));
     EXPECT_FALSE(fs::exists(folder.root / "savegame.previous"));
+}
+
+TEST_F(SaveGame, RemovingTheSaveSyncsTheDataFolderOnlyWhenSomethingWasThere) {
+    const std::string syncRoot = "sync " + folder.root.string();
+    auto traced = std::make_shared<FaultyFileOperations>();
+    SaveLoadManager::SetFileOperations(traced);
+    SaveLoadManager::ResetModelData();  // a first run: nothing to remove
+    EXPECT_EQ(std::count(traced->trace.begin(), traced->trace.end(), syncRoot), 0);
+
+    SaveLoadManager::SetFileOperations(nullptr);
+    Save(1);
+    auto previous = folder.root / "savegame.previous";
+    fs::create_directories(previous);
+    traced = std::make_shared<FaultyFileOperations>();
+    SaveLoadManager::SetFileOperations(traced);
+    SaveLoadManager::ResetModelData();
+    SaveLoadManager::SetFileOperations(nullptr);
+    EXPECT_EQ(std::count(traced->trace.begin(), traced->trace.end(), syncRoot), 1);
+    EXPECT_FALSE(fs::exists(folder.save()));
+    EXPECT_FALSE(fs::exists(previous));
 }
 
 TEST_F(SaveGame, FailedWriteKeepsThePreviousSaveAndTheNextSaveWorks) {
