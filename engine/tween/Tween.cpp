@@ -267,7 +267,11 @@ void Tween::Kill(bool complete) {
         // An endless tween completes the loop it is in.
         if (c.loops < 0) c.loops = c.CurrentLoop() + 1;
         c.Goto(c.FullDuration());
-        if (!c.killed && !c.completed) {
+        if (c.killed) {  // its object is gone, or a callback on the way killed it
+            detail::MarkSweep();
+            return;
+        }
+        if (!c.completed) {
             c.completed = true;
             c.Run(&TweenCallbacks::onComplete, "on-complete");
         }
