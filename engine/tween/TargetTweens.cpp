@@ -43,7 +43,7 @@ struct PropertyTween final : detail::TweenCore {
 template <class Get, class Set, class Obj, class T>
 Tween make(Obj* object, T to, float duration, bool snapping = false) {
     if (object == nullptr) return Tween();
-    auto core = std::make_shared<PropertyTween<Obj, T, Get, Set>>();
+    auto core = std::shared_ptr<PropertyTween<Obj, T, Get, Set>>(new PropertyTween<Obj, T, Get, Set>());
     core->object = object;
     core->to = to;
     core->snapping = snapping;
@@ -126,7 +126,7 @@ Tween LocalScale(Transform* t, float to, float d) { return LocalScale(t, Vector3
 Tween ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     (void)randomness;
     if (t == nullptr) return Tween();
-    auto core = std::make_shared<ShakeRotationTween>();
+    auto core = std::shared_ptr<ShakeRotationTween>(new ShakeRotationTween());
     core->object = t;
     core->strength = strength;
     core->vibrato = std::max(0, vibrato);

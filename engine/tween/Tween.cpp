@@ -16,8 +16,69 @@
 namespace Engine {
 namespace detail {
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // let the address sanitizer see every tween on its own
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Size classes of 32 bytes; slabs are never given back (the pool is as large as the most
+// tweens alive at once).
+struct Pool {
+    static constexpr std::size_t kUnit = 32, kClasses = 16, kSlab = 64 * 1024;
+    std::vector<void*> free[kClasses];
+    char* cursor[kClasses] = {};
+    char* end[kClasses] = {};
+    std::vector<std::unique_ptr<char[]>> slabs;
+
+    void* Take(std::size_t size) {
+        std::size_t c = (size + kUnit - 1) / kUnit;
+        if (!kPooled || c >= kClasses) return ::operator new(size);
+        if (!free[c].empty()) {
+            void* p = free[c].back();
+            free[c].pop_back();
+            return p;
+        }
+        std::size_t bytes = c * kUnit;
+        if (cursor[c] == nullptr || cursor[c] + bytes > end[c]) {
+            slabs.push_back(std::make_unique<char[]>(kSlab));
+            cursor[c] = slabs.back().get();
+            end[c] = cursor[c] + kSlab;
+        }
+        void* p = cursor[c];
+        cursor[c] += bytes;
+        return p;
+    }
+    void Give(void* p, std::size_t size) {
+        std::size_t c = (size + kUnit - 1) / kUnit;
+        if (!kPooled || c >= kClasses) {
+            ::operator delete(p);
+            return;
+        }
+        free[c].push_back(p);
+    }
+};
+
+Pool& pool() {
+    static Pool* p = new Pool();  // outlives every tween, also those freed at exit
+    return *p;
+}
+
+}  // namespace
+
+void* TweenCore::operator new(std::size_t size) { return pool().Take(size); }
+void TweenCore::operator delete(void* p, std::size_t size) { pool().Give(p, size); }
+
 void RunGuarded(const std::function<void()>& callback, const char* what) {
     if (callback) GuardLazy(callback, [what] { return std::string("tween ") + what; });
+}
+
+void TweenCore::Run(std::function<void()> TweenCallbacks::*which, const char* what) {
+    if (!callbacks || !(callbacks.get()->*which)) return;
+    std::function<void()> call = callbacks.get()->*which;
+    RunGuarded(call, what);
 }
 
 bool TweenCore::Goto(double time) {
@@ -30,7 +91,7 @@ bool TweenCore::Goto(double time) {
     if (!started) {
         started = true;
         Begin();
-        RunGuarded(onStart, "on-start");
+        Run(&TweenCallbacks::onStart, "on-start");
         if (killed) return true;
     }
     double local = time - delay;
@@ -49,7 +110,7 @@ bool TweenCore::Goto(double time) {
         e = EaseValue(ease, static_cast<float>(frac));
     }
     Apply(e);
-    RunGuarded(onUpdate, "on-update");
+    Run(&TweenCallbacks::onUpdate, "on-update");
     return end;
 }
 
@@ -66,7 +127,7 @@ int TweenCore::CurrentLoop() const {
 }
 
 void TweenCore::Release() {
-    onStart = onUpdate = onComplete = onKill = nullptr;
+    callbacks.reset();
 }
 
 bool SequenceCore::Goto(double time) {
@@ -78,7 +139,7 @@ bool SequenceCore::Goto(double time) {
     if (time < delay) return false;
     if (!started) {
         started = true;
-        RunGuarded(onStart, "on-start");
+        Run(&TweenCallbacks::onStart, "on-start");
         if (killed) return true;
     }
     double local = time - delay;
@@ -99,7 +160,7 @@ bool SequenceCore::Goto(double time) {
         Render(end ? duration : local - double(loop) * duration);
     }
     if (killed) return true;
-    RunGuarded(onUpdate, "on-update");
+    Run(&TweenCallbacks::onUpdate, "on-update");
     return end;
 }
 
@@ -124,7 +185,7 @@ void SequenceCore::Render(double local) {
         } else if (end) {
             entry.done = true;
             t.completed = true;
-            RunGuarded(t.onComplete, "on-complete");
+            t.Run(&TweenCallbacks::onComplete, "on-complete");
         }
     }
 }
@@ -157,6 +218,8 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<TweenCore>> roots;
     std::optional<Runtime::HookToken> hook;
+    // Something ended or went into a sequence since the list was last swept.
+    bool sweep = false;
 };
 
 State& state() {
@@ -171,6 +234,8 @@ Tween Start(std::shared_ptr<TweenCore> core) {
     return Tween(std::move(core));
 }
 
+void MarkSweep() { state().sweep = true; }
+
 void Register(const std::shared_ptr<TweenCore>& core) {
     auto& s = state();
     core->bornFrame = Time::frameCount;
@@ -183,6 +248,7 @@ void Register(const std::shared_ptr<TweenCore>& core) {
 
 using detail::RunGuarded;
 using detail::SequenceCore;
+using detail::TweenCallbacks;
 using detail::TweenCore;
 
 Tween::Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
@@ -201,13 +267,18 @@ void Tween::Kill(bool complete) {
         // An endless tween completes the loop it is in.
         if (c.loops < 0) c.loops = c.CurrentLoop() + 1;
         c.Goto(c.FullDuration());
-        if (!c.killed && !c.completed) {
+        if (c.killed) {  // its object is gone, or a callback on the way killed it
+            detail::MarkSweep();
+            return;
+        }
+        if (!c.completed) {
             c.completed = true;
-            RunGuarded(c.onComplete, "on-complete");
+            c.Run(&TweenCallbacks::onComplete, "on-complete");
         }
     }
     c.killed = true;
-    RunGuarded(c.onKill, "on-kill");
+    detail::MarkSweep();
+    c.Run(&TweenCallbacks::onKill, "on-kill");
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -234,19 +305,19 @@ Tween& Tween::SetLink(const Object* object) {
     return *this;
 }
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (_core) _core->onStart = std::move(callback);
+    if (_core) _core->Callbacks().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (_core) _core->onUpdate = std::move(callback);
+    if (_core) _core->Callbacks().onUpdate = std::move(callback);
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (_core) _core->onComplete = std::move(callback);
+    if (_core) _core->Callbacks().onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (_core) _core->onKill = std::move(callback);
+    if (_core) _core->Callbacks().onKill = std::move(callback);
     return *this;
 }
 float Tween::Duration() const { return _core ? static_cast<float>(_core->duration) : 0.0f; }
@@ -275,6 +346,7 @@ void Sequence::Add(double at, Tween tween, std::function<void()> callback) {
             return;
         }
         t->parent = seq;
+        detail::MarkSweep();
         if (!seq->target) seq->target = t->target;
         seq->duration = std::max(seq->duration, at + t->FullDuration());
         entry.tween = tween._core;
@@ -356,7 +428,7 @@ struct ValueTween final : TweenCore {
 
 template <class T>
 Tween valueTween(T from, T to, float duration, std::function<void(T)> onStep) {
-    auto core = std::make_shared<ValueTween<T>>();
+    auto core = std::shared_ptr<ValueTween<T>>(new ValueTween<T>());
     core->from = from;
     core->to = to;
     core->duration = std::max(0.0f, duration);
@@ -375,13 +447,13 @@ Tween Int(int from, int to, float duration, std::function<void(int)> onStep) {
 }
 
 Tween Wait(float duration) {
-    auto core = std::make_shared<TweenCore>();
+    auto core = std::shared_ptr<TweenCore>(new TweenCore());
     core->duration = std::max(0.0f, duration);
     return detail::Start(core);
 }
 
 Sequence NewSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::shared_ptr<detail::SequenceCore>(new detail::SequenceCore());
     detail::Register(core);
     return Sequence(core);
 }
@@ -414,17 +486,31 @@ int ActiveCount() {
 }
 
 void Tick(float deltaTime) {
-    auto& roots = detail::state().roots;
+    auto& s = detail::state();
+    auto& roots = s.roots;
     std::size_t count = roots.size();  // tweens made during the tick wait for the next frame
+    constexpr std::size_t ahead = 24;
     for (std::size_t i = 0; i < count; ++i) {
+        // The tweens live apart in memory: fetch the next ones, and what they touch, early.
+        if (i + ahead < count) __builtin_prefetch(roots[i + ahead].get());
+        if (i + ahead / 2 < count) {
+            const TweenCore* next = roots[i + ahead / 2].get();
+            __builtin_prefetch(next->link.get());
+            __builtin_prefetch(next->target, 1);
+        }
         TweenCore* c = roots[i].get();
         if (c->parent || !c->Alive() || c->bornFrame == Time::frameCount) continue;
         bool end = c->Goto(c->elapsed + double(deltaTime));
-        if (end && c->Alive()) {
+        if (c->killed) {
+            s.sweep = true;
+        } else if (end) {
             c->completed = true;
-            RunGuarded(c->onComplete, "on-complete");
+            s.sweep = true;
+            c->Run(&TweenCallbacks::onComplete, "on-complete");
         }
     }
+    if (!s.sweep) return;
+    s.sweep = false;
     std::erase_if(roots, [](const std::shared_ptr<TweenCore>& c) {
         if (c->parent) return true;  // its sequence holds it now
         if (c->Alive()) return false;

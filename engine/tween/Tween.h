@@ -110,7 +110,7 @@ private:
 
 namespace Tweens {
 
-// A value from `from` to `to`; `onStep` gets every value, the first (`from`) included.
+// A value from `from` to `to`; `onStep` gets the value of every step (the last is `to`).
 Tween Float(float from, float to, float duration, std::function<void(float)> onStep);
 // Steps are rounded to the nearest whole number, halves to even.
 Tween Int(int from, int to, float duration, std::function<void(int)> onStep);

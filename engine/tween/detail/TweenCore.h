@@ -10,26 +10,41 @@
 
 namespace Engine::detail {
 
+struct TweenCallbacks {
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
+};
+
+// What the tween step reads every frame comes first and stays small: thousands of tweens
+// are ticked per frame.
 struct TweenCore {
     virtual ~TweenCore() = default;
 
-    // Settings.
+    // From a pool of slabs: tweens made together lie together, so the tween step walks
+    // memory in order. Main thread only, like the tweens themselves.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
+    double elapsed = 0;
     double duration = 0;  // one loop
     double delay = 0;
+    std::int64_t bornFrame = 0;
     int loops = 1;  // -1: for ever
     LoopType loopType = LoopType::Restart;
     Ease ease = DefaultEase;
-    const void* target = nullptr;
-    std::shared_ptr<const LifeToken> link;  // ends silently once this object is gone
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
-
-    // State.
-    double elapsed = 0;
-    std::int64_t bornFrame = 0;
     bool started = false;
     bool completed = false;
     bool killed = false;
     SequenceCore* parent = nullptr;
+    const void* target = nullptr;
+    std::shared_ptr<const LifeToken> link;  // ends silently once this object is gone
+    std::unique_ptr<TweenCallbacks> callbacks;  // only when one is set
+
+    TweenCallbacks& Callbacks() {
+        if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();
+        return *callbacks;
+    }
+    // Runs one callback guarded (a copy, so it may replace itself).
+    void Run(std::function<void()> TweenCallbacks::*which, const char* what);
 
     bool Alive() const { return !killed && !completed; }
     bool LinkGone() const { return link && !link->alive; }
@@ -80,6 +95,8 @@ private:
 void RunGuarded(const std::function<void()>& callback, const char* what);
 // Puts a freshly made tween into the tween step.
 void Register(const std::shared_ptr<TweenCore>& core);
+// The tween list needs sweeping (a tween ended or went into a sequence).
+void MarkSweep();
 // Registers and wraps: what every factory returns.
 Tween Start(std::shared_ptr<TweenCore> core);
 

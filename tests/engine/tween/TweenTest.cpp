@@ -101,6 +101,29 @@ TEST_F(TweenTest, KillLeavesTheValueAndCompleteKillJumpsToTheEnd) {
     Tween().Kill();
 }
 
+TEST_F(TweenTest, CompletingAKillFinishesASequenceInOrderAndAnEndlessTweensLoop) {
+    Sequence s = Tweens::NewSequence()
+                     .Append(Tweens::LocalMoveX(object, 4, 0.5f))
+                     .AppendCallback([&] { Note("between"); })
+                     .Append(Tweens::LocalScale(object, 2.0f, 0.5f).OnComplete([&] { Note("scaled"); }))
+                     .OnComplete([&] { Note("done"); })
+                     .OnKill([&] { Note("killed"); });
+    Frames(4);
+    s.Kill(true);
+    EXPECT_EQ(object->localPosition().x, 4.0f);
+    EXPECT_EQ(object->localScale(), Vector3(2, 2, 2));
+    EXPECT_THAT(log, ElementsAre("between@4", "scaled@4", "done@4", "killed@4"));
+    s.Kill(true);
+    EXPECT_EQ(log.size(), 4u);
+
+    float v = -1;
+    Tween endless = Tweens::Float(0, 1, 0.25f, [&](float x) { v = x; }).SetLoops(-1, LoopType::Yoyo);
+    Frames(12);  // in its second loop, running back
+    endless.Kill(true);
+    EXPECT_EQ(v, 0.0f) << "the loop it was in ends where that loop ends";
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, ASecondTweenOnTheSameTargetAfterAKillTakesOver) {
     Tween first = Tweens::LocalMoveX(object, 10, 1.0f).SetEase(Ease::Linear);
     Frames(16);
