@@ -90,7 +90,8 @@ std::string Text::VisibleText() const {
 
 float Text::preferredWidth() const {
     float widest = 0;
-    for (std::string_view line : Lines(VisibleText())) widest = std::max(widest, LineWidth(line, *this));
+    std::string visible = VisibleText();
+    for (std::string_view line : Lines(visible)) widest = std::max(widest, LineWidth(line, *this));
     return widest;
 }
 
