@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -9,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -17,11 +19,6 @@ namespace {
 Handle<Canvas>& popupCanvas() {
     static Handle<Canvas> canvas;
     return canvas;
-}
-
-float EaseOutCubic(float t) {
-    float u = 1 - t;
-    return 1 - u * u * u;
 }
 
 Canvas* RootCanvasOf(const Transform* t) {
@@ -59,65 +56,84 @@ Canvas* UiView::PopupCanvas(const UiView* forView) {
 }
 
 void UiView::Awake() {
-    // A view that wakes without being shown was placed active: it is on screen.
-    if (_state == State::Hidden) {
-        _state = State::Visible;
-        _progress = 1;
-    }
+    // A screen that wakes without being shown was placed active: it is on screen. A popup
+    // copy wakes as it is made and waits for its Show.
+    if (_state == State::Hidden && !isPopup) _state = State::Visible;
 }
 
 void UiView::Show(bool animated) {
     if (_state == State::Visible || _state == State::Showing) return;
     if (isPopup) {
-        if (Canvas* canvas = PopupCanvas(this); canvas && transform()->parent() != canvas->transform()) {
+        if (Canvas* canvas = PopupCanvas(this); canvas && transform()->parent() != canvas->transform())
             transform()->SetParent(canvas->transform(), false);
-        }
         transform()->SetAsLastSibling();
     }
-    if (_state == State::Hidden) _progress = 0;
+    bool wasHidden = _state == State::Hidden;
     gameObject()->SetActive(true);
     _state = State::Showing;
-    if (!animated || duration <= 0 || animation == Animation::None) _progress = 1;
-    Apply(_progress);
-    if (_progress >= 1) Finish();
+    _tween.Kill();
+    if (!animated || duration <= 0 || animation == Animation::None) {
+        Apply(1);
+        Finish();
+        return;
+    }
+    if (wasHidden) Apply(0);
+    Animate(1);
 }
 
 void UiView::Hide(bool animated) {
     if (_state == State::Hidden || _state == State::Hiding) return;
     _state = State::Hiding;
-    if (!animated || duration <= 0 || animation == Animation::None || !isActiveAndEnabled()) _progress = 0;
-    Apply(_progress);
-    if (_progress <= 0) Finish();
+    _tween.Kill();
+    if (!animated || duration <= 0 || animation == Animation::None || !isActiveAndEnabled()) {
+        Finish();
+        return;
+    }
+    Animate(0);
 }
 
-void UiView::Update() {
-    if (!isAnimating()) return;
-    float step = duration > 0 ? Time::deltaTime / duration : 1.0f;
-    _progress = std::clamp(_progress + (_state == State::Showing ? step : -step), 0.0f, 1.0f);
-    Apply(_progress);
-    if ((_state == State::Showing && _progress >= 1) || (_state == State::Hiding && _progress <= 0)) Finish();
+float UiView::Progress() const {
+    if (animation == Animation::Fade) {
+        const auto* group = GetComponent<CanvasGroup>();
+        return group ? Mathf::Clamp01(group->alpha) : 1.0f;
+    }
+    if (animation == Animation::Scale) return Mathf::Clamp01(transform()->localScale().x);
+    return 1.0f;
 }
 
 void UiView::Apply(float progress) {
-    float eased = EaseOutCubic(progress);
     if (animation == Animation::Fade) {
         auto* group = GetComponent<CanvasGroup>();
         if (group == nullptr) group = gameObject()->AddComponent<CanvasGroup>();
-        group->alpha = eased;
+        group->alpha = progress;
     } else if (animation == Animation::Scale) {
-        transform()->SetLocalScale({eased, eased, eased});
+        transform()->SetLocalScale({progress, progress, progress});
     }
 }
 
+void UiView::Animate(float to) {
+    float share = std::fabs(to - Progress());
+    float seconds = duration * share;
+    if (animation == Animation::Fade) {
+        auto* group = GetComponent<CanvasGroup>();
+        if (group == nullptr) group = gameObject()->AddComponent<CanvasGroup>();
+        _tween = Tweens::Fade(group, to, seconds);
+    } else {
+        _tween = Tweens::LocalScale(transform(), to, seconds);
+    }
+    _tween.SetEase(Ease::OutCubic).SetLink(this).OnComplete([this] { Finish(); });
+}
+
 void UiView::Finish() {
+    _tween = Tween();
     if (_state == State::Showing) {
         _state = State::Visible;
         return;
     }
     _state = State::Hidden;
-    // Back to full look, so a screen shown again later starts from its own values.
-    Apply(1);
     gameObject()->SetActive(false);
+    // Back to full look, so a screen shown again at once starts from its own values.
+    Apply(1);
     if (isPopup) Destroy(gameObject());
 }
 

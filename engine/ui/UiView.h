@@ -3,11 +3,12 @@
 //
 // Show activates the object; a popup is first moved onto the popup canvas, drawn above the
 // screens, as its last child. Animated, it then fades in (alpha of a CanvasGroup on the
-// object, added when missing) or scales in (local scale from 0 to 1) over `duration`
-// seconds of game time, easing out (cubic). Hide runs the same animation backwards, then
-// deactivates the object; a popup is destroyed after its hide, so each opening is a fresh
-// copy and none are left behind. Showing while hiding turns the animation round, and
-// hiding while showing likewise.
+// object, added when missing) or scales in (local scale from 0 to 1) with a tween of the
+// engine's tween library over `duration` seconds of game time, easing out (cubic). Hide
+// runs the same animation backwards, then deactivates the object; a popup is destroyed
+// after its hide, so each opening is a fresh copy and none are left behind. Showing while
+// hiding turns the animation round from where it is (and hiding while showing likewise),
+// taking the matching share of `duration`.
 //
 // The popup canvas is the one set with SetPopupCanvas, else the active root canvas
 // named "PopupCanvas", else one made on first use: a root canvas of that name in the view's
@@ -17,6 +18,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 
@@ -33,7 +35,8 @@ public:
 
     void Show(bool animated = true);
     void Hide(bool animated = true);
-    // From Show until Hide (also while the show animation runs).
+    // From Show until Hide (also while the show animation runs). A screen placed active is
+    // visible from the start; a popup copy only once shown.
     bool isVisible() const { return _state == State::Showing || _state == State::Visible; }
     // Whether a show or hide animation is running.
     bool isAnimating() const { return _state == State::Showing || _state == State::Hiding; }
@@ -45,15 +48,18 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnDestroy() override { _tween.Kill(); }
 
 private:
     enum class State { Hidden, Showing, Visible, Hiding };
+    // 0 hidden .. 1 shown, as the animated property stands.
+    float Progress() const;
     void Apply(float progress);
+    void Animate(float to);
     void Finish();
 
     State _state = State::Hidden;
-    float _progress = 0.0f;  // 0 hidden .. 1 shown
+    Tween _tween;
 };
 
 }  // namespace Engine
