@@ -14,6 +14,7 @@ std::string lower(std::string_view text) {
 }
 
 struct Pending {
+    std::string text;
     bool pressed = false;
     bool released = false;
     bool moved = false;
@@ -39,6 +40,7 @@ struct State {
     // Real touches in the order they began, as of the last sampled frame.
     std::vector<Touch> realTouches;
     std::set<std::string, std::less<>> keysHeld, keysDown, keysUp;
+    std::string text;
 };
 
 State& state() {
@@ -101,6 +103,9 @@ void Input::FeedPointerMove(Vector2 position) {
     p.moved = true;
     p.position = position;
 }
+void Input::FeedText(std::string_view text) { state().pending.text += text; }
+const std::string& Input::TypedText() { return state().text; }
+bool Input::RealTouches() { return !state().realTouches.empty(); }
 void Input::FeedWheel(float delta) { state().pending.wheel += delta; }
 void Input::FeedKey(std::string_view name, bool down) { state().pending.keys.emplace_back(lower(name), down); }
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
@@ -141,6 +146,7 @@ void Input::BeginFrame() {
         s.touches.push_back(t);
     }
 
+    s.text = std::move(p.text);
     s.keysDown.clear();
     s.keysUp.clear();
     for (auto& [name, down] : p.keys) {

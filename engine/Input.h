@@ -39,6 +39,8 @@ public:
 
     static const std::vector<Touch>& Touches();
     static int touchCount() { return static_cast<int>(Touches().size()); }
+    // Whether Touches() lists real touches rather than the pointer's stand-in.
+    static bool RealTouches();
 
     // Wheel movement this frame (positive: away from the player).
     static float WheelDelta();
@@ -47,6 +49,8 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // Text typed during this frame (UTF-8), as the backend's text input delivers it.
+    static const std::string& TypedText();
 
     // --- For backends: events since the last frame ---
     static void FeedPointerPress(Vector2 position);
@@ -54,6 +58,7 @@ public:
     static void FeedPointerMove(Vector2 position);
     static void FeedWheel(float delta);
     static void FeedKey(std::string_view name, bool down);
+    static void FeedText(std::string_view text);
     // A real touch (a touch screen): Began, then Moved any number of times, then Ended or
     // Canceled. While any real touch is tracked, Touches() lists those instead of the
     // pointer's stand-in touch 0.

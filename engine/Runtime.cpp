@@ -18,6 +18,11 @@
 #include "engine/detail/RoutineScheduler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiView.h"
 
 namespace Engine {
 namespace {
@@ -56,12 +61,15 @@ void Runtime::Step() {
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     Time::BeginFrame(s.fixedDelta, real);
     Input::BeginFrame();
+    Guard("UI event dispatch", [] { EventSystem::Process(); });
     runHooks(FramePhase::UIEvents);
     Lifecycle::RunPendingStarts();
     Lifecycle::RunUpdates(false);
     RoutineScheduler::Tick(false);
     runHooks(FramePhase::Tweens);
     Lifecycle::RunUpdates(true);
+    // The canvases' layout, as it will be drawn.
+    Guard("canvas layout", [] { Canvas::ForceUpdateCanvases(); });
     RoutineScheduler::Tick(true);
     Lifecycle::RunDeferredDestroys();
     runHooks(FramePhase::SceneCompletions);
@@ -124,6 +132,10 @@ void Runtime::Reset() {
     Tweens::Reset();
     RenderData::Reset();
     AudioMixerGroup::Reset();
+    EventSystem::Reset();
+    UiView::SetPopupCanvas(nullptr);
+    Sprite::ClearCache();
+    Text::SetMeasurer({});
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. Each Step() runs one frame in this fixed order:
 //   deliver queued log lines -> sample clock and input -> UI event dispatch -> pending Starts
-//   -> Updates -> routines resumed -> tweens -> LateUpdates -> end-of-frame routines
+//   -> Updates -> routines resumed -> tweens -> LateUpdates -> canvas layout
+//   -> end-of-frame routines
 //   -> deferred destroys -> scene load/unload completions and their events.
 // Subsystems that live elsewhere plug into their step through a phase hook.
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace Engine {
 
 enum class FramePhase {
-    UIEvents,          // after input is sampled
+    UIEvents,          // after input is sampled and the UI's pointer events are routed
     Tweens,            // after routines are resumed
     SceneCompletions,  // last: scene loads and unloads finish and raise their events
 };

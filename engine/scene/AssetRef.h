@@ -1,6 +1,6 @@
 #pragma once
 // Designer-set references to packaged resources, held by key: an asset of a kind (shader,
-// audio clip, animation controller, sprite, render texture) or an object template. The key is resolved by
+// audio clip, animation controller, sprite, render texture, font) or an object template. The key is resolved by
 // whoever uses it; an empty key is "no reference".
 #include <string>
 
@@ -12,6 +12,7 @@ struct AudioClip {};
 struct AnimatorController {};
 struct Sprite {};
 struct RenderTexture {};
+struct Font {};
 }  // namespace AssetKind
 
 template <class Kind>
@@ -28,6 +29,7 @@ using AudioClipRef = AssetRef<AssetKind::AudioClip>;
 using AnimatorControllerRef = AssetRef<AssetKind::AnimatorController>;
 using SpriteRef = AssetRef<AssetKind::Sprite>;
 using RenderTextureRef = AssetRef<AssetKind::RenderTexture>;
+using FontRef = AssetRef<AssetKind::Font>;
 
 // An object template under "Resources/<key>.json", e.g. "DynamicPrefabs/Others/X".
 struct TemplateRef {

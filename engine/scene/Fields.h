@@ -78,8 +78,9 @@ concept Vector3ish = !Colourish<T> && !Vector4ish<T> && requires(T v) {
     requires std::is_floating_point_v<decltype(v.z)>;
     v.y;
 };
+// A rectangle (x, y, width, height) is a record, not a vector.
 template <class T>
-concept Vector2ish = !Colourish<T> && !Vector4ish<T> && !Vector3ish<T> && requires(T v) {
+concept Vector2ish = !Colourish<T> && !Vector4ish<T> && !Vector3ish<T> && !requires(T v) { v.width; } && requires(T v) {
     requires std::is_floating_point_v<decltype(v.x)>;
     requires std::is_floating_point_v<decltype(v.y)>;
 };

@@ -147,22 +147,9 @@ Tween AnchorPos(RectTransform* r, Vector2 to, float d, bool s) { return make<Anc
 Tween AnchorPosX(RectTransform* r, float to, float d, bool s) { return make<AnchoredXGet, AnchoredXSet>(r, to, d, s); }
 Tween AnchorPosY(RectTransform* r, float to, float d, bool s) { return make<AnchoredYGet, AnchoredYSet>(r, to, d, s); }
 
-Vector2 GetOffsetMin(const RectTransform& r) {
-    return {r.anchoredPosition.x - r.sizeDelta.x * r.pivot.x, r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y};
-}
-Vector2 GetOffsetMax(const RectTransform& r) {
-    return {r.anchoredPosition.x + r.sizeDelta.x * (1.0f - r.pivot.x),
-            r.anchoredPosition.y + r.sizeDelta.y * (1.0f - r.pivot.y)};
-}
-void SetOffsetMin(RectTransform& r, Vector2 offset) {
-    Vector2 d = offset - GetOffsetMin(r);
-    r.sizeDelta = r.sizeDelta - d;
-    r.anchoredPosition = r.anchoredPosition + Vector2{d.x * (1.0f - r.pivot.x), d.y * (1.0f - r.pivot.y)};
-}
-void SetOffsetMax(RectTransform& r, Vector2 offset) {
-    Vector2 d = offset - GetOffsetMax(r);
-    r.sizeDelta = r.sizeDelta + d;
-    r.anchoredPosition = r.anchoredPosition + Vector2{d.x * r.pivot.x, d.y * r.pivot.y};
-}
+Vector2 GetOffsetMin(const RectTransform& r) { return r.offsetMin(); }
+Vector2 GetOffsetMax(const RectTransform& r) { return r.offsetMax(); }
+void SetOffsetMin(RectTransform& r, Vector2 offset) { r.SetOffsetMin(offset); }
+void SetOffsetMax(RectTransform& r, Vector2 offset) { r.SetOffsetMax(offset); }
 
 }  // namespace Engine::Tweens

@@ -6,9 +6,175 @@
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 
 namespace Engine {
+namespace {
+
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+bool LetsRaycastsThrough(const GameObject& o) {
+    for (const Component* c : o.Components())
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c))
+            if (group->isActiveAndEnabled() && !group->blocksRaycasts) return true;
+    return false;
+}
+
+void Collect(GameObject& o, int parent, bool blocks, std::vector<UiElement>& out) {
+    if (!o.activeSelf() || o.IsMarkedForDestroy()) return;
+    blocks = blocks && !LetsRaycastsThrough(o);
+    int self = parent;
+    if (auto* rect = o.GetComponent<RectTransform>()) {
+        UiElement e;
+        e.object = &o;
+        e.rect = rect;
+        e.parent = parent;
+        e.blocksRaycasts = blocks;
+        for (Component* c : o.Components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
+                if (e.group == nullptr) e.group = group;
+            } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) {
+                if (e.fitter == nullptr) e.fitter = fitter;
+            } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+                if (graphic->raycastTarget) e.hasRaycastTarget = true;
+            }
+        }
+        out.push_back(e);
+        self = static_cast<int>(out.size()) - 1;
+    }
+    for (Transform* child : o.transform()->Children()) Collect(*child->gameObject(), self, blocks, out);
+}
+
+// Sizes a layout group or fitter reads from an element: its own group's totals and its
+// graphics' wishes, the larger of each.
+void GatherSizes(const UiElement& e, int axis, float& min, float& preferred, float& flexible) {
+    min = preferred = flexible = 0;
+    if (e.group) {
+        min = e.group->minSize(axis);
+        preferred = e.group->preferredSize(axis);
+        flexible = e.group->flexibleSize(axis);
+    }
+    for (Component* c : e.object->Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c);
+        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
+        float gMin = 0, gPreferred = 0;
+        if (graphic->LayoutSizes(axis, gMin, gPreferred)) {
+            min = std::max(min, gMin);
+            preferred = std::max(preferred, gPreferred);
+        }
+    }
+}
+
+}  // namespace
+
+struct UiLayoutPassAccess {
+    static void Calculate(LayoutGroup& g, int axis, const std::vector<RectTransform*>& kids) {
+        g.CalculateLayoutInput(axis, kids);
+    }
+    static void Set(LayoutGroup& g, int axis, const std::vector<RectTransform*>& kids) { g.SetLayout(axis, kids); }
+};
+
+void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
+    elements.clear();
+    GameObject& root = *canvas.gameObject();
+    float scale = canvas.scaleFactor();
+    Rect screen = canvas.rootRect();
+    Transform* rootTransform = root.transform();
+    rootTransform->SetPosition({screen.width * scale / 2, screen.height * scale / 2, 0});
+    rootTransform->SetRotation(Quaternion::Identity());
+    rootTransform->SetLocalScale({scale, scale, scale});
+    if (auto* rect = root.GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0, 0};
+        rect->pivot = {0.5f, 0.5f};
+        rect->sizeDelta = screen.size();
+    }
+    Collect(root, -1, true, elements);
+    const int n = static_cast<int>(elements.size());
+    if (n == 0) return;
+
+    // The children each layout group arranges.
+    std::vector<int> slot(n, -1);
+    std::vector<std::vector<RectTransform*>> children;
+    for (int i = 0; i < n; ++i)
+        if (elements[i].group) {
+            slot[i] = static_cast<int>(children.size());
+            children.emplace_back();
+        }
+    for (int i = 0; i < n; ++i) {
+        int p = elements[i].parent;
+        if (p >= 0 && slot[p] >= 0) children[slot[p]].push_back(elements[i].rect);
+    }
+    static const std::vector<RectTransform*> none;
+
+    if (!children.empty() || std::any_of(elements.begin(), elements.end(), [](const UiElement& e) { return e.fitter; })) {
+        for (int axis = 0; axis < 2; ++axis) {
+            for (int i = n - 1; i >= 0; --i) {
+                UiElement& e = elements[i];
+                if (e.group) UiLayoutPassAccess::Calculate(*e.group, axis, children[slot[i]]);
+                bool wanted = e.fitter || (e.parent >= 0 && elements[e.parent].group);
+                if (!wanted) continue;
+                float min, preferred, flexible;
+                GatherSizes(e, axis, min, preferred, flexible);
+                e.rect->_layoutMin[axis] = min;
+                e.rect->_layoutPreferred[axis] = preferred;
+                e.rect->_layoutFlexible[axis] = flexible;
+            }
+            for (int i = 0; i < n; ++i) {
+                UiElement& e = elements[i];
+                if (e.fitter && i > 0) {
+                    auto mode = axis == 0 ? e.fitter->horizontalFit : e.fitter->verticalFit;
+                    if (mode != ContentSizeFitter::FitMode::Unconstrained) {
+                        float size = mode == ContentSizeFitter::FitMode::MinSize ? e.rect->_layoutMin[axis]
+                                                                                : e.rect->_layoutPreferred[axis];
+                        e.rect->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
+                    }
+                }
+                if (e.group) UiLayoutPassAccess::Set(*e.group, axis, slot[i] >= 0 ? children[slot[i]] : none);
+            }
+        }
+    }
+
+    // Rectangles and positions, from the root down.
+    for (int i = 0; i < n; ++i) {
+        UiElement& e = elements[i];
+        RectTransform& r = *e.rect;
+        Transform* t = e.object->transform();
+        if (e.parent < 0) {
+            e.localRect = Rect{-r.pivot.x * r.sizeDelta.x, -r.pivot.y * r.sizeDelta.y, r.sizeDelta.x, r.sizeDelta.y};
+            e.localToWorld = t->localToWorldMatrix();
+            continue;
+        }
+        const UiElement& p = elements[e.parent];
+        const Rect& pr = p.localRect;
+        Vector2 span = r.anchorMax - r.anchorMin;
+        float width = pr.width * span.x + r.sizeDelta.x;
+        float height = pr.height * span.y + r.sizeDelta.y;
+        e.localRect = Rect{-r.pivot.x * width, -r.pivot.y * height, width, height};
+
+        // A move made through the Transform since the last pass becomes the anchored position.
+        Vector3 local = t->localPosition();
+        if (r._positionWritten && (local.x != r._writtenPosition.x || local.y != r._writtenPosition.y))
+            r.anchoredPosition += Vector2{local.x - r._writtenPosition.x, local.y - r._writtenPosition.y};
+        Vector2 position{pr.x + pr.width * (r.anchorMin.x + span.x * r.pivot.x) + r.anchoredPosition.x,
+                         pr.y + pr.height * (r.anchorMin.y + span.y * r.pivot.y) + r.anchoredPosition.y};
+        if (local.x != position.x || local.y != position.y) t->SetLocalPosition({position.x, position.y, local.z});
+        r._writtenPosition = position;
+        r._positionWritten = true;
+
+        if (t->parent() == p.object->transform())
+            e.localToWorld = p.localToWorld * Matrix4::TRS({position.x, position.y, local.z}, t->localRotation(), t->localScale());
+        else
+            e.localToWorld = t->localToWorldMatrix();
+    }
+}
 
 float Canvas::scaleFactor() const {
     float width = static_cast<float>(Device::ScreenWidth());
@@ -33,9 +199,76 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+void Canvas::Awake() {
+    if (GetComponent<RectTransform>() == nullptr) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { enabledCanvases().push_back(this); }
+void Canvas::OnDisable() { std::erase(enabledCanvases(), this); }
+void Canvas::OnDestroy() {
+    std::erase(enabledCanvases(), this);
+    _elements.clear();
+}
+
+void Canvas::UpdateLayout() {
+    if (isRootCanvas()) UiLayoutPass::Run(*this, _elements);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : RootCanvasesTopMostFirst()) canvas->UpdateLayout();
+}
+
+namespace {
+
+// Where a canvas stands in the scene list: its scene, then its place among siblings at every
+// level from the root down.
+std::vector<int> ScenePlace(const Canvas& canvas, const std::vector<Scene*>& scenes) {
+    std::vector<int> place;
+    const Transform* t = canvas.transform();
+    for (; t->parent(); t = t->parent()) place.push_back(t->GetSiblingIndex());
+    const GameObject* root = t->gameObject();
+    int sceneIndex = 0, rootIndex = 0;
+    for (int s = 0; s < static_cast<int>(scenes.size()); ++s) {
+        auto roots = scenes[s]->GetRootGameObjects();
+        auto it = std::find(roots.begin(), roots.end(), root);
+        if (it != roots.end()) {
+            sceneIndex = s;
+            rootIndex = static_cast<int>(it - roots.begin());
+            break;
+        }
+    }
+    place.push_back(rootIndex);
+    place.push_back(sceneIndex);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvasesTopMostFirst() {
+    std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    for (Canvas* canvas : enabledCanvases())
+        if (canvas->isActiveAndEnabled() && !canvas->IsMarkedForDestroy() && canvas->isRootCanvas())
+            keyed.emplace_back(canvas, ScenePlace(*canvas, scenes));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder > b.first->sortingOrder;
+        return a.second > b.second;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [canvas, place] : keyed) out.push_back(canvas);
+    return out;
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> out;
+    for (const UiElement& e : _elements)
+        for (Graphic* g : e.object->GetComponents<Graphic>())
+            if (g->isActiveAndEnabled()) out.push_back(g);
+    return out;
+}
+
 Rect LayoutInParent(const RectTransform& child, const Rect& parent) {
-    // The anchors pick a box in the parent; sizeDelta grows it; the pivot sits at its
-    // pivot-weighted point plus anchoredPosition.
     float anchorXMin = parent.x + parent.width * child.anchorMin.x;
     float anchorXMax = parent.x + parent.width * child.anchorMax.x;
     float anchorYMin = parent.y + parent.height * child.anchorMin.y;
@@ -48,23 +281,20 @@ Rect LayoutInParent(const RectTransform& child, const Rect& parent) {
 }
 
 std::optional<Rect> ScreenRectOf(const RectTransform& rect) {
-    // The objects from the rectangle up to, not including, the root canvas's object.
-    std::vector<const GameObject*> chain;
-    const Canvas* root = nullptr;
-    for (const Transform* t = rect.transform(); t && !root; t = t->parent()) {
-        const Canvas* canvas = t->gameObject()->GetComponent<Canvas>();
-        if (canvas && canvas->isRootCanvas())
-            root = canvas;
-        else
-            chain.push_back(t->gameObject());
-    }
+    Canvas* root = nullptr;
+    for (const Transform* t = rect.transform(); t; t = t->parent())
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) root = canvas;
     if (root == nullptr) return std::nullopt;
-
-    Rect r = root->rootRect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (const RectTransform* own = (*it)->GetComponent<RectTransform>()) r = LayoutInParent(*own, r);
-    float scale = root->scaleFactor();
-    return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+    root->UpdateLayout();
+    auto corners = rect.GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return Rect{xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
 }  // namespace Engine

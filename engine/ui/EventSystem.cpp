@@ -1,72 +1,211 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 namespace {
 
-// Lower-left edges in, upper-right edges out, so elements that only touch never both hold
-// a point, and a full-screen element does not hold the pixel past the screen's edge.
-bool Holds(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax(); }
+struct PointerState {
+    Handle<GameObject> press, drag;
+    std::vector<Handle<GameObject>> hovered;  // the entered object and its ancestors, deepest first
+    Vector2 position, pressPosition;
+    bool pressed = false, dragging = false, eligibleForClick = false;
+};
 
-bool BlocksNothing(const GameObject& o) {
-    for (const CanvasGroup* group : o.GetComponents<CanvasGroup>())
-        if (group->isActiveAndEnabled() && !group->blocksRaycasts) return true;
-    return false;
+struct State {
+    float dragThreshold = 10.0f;
+    Handle<GameObject> selected;
+    PointerState mouse;
+    std::map<int, PointerState> touches;
+};
+
+State& state() {
+    static State s;
+    return s;
 }
 
-// Collects hits in draw order (parents before children, earlier siblings first), so the
-// last one is drawn on top.
-void Collect(GameObject& o, const Rect& parentRect, bool isCanvasObject, Vector2 point, Canvas& canvas,
-             std::vector<RaycastResult>& hits) {
-    if (!o.activeSelf() || o.IsMarkedForDestroy() || BlocksNothing(o)) return;
-    Rect rect = parentRect;
-    if (!isCanvasObject)
-        if (const RectTransform* own = o.GetComponent<RectTransform>()) rect = LayoutInParent(*own, parentRect);
-    if (Holds(rect, point))
-        for (Graphic* graphic : o.GetComponents<Graphic>())
-            if (graphic->raycastTarget && graphic->isActiveAndEnabled()) hits.push_back({&o, graphic, &canvas});
-    for (Transform* child : o.transform()->Children()) Collect(*child->gameObject(), rect, false, point, canvas, hits);
+// Whether the element's rectangle holds the screen point, through its world matrix (a ray
+// straight into the screen met with the element's plane).
+bool Hits(const UiElement& e, Vector2 point) {
+    Matrix4 toLocal = e.localToWorld.Inverse();
+    Vector3 a = toLocal.MultiplyPoint({point.x, point.y, -1.0f});
+    Vector3 b = toLocal.MultiplyPoint({point.x, point.y, 0.0f});
+    Vector3 along = b - a;
+    if (std::fabs(along.z) < 1e-9f) return false;
+    float t = -a.z / along.z;
+    return e.localRect.Contains({a.x + along.x * t, a.y + along.y * t});
 }
 
-bool OverUi(Vector2 screenPoint) { return !EventSystem::RaycastAll(screenPoint).empty(); }
-
-}  // namespace
-
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : SceneManager::FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
-    // Top-most first: the later of two equal orders draws on top.
-    std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-
+std::vector<RaycastResult> Raycast(Vector2 point, bool layout) {
     std::vector<RaycastResult> all;
-    for (Canvas* canvas : canvases) {
-        float scale = canvas->scaleFactor();
-        Vector2 point{screenPoint.x / scale, screenPoint.y / scale};
-        std::vector<RaycastResult> hits;
-        Collect(*canvas->gameObject(), canvas->rootRect(), true, point, *canvas, hits);
-        all.insert(all.end(), hits.rbegin(), hits.rend());
+    for (Canvas* canvas : Canvas::RootCanvasesTopMostFirst()) {
+        if (layout) canvas->UpdateLayout();
+        const auto& elements = canvas->elements();
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            if (!it->hasRaycastTarget || !it->blocksRaycasts || !Hits(*it, point)) continue;
+            for (Component* c : it->object->Components())
+                if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->raycastTarget && graphic->isActiveAndEnabled())
+                    all.push_back({it->object, graphic, canvas});
+        }
     }
     return all;
 }
 
-bool EventSystem::IsPointerOverGameObject() { return OverUi(Input::PointerPosition()); }
+RaycastResult TopMost(Vector2 point) {
+    auto hits = Raycast(point, false);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+PointerEventData MakeData(int id, const PointerState& s, Vector2 position, const RaycastResult& hit) {
+    PointerEventData d;
+    d.pointerId = id;
+    d.position = position;
+    d.delta = position - s.position;
+    d.pressPosition = s.pressPosition;
+    d.pointerCurrentRaycast = hit;
+    d.pointerPress = s.press.Get();
+    d.pointerDrag = s.drag.Get();
+    d.dragging = s.dragging;
+    d.eligibleForClick = s.eligibleForClick;
+    return d;
+}
+
+bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* o) {
+    return std::any_of(list.begin(), list.end(), [o](const Handle<GameObject>& h) { return h.Get() == o; });
+}
+
+void EnterExit(PointerState& s, GameObject* target, PointerEventData& data) {
+    std::vector<Handle<GameObject>> chain;
+    for (Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    std::vector<Handle<GameObject>> old = std::move(s.hovered);
+    s.hovered = chain;
+    for (auto& h : old)
+        if (GameObject* o = h.Get(); o && !Contains(chain, o))
+            ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+    for (auto& h : chain)
+        if (GameObject* o = h.Get(); o && !Contains(old, o))
+            ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+}
+
+void Press(PointerState& s, GameObject* target, PointerEventData& data) {
+    s.pressed = true;
+    s.pressPosition = data.position;
+    s.eligibleForClick = true;
+    s.dragging = false;
+    data.pressPosition = data.position;
+    data.eligibleForClick = true;
+    data.dragging = false;
+    // Pressing anything but the selected control deselects it; a control selects itself.
+    GameObject* selectable = ExecuteEvents::GetEventHandler<Selectable>(target);
+    if (selectable != state().selected.Get()) EventSystem::SetSelectedGameObject(nullptr);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    s.press = pressed;
+    s.drag = ExecuteEvents::GetEventHandler<IDragHandler>(target);
+    data.pointerPress = pressed;
+    data.pointerDrag = s.drag.Get();
+}
+
+void Drag(PointerState& s, PointerEventData& data) {
+    GameObject* drag = s.drag.Get();
+    if (drag == nullptr) return;
+    if (!s.dragging) {
+        float threshold = state().dragThreshold;
+        if ((data.position - s.pressPosition).SqrMagnitude() < threshold * threshold) return;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(data); });
+        s.dragging = data.dragging = true;
+        if (GameObject* press = s.press.Get(); press != drag) {
+            if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
+            s.eligibleForClick = data.eligibleForClick = false;
+            s.press.Reset();
+            data.pointerPress = nullptr;
+        }
+    }
+    if ((drag = s.drag.Get())) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& x) { x.OnDrag(data); });
+}
+
+void Release(PointerState& s, GameObject* target, PointerEventData& data) {
+    GameObject* press = s.press.Get();
+    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    if (press && press == clickHandler && s.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
+    if (GameObject* drag = s.drag.Get(); drag && s.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& x) { x.OnEndDrag(data); });
+    s.press.Reset();
+    s.drag.Reset();
+    s.pressed = s.dragging = s.eligibleForClick = false;
+}
+
+void ProcessPointer(int id, PointerState& s, Vector2 position, bool down, bool up, bool hover) {
+    RaycastResult hit = TopMost(position);
+    PointerEventData data = MakeData(id, s, position, hit);
+    if (hover || down) EnterExit(s, hit.gameObject, data);
+    // A held pointer drags only when it moves; a release that moved drags once more first.
+    if (down) Press(s, hit.gameObject, data);
+    else if (s.pressed && data.delta != Vector2{}) Drag(s, data);
+    if (up && s.pressed) Release(s, hit.gameObject, data);
+    if (up && !hover) EnterExit(s, nullptr, data);
+    s.position = position;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint, true); }
+
+bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::PointerPosition()).empty(); }
 
 bool EventSystem::IsPointerOverGameObject(int touchId) {
     for (const Touch& touch : Input::Touches())
-        if (touch.fingerId == touchId) return OverUi(touch.position);
+        if (touch.fingerId == touchId) return !RaycastAll(touch.position).empty();
     return false;
 }
+
+float EventSystem::pixelDragThreshold() { return state().dragThreshold; }
+void EventSystem::SetPixelDragThreshold(float pixels) { state().dragThreshold = std::max(0.0f, pixels); }
+
+GameObject* EventSystem::currentSelectedGameObject() { return state().selected.Get(); }
+void EventSystem::SetSelectedGameObject(GameObject* object) { state().selected = object; }
+
+void EventSystem::Process() {
+    auto& s = state();
+    if (Canvas::RootCanvasesTopMostFirst().empty()) {
+        // Nothing to route to; pointers start afresh once a canvas shows up.
+        s.mouse = {};
+        s.mouse.position = Input::PointerPosition();
+        s.touches.clear();
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    if (Input::RealTouches()) {
+        for (const Touch& touch : Input::Touches()) {
+            PointerState& p = s.touches[touch.fingerId];
+            if (touch.phase == TouchPhase::Began) p.position = touch.position;
+            bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            ProcessPointer(touch.fingerId, p, touch.position, touch.phase == TouchPhase::Began, up, false);
+        }
+        std::erase_if(s.touches, [](const auto& entry) {
+            for (const Touch& t : Input::Touches())
+                if (t.fingerId == entry.first) return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            return true;
+        });
+        return;
+    }
+    ProcessPointer(-1, s.mouse, Input::PointerPosition(), Input::PointerDown(), Input::PointerUp(), true);
+}
+
+void EventSystem::Reset() { state() = State{}; }
 
 }  // namespace Engine
