@@ -148,15 +148,9 @@ TEST_F(QuestCommandsTest, TheTileCountIsThatOfTheQuestsLocation) {
     Levels().CurrentLevelName = "lvl_b";
     Levels().SetLevelLocationPair("lvl_b");
     Levels().StartLevel("lvl_b");
-    Levels().CurrentLevel->Init(2, 2);
-    for (const char* uid : {"t1", "t2"}) {
-        auto tile = std::make_shared<ContentTile>(std::string(uid));
-        tile->IsRemoved = true;
-        Levels().CurrentLevel->RegisterContent(tile);
-    }
-    const int dug = Levels().GetDigTilesInLocation(1);
+    Levels().CurrentLevel->TilesDigCount = 3;
     QuestFinishQuestCommand{Quest(101)};
-    EXPECT_TRUE(std::count(journal.begin(), journal.end(), "analytics quest 101 tiles " + std::to_string(dug)));
+    EXPECT_TRUE(std::count(journal.begin(), journal.end(), "analytics quest 101 tiles 3"));
 }
 
 TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseEvents) {
