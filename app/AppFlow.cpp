@@ -39,6 +39,12 @@ Model::Levels::LevelsModel& Levels() {
     return *AppContext::Models->LevelsModel;
 }
 
+Model::Quests::QuestsModel& Quests() {
+    if (!AppContext::Models || !AppContext::Models->QuestsModel)
+        throw std::logic_error("The quests model is not built yet");
+    return *AppContext::Models->QuestsModel;
+}
+
 // Coming from a location or a challenge, there is no entrance to return to.
 void ClearLastLevel() {
     auto& levels = Levels();
@@ -147,7 +153,7 @@ void AppFlow::OnCampSceneLoaded(Engine::Scene* scene) {
 void AppFlow::Callbacks::Level() {
     auto& levels = Levels();
     levels.StartLevel(levels.CurrentLevelName);
-    StandIn::StartlisteningActive();
+    Quests().StartlisteningActive();
     Engine::SceneManager::LoadSceneAsync(Constants::SCENE_LEVEL);
     levels.Events.OnLevelChanged.Raise();
 }
@@ -201,7 +207,7 @@ void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int da
 void AppFlow::StartGameLocation(int locationId, int questlineId, bool savegame) {
     std::string levelName = Levels().GetLevelNameByLocation(locationId);
     ClearLastLevel();
-    StandIn::SetActualQuestlineId(questlineId);
+    Quests().SetActualQuestlineId(questlineId);
     StartGameLevel(levelName, savegame, -1);
 }
 

@@ -8,6 +8,8 @@
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelManager.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/QuestCommandNeighbours.h"
+#include "ui/Popups/RewardsPopup.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
@@ -36,6 +38,7 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(UI::Popups::PopupBase, "UI.Popups.PopupBase");
     ENGINE_REGISTER_COMPONENT(UI::Popups::PopupManager, "UI.Popups.PopupManager",
                               field("Popups", &UI::Popups::PopupManager::Popups));
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Popups::RewardsPopup, UI::Popups::PopupBase, "UI.Popups.RewardsPopup");
     ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenBehaviour, "UI.Screens.ScreenBehaviour");
     ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenManager, "UI.Screens.ScreenManager");
     ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::LoadingScreen, UI::Popups::PopupBase, "UI.Screens.LoadingScreen");
@@ -53,6 +56,7 @@ void Boot() {
     RegisterComponentTypes();
     AppContext::SetFlow(&AppFlow::Instance());
     Commands::Level::SetGameLevelCommandNeighbours(&Level::GameLevelCommandNeighbours());
+    Commands::Quest::SetGameQuestCommandNeighbours(&UI::Popups::GameQuestCommandNeighbours());
 }
 
 }  // namespace Game

@@ -25,9 +25,6 @@ void StopPuzzleChallange() { state().activePuzzleChallangeId = 0; }
 
 int ActivePuzzleChallangeId() { return state().activePuzzleChallangeId; }
 
-void SetActualQuestlineId(int) {}
-void StartlisteningActive() {}
-
 void TickServices() {}
 
 void StopAllSounds() { DebugLog::Log("DEBUG - SOUNDS - all sounds stopped"); }
@@ -45,6 +42,11 @@ void LogAnalytics() {}
 void LogLoadingTime(int runCount, double seconds) {
     DebugLog::Log("DEBUG - ANALYTICS - loading_time_" + std::to_string(runCount) + " " + std::to_string(seconds) +
                   " (not sent: analytics are not available)");
+}
+
+void LogGameQuestFinishTilesCount(int questId, int tileCount) {
+    DebugLog::Log("DEBUG - ANALYTICS - quest_finish_tiles_count " + std::to_string(questId) + " " +
+                  std::to_string(tileCount) + " (not sent: analytics are not available)");
 }
 
 void DownloadAddressableDependencies(const std::string&) {}

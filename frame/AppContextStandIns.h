@@ -1,6 +1,6 @@
 #pragma once
 // What the application object reaches of parts of the game that are not built yet, under
-// the names those parts will have: the quests and daily-puzzle models, the game
+// the names those parts will have: the daily-puzzle model, the game
 // services, the sound player and the outside services (notifications, cloud sign-in,
 // analytics, addressable downloads). Each stand-in does the least that keeps start-up and
 // the scene flow running: the model ones work on the loaded save records, the service ones
@@ -15,10 +15,6 @@ void StopPuzzleChallange();
 // The running challenge, or 0.
 int ActivePuzzleChallangeId();
 
-// ---- QuestsModel
-void SetActualQuestlineId(int questlineId);
-void StartlisteningActive();
-
 // ---- Services, SoundManager and the outside services
 void TickServices();
 void StopAllSounds();
@@ -27,6 +23,7 @@ void SetSheduledNotifications();
 void InitFirebaseAuth();
 void LogAnalytics();
 void LogLoadingTime(int runCount, double seconds);
+void LogGameQuestFinishTilesCount(int questId, int tileCount);
 void DownloadAddressableDependencies(const std::string& key);
 
 // Back to a fresh run (tests).

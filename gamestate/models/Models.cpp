@@ -1,5 +1,6 @@
 #include "gamestate/models/Models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -38,7 +39,9 @@ public:
         return gain < 0.0 ? 0.0 : gain;
     }
 
-    void CheckToCreateNewQuestline() override {}
+    void CheckToCreateNewQuestline() override {
+        if (_models.QuestsModel) _models.QuestsModel->CheckToCreateNewQuestline();
+    }
     bool AddToCurrentLevelLoot(std::int32_t materialId, std::int32_t amount) override {
         auto& level = _models.LevelsModel->CurrentLevel;
         if (!level) return false;
@@ -49,6 +52,24 @@ public:
     void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&,
                           const std::string&) override {}
     void LogGameVisitMap(std::int32_t) override {}
+
+private:
+    Models& _models;
+};
+
+class Models::QuestsNeighboursAdapter : public Model::Quests::IQuestsModelNeighbours {
+public:
+    explicit QuestsNeighboursAdapter(Models& models) : _models(models) {}
+
+    Model::Player::PlayerModel& Player() override { return *_models.PlayerModel; }
+    // Until the camp model is built: its loaded record.
+    bool IsNpcInCamp(std::int32_t npcId) const override {
+        for (const auto& trailer : _models._camp->Trailers)
+            if (trailer.Level != 0 && std::find(trailer.NPCs.begin(), trailer.NPCs.end(), npcId) != trailer.NPCs.end())
+                return true;
+        return false;
+    }
+    std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
 
 private:
     Models& _models;
@@ -67,21 +88,24 @@ Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Defin
     : _definitions(std::move(definitions)),
       _levelLookups(std::make_unique<Model::Levels::DefinitionsLevelLookups>(*_definitions)),
       _camp(sessions.CampSession),
-      _quests(sessions.QuestsSession),
       _puzzleChallanges(sessions.DailyPuzzleChallangesSession),
       _shop(sessions.ShopSession),
-      _playerNeighbours(std::make_unique<PlayerNeighboursAdapter>(*this)) {
+      _playerNeighbours(std::make_unique<PlayerNeighboursAdapter>(*this)),
+      _questsNeighbours(std::make_unique<QuestsNeighboursAdapter>(*this)) {
     LevelsModel = std::make_unique<Model::Levels::LevelsModel>(*sessions.LevelsSession, *_levelLookups);
     PlayerModel = std::make_unique<Model::Player::PlayerModel>(*sessions.PlayerSession, *_definitions,
                                                               *_playerNeighbours);
+    QuestsModel = std::make_unique<Model::Quests::QuestsModel>(*sessions.QuestsSession, *_definitions,
+                                                               *_questsNeighbours);
 }
 
-Models::~Models() = default;
+// The quests go first: their objectives leave the player's events on the way out.
+Models::~Models() { QuestsModel.reset(); }
 
 std::shared_ptr<LevelsSession> Models::ExportLevelsSession() const { return LevelsModel->Export(); }
 std::shared_ptr<PlayerSession> Models::ExportPlayerSession() const { return PlayerModel->Export(); }
 std::shared_ptr<CampSession> Models::ExportCampSession() const { return _camp; }
-std::shared_ptr<QuestsSession> Models::ExportQuestsSession() const { return _quests; }
+std::shared_ptr<QuestsSession> Models::ExportQuestsSession() const { return QuestsModel->Export(); }
 std::shared_ptr<DailyPuzzleChallangesSession> Models::ExportDailyPuzzleChallangesSession() const {
     return _puzzleChallanges;
 }

@@ -9,6 +9,7 @@
 #include "gamestate/models/levels/DefinitionsLevelLookups.h"
 #include "gamestate/models/levels/LevelsModel.h"
 #include "gamestate/models/player/PlayerModel.h"
+#include "gamestate/models/quests/QuestsModel.h"
 #include "gamestate/records/Sessions.h"
 
 class Models {
@@ -33,16 +34,20 @@ public:
     Model::Player::IReadOnlyPlayerModel& PlayerModelReadOnly() const { return *PlayerModel; }
     // What the player's rule and the player commands reach of the other models.
     Model::Player::IPlayerModelNeighbours& PlayerNeighbours() const;
+    // Built after the player and levels models; its objectives listen to the player's events.
+    std::unique_ptr<Model::Quests::QuestsModel> QuestsModel;
+    Model::Quests::IReadOnlyQuestsModel& QuestsModelReadOnly() const { return *QuestsModel; }
 
 private:
     class PlayerNeighboursAdapter;
+    class QuestsNeighboursAdapter;
 
     std::shared_ptr<const Definition::Definitions> _definitions;
     std::unique_ptr<Model::Levels::DefinitionsLevelLookups> _levelLookups;
-    // Stand-ins for CampModel, QuestsModel, PuzzleChallangeModels and ShopModel, in that order.
+    // Stand-ins for CampModel, PuzzleChallangeModels and ShopModel, in that order.
     std::shared_ptr<CampSession> _camp;
-    std::shared_ptr<QuestsSession> _quests;
     std::shared_ptr<DailyPuzzleChallangesSession> _puzzleChallanges;
     std::shared_ptr<ShopSession> _shop;
     std::unique_ptr<PlayerNeighboursAdapter> _playerNeighbours;
+    std::unique_ptr<QuestsNeighboursAdapter> _questsNeighbours;
 };

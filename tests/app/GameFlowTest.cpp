@@ -11,6 +11,7 @@
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
+#include "ui/Popups/RewardsPopup.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
@@ -253,6 +254,30 @@ TEST_F(GameFlow, StartGameLocationPlaysTheLocationsLevelFromItsStart) {
     EXPECT_EQ(levels.LastLevelId, "");
     EXPECT_EQ(levels.LastLevelEntranceId, "");
     ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
+}
+
+TEST_F(GameFlow, ALevelStartListensToItsQuestsAndAFinishedQuestOpensItsRewards) {
+    RunToLevel("Levels/demo_01");
+    auto& quests = *AppContext::Models->QuestsModel;
+    const auto* wax = quests.GetQuestStepObjectiveModel(20111);
+    ASSERT_NE(wax, nullptr);
+    auto& player = *AppContext::Models->PlayerModel;
+    player.AddMaterialToInventory(200, 3, true, true);
+    EXPECT_TRUE(wax->GetIsFinished()) << "the new game's first quest listens in its first level";
+    Model::Quests::PlayerTalkToEvent talk;
+    talk.NpcId = 2;
+    quests.Events.OnPlayerTalkTo.Raise(talk);
+    ASSERT_TRUE(quests.GetQuestModel(201)->GetIsFinished());
+    auto popups = Engine::SceneManager::FindObjectsOfType<UI::Popups::RewardsPopup>();
+    ASSERT_EQ(popups.size(), 2u) << "the wax step's rewards and the quest's";
+    const auto& config = *popups.back()->Config();
+    EXPECT_EQ(config.Title, "Quest Complete");
+    EXPECT_TRUE(config.HasVideoReward);
+    EXPECT_EQ(config.Cause, UI::Popups::RewardsPopupConfig::RewardCause::QuestCompleted);
+    EXPECT_EQ(config.Rewards.size(), 2u);
+
+    AppContext::StartGameLocation(2, 22, false);
+    EXPECT_EQ(quests.ActualQuestlineId, 22);
 }
 
 TEST_F(GameFlow, PreloadAddressablesRunsOnceAlthoughEveryLevelLoadAsks) {

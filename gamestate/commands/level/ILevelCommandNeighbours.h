@@ -13,6 +13,7 @@
 #include "actors/levelactions/LevelActionBase.h"
 #include "engine/Math.h"
 #include "level/core/LevelManagerEvent.h"
+#include "gamestate/commands/RewardsPopupCause.h"
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/records/ContentRecords.h"
 
@@ -22,14 +23,7 @@ class ActorBase;
 
 namespace Commands::Level {
 
-// Why a rewards popup opens; it picks the rewarded-video placement.
-enum class RewardsPopupCause : std::int32_t {
-    Other = 0,
-    TreasureChest = 1,
-    LocationCompleted = 2,
-    QuestCompleted = 3,
-    QuestlineCompleted = 4,
-};
+using RewardsPopupCause = Commands::RewardsPopupCause;
 
 // One flying loot marker from a world point to the material's counter on the in-level screen.
 struct LootMarkerRequest {

@@ -1,0 +1,23 @@
+#pragma once
+// What the quests model and its tree reach outside themselves: the player (fame, happened
+// events, the inventory and its change event), the camp's NPCs and the level being played.
+#include <cstdint>
+#include <string>
+
+namespace Model::Player {
+class PlayerModel;
+}
+
+namespace Model::Quests {
+
+class IQuestsModelNeighbours {
+public:
+    virtual ~IQuestsModelNeighbours() = default;
+    virtual Model::Player::PlayerModel& Player() = 0;
+    // Some trailer above level 0 houses the NPC.
+    virtual bool IsNpcInCamp(std::int32_t npcId) const = 0;
+    // The levels model's current level name; "" outside a level.
+    virtual std::string CurrentLevelName() const = 0;
+};
+
+}  // namespace Model::Quests

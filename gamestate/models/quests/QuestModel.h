@@ -1,0 +1,49 @@
+#pragma once
+// One quest of a questline: its steps, played one after another.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gamestate/models/quests/IReadOnlyQuestNodes.h"
+#include "gamestate/models/quests/QuestStepModel.h"
+#include "gamestate/records/QuestsSession.h"
+
+namespace Model::Quests {
+
+class QuestlineModel;
+class QuestsModel;
+
+class QuestModel : public IReadOnlyQuestModel {
+public:
+    QuestModel(const QuestSession& questSession, QuestlineModel& parentQuestlineModel);
+    QuestModel(const QuestModel&) = delete;
+    QuestModel& operator=(const QuestModel&) = delete;
+
+    std::int32_t GetDefId() const override { return DefId; }
+    QuestStatusState GetStatus() const override;
+    const IReadOnlyQuestStepModel* GetActiveStep() const override { return GetActiveStepModel(); }
+    bool GetIsFinished() const override { return IsFinished; }
+    const Definition::Quest::QuestDefinition& GetDefinition() const override;
+    virtual void StartListeners();
+    virtual void StopListeners();
+
+    QuestStepModel* GetActiveStepModel() const;
+    // No objective of any step has counted progress.
+    bool GetIsWithoutProgress() const;
+    // The chain: the next unfinished step starts, or the quest finishes and its questline goes on.
+    void OnStepFinished();
+    QuestSession Export() const;
+
+    QuestlineModel& GetParentQuestline() const { return *_parentQuestlineModel; }
+    QuestsModel& Root() const;
+
+    std::int32_t DefId = 0;
+    bool IsRewardClaimed = false;
+    bool IsFinished = false;
+    std::vector<std::unique_ptr<QuestStepModel>> QuestlineQuestStepModels;
+
+private:
+    QuestlineModel* _parentQuestlineModel;
+};
+
+}  // namespace Model::Quests

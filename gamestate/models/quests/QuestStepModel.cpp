@@ -1,0 +1,98 @@
+#include "gamestate/models/quests/QuestStepModel.h"
+
+#include "engine/Log.h"
+#include "frame/Constants.h"
+#include "frame/DebugLog.h"
+#include "gamestate/commands/quest/QuestFinishCommands.h"
+#include "gamestate/models/quests/QuestModel.h"
+#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/objectives/QObjectiveHave.h"
+#include "gamestate/models/quests/objectives/QObjectiveTalkTo.h"
+
+namespace Model::Quests {
+
+using Definition::Quest::ObjectiveType;
+
+QuestStepModel::QuestStepModel(const QuestStepSession& questStepSession, QuestModel& parentQuestModel)
+    : DefId(questStepSession.DefId),
+      IsFinished(questStepSession.IsFinished),
+      IsRewardClaimed(questStepSession.IsRewardClaimed),
+      _parentQuestModel(&parentQuestModel) {
+    const auto& objectives = Root().GetDefinitions().ObjectiveTable();
+    for (const auto& record : questStepSession.QuestlineQuestStepObjectiveSession) {
+        const auto* definition = objectives.Find(record.DefId);
+        if (definition == nullptr) {
+            DebugLog::Log("DEBUG - QUESTS - saved objective " + std::to_string(record.DefId) + " of step " +
+                              std::to_string(DefId) + " is not in the game data; it is kept as saved",
+                          true);
+            _objectivesWithoutDefinition.push_back(record);
+            continue;
+        }
+        const std::string& type = definition->ConditionType;
+        if (type == ObjectiveType::HAVE || type == ObjectiveType::HAVE_BRING)
+            QuestlineQuestStepObjectiveModels.push_back(std::make_unique<Objectives::QObjectiveHave>(record, *this));
+        else if (type == ObjectiveType::TALK_TO)
+            QuestlineQuestStepObjectiveModels.push_back(std::make_unique<Objectives::QObjectiveTalkTo>(record, *this));
+        else
+            Engine::Log::Warning("DEBUG - QUESTS - saved objective " + std::to_string(record.DefId) +
+                                 " has the unknown condition type '" + type + "'; it is left out");
+    }
+}
+
+QuestStepModel::~QuestStepModel() = default;
+
+QuestsModel& QuestStepModel::Root() const { return _parentQuestModel->Root(); }
+
+const Definition::Quest::QuestStepDefinition& QuestStepModel::GetDefinition() const {
+    return Root().GetDefinitions().GetQuestStepDefinition(DefId);
+}
+
+bool QuestStepModel::GetIsFinished() const {
+    for (const auto& objective : QuestlineQuestStepObjectiveModels)
+        if (!objective->IsFinished) return false;
+    return true;
+}
+
+void QuestStepModel::StartListeners() {
+    for (const auto& objective : QuestlineQuestStepObjectiveModels) objective->StartListeners();
+}
+
+void QuestStepModel::StopListeners() {
+    for (const auto& objective : QuestlineQuestStepObjectiveModels) objective->StopListeners();
+}
+
+void QuestStepModel::OnObjectiveFinished() {
+    for (const auto& objective : QuestlineQuestStepObjectiveModels)
+        if (!objective->IsFinished) {
+            objective->StartListeners();
+            return;
+        }
+    Commands::Quest::QuestFinishQuestStepCommand{*this};
+    _parentQuestModel->OnStepFinished();
+}
+
+void QuestStepModel::DEBUG_FinishAllObjectivesAndStep() {
+    if (!Constants::DEVELOPER_MODE) {
+        DebugLog::Log("DEBUG - QUESTS - finishing a step at once is only for developer mode", true);
+        return;
+    }
+    for (const auto& objective : QuestlineQuestStepObjectiveModels) {
+        objective->Progress = 1;
+        objective->IsFinished = true;
+    }
+    Commands::Quest::QuestFinishQuestStepCommand{*this};
+    _parentQuestModel->OnStepFinished();
+}
+
+QuestStepSession QuestStepModel::Export() const {
+    QuestStepSession session;
+    session.DefId = DefId;
+    session.IsRewardClaimed = IsRewardClaimed;
+    session.IsFinished = IsFinished;
+    for (const auto& objective : QuestlineQuestStepObjectiveModels)
+        session.QuestlineQuestStepObjectiveSession.push_back(objective->Export());
+    for (const auto& record : _objectivesWithoutDefinition) session.QuestlineQuestStepObjectiveSession.push_back(record);
+    return session;
+}
+
+}  // namespace Model::Quests
