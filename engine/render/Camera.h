@@ -48,6 +48,8 @@ public:
     // Null: the camera draws to the screen.
     std::shared_ptr<RenderTexture> targetTexture;
 
+    ~Camera() override;
+
     // The first enabled camera on an active object tagged "MainCamera", in the order they were
     // enabled; null when there is none.
     static Camera* main();
