@@ -31,6 +31,8 @@ void Camera::OnEnable() {
     _listed = true;
 }
 
+Camera::~Camera() { OnDisable(); }
+
 void Camera::OnDisable() {
     if (!_listed) return;
     std::erase(cameras(), this);

@@ -12,26 +12,9 @@
 #include "engine/Math.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
-
-namespace FieldDetail {
-struct XYWH {
-    template <class T, class F> static void Apply(T& v, F f) { f(v.x, 0); f(v.y, 1); f(v.width, 2); f(v.height, 3); }
-};
-}  // namespace FieldDetail
-
-// A rectangle in scene files: [x, y, width, height].
-template <>
-struct FieldCodec<Rect> {
-    using A = FieldDetail::NumberArrayCodec<Rect, 4, FieldDetail::XYWH>;
-    static const char* Kind() { return "rect"; }
-    static void Read(const Json& j, Rect& out, FieldReadContext&) { A::Read(j, out, "a rectangle [x, y, width, height]"); }
-    static Json Write(const Rect& v, FieldWriteContext&) { return A::Write(v); }
-    static void Copy(const Rect& s, Rect& t, FieldCopyContext&) { t = s; }
-};
 
 class Camera : public Component {
 public:
@@ -47,6 +30,8 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     // Null: the camera draws to the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+
+    ~Camera() override;
 
     // The first enabled camera on an active object tagged "MainCamera", in the order they were
     // enabled; null when there is none.

@@ -58,7 +58,7 @@ double ReadNumber(const Json& value, const char* expected);
 std::int64_t ReadInteger(const Json& value, std::int64_t min, std::uint64_t max, const char* expected);
 void CheckKey(const std::string& key, const char* what);
 
-// Vectors and colours are recognised by their float members; a record that happens to
+// Vectors, rectangles and colours are recognised by their float members; a record that happens to
 // have integer x and y (a tile position) stays a record.
 template <class T>
 concept Colourish = requires(T v) {
@@ -78,9 +78,15 @@ concept Vector3ish = !Colourish<T> && !Vector4ish<T> && requires(T v) {
     requires std::is_floating_point_v<decltype(v.z)>;
     v.y;
 };
-// A rectangle (x, y, width, height) is a record, not a vector.
+// A rectangle: lower-left corner and size.
 template <class T>
-concept Vector2ish = !Colourish<T> && !Vector4ish<T> && !Vector3ish<T> && !requires(T v) { v.width; } && requires(T v) {
+concept Rectish = requires(T v) {
+    requires std::is_floating_point_v<decltype(v.x)>;
+    requires std::is_floating_point_v<decltype(v.width)>;
+    v.y; v.height;
+};
+template <class T>
+concept Vector2ish = !Colourish<T> && !Vector4ish<T> && !Vector3ish<T> && !Rectish<T> && requires(T v) {
     requires std::is_floating_point_v<decltype(v.x)>;
     requires std::is_floating_point_v<decltype(v.y)>;
 };
@@ -285,6 +291,9 @@ struct XYZ {
 struct XYZW {
     template <class T, class F> static void Apply(T& v, F f) { f(v.x, 0); f(v.y, 1); f(v.z, 2); f(v.w, 3); }
 };
+struct XYWH {
+    template <class T, class F> static void Apply(T& v, F f) { f(v.x, 0); f(v.y, 1); f(v.width, 2); f(v.height, 3); }
+};
 struct RGBA {
     template <class T, class F> static void Apply(T& v, F f) { f(v.r, 0); f(v.g, 1); f(v.b, 2); f(v.a, 3); }
 };
@@ -305,6 +314,7 @@ ENGINE_NUMBER_ARRAY_CODEC(Colourish, 4, RGBA, "colour", "a colour [r, g, b, a]")
 ENGINE_NUMBER_ARRAY_CODEC(Vector4ish, 4, XYZW, "vector4", "a vector [x, y, z, w]")
 ENGINE_NUMBER_ARRAY_CODEC(Vector3ish, 3, XYZ, "vector3", "a vector [x, y, z]")
 ENGINE_NUMBER_ARRAY_CODEC(Vector2ish, 2, XY, "vector2", "a vector [x, y]")
+ENGINE_NUMBER_ARRAY_CODEC(Rectish, 4, XYWH, "rect", "a rectangle [x, y, width, height]")
 #undef ENGINE_NUMBER_ARRAY_CODEC
 
 // ---- curves -------------------------------------------------------------------------------
