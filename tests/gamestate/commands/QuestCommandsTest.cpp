@@ -2,6 +2,7 @@
 // sequence.
 #include <algorithm>
 
+#include "app/GameBoot.h"
 #include "gamestate/commands/map/MapCommands.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
@@ -155,6 +156,7 @@ TEST_F(QuestCommandsTest, TheTileCountIsThatOfTheQuestsLocation) {
 
 TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseEvents) {
     Start({10});
+    Game::Boot();                                          // installs the game's own neighbours
     Commands::Quest::SetQuestCommandNeighbours(nullptr);  // the game's own: no popup manager here
     QuestFinishQuestStepCommand{*Quest(101).QuestlineQuestStepModels[0]};
     QuestFinishQuestCommand{Quest(101)};

@@ -1,6 +1,6 @@
 // Objective progress, the talk-to rule, the hand-over of "have_bring", and how listeners
 // behave when the set changes during a raise or the model goes away.
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "tests/gamestate/models/quests/QuestsTestSupport.h"
 
 using namespace QuestsTest;

@@ -2,7 +2,7 @@
 // listening at a level start, export and saves naming what the game data lacks.
 #include <algorithm>
 
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/records/SessionJson.h"
 #include "tests/gamestate/models/quests/QuestsTestSupport.h"
 
