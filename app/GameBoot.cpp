@@ -4,7 +4,9 @@
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
+#include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
+#include "gamestate/models/Models.h"
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelManager.h"
 #include "ui/Popups/PopupManager.h"
@@ -57,6 +59,12 @@ void Boot() {
     AppContext::SetFlow(&AppFlow::Instance());
     Commands::Level::SetGameLevelCommandNeighbours(&Level::GameLevelCommandNeighbours());
     Commands::Quest::SetGameQuestCommandNeighbours(&UI::Popups::GameQuestCommandNeighbours());
+    // Tile ids count in the width of the level being played.
+    Utils::TilePos::SetCurrentLevelWidthSource([] {
+        const auto* models = AppContext::Models.get();
+        const auto* level = models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
+        return level ? level->GetLevelWidth() : 0;
+    });
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -23,6 +25,7 @@ struct State {
     Log::Token nextToken = 1;
     std::ofstream file;
     bool stderrEnabled = true;
+    bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
 };
 
 State& state() {
@@ -41,7 +44,52 @@ void deliver(const std::vector<std::pair<Log::Token, Log::Listener>>& listeners,
     }
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "<color=#rrggbb>" or "<color=#rrggbbaa>" at `pos`: its length and the colour, else 0.
+std::size_t colourTag(std::string_view text, std::size_t pos, int rgb[3]) {
+    constexpr std::string_view open = "<color=#";
+    if (text.substr(pos, open.size()) != open) return 0;
+    std::size_t digits = pos + open.size();
+    std::size_t end = text.find('>', digits);
+    if (end == std::string_view::npos || (end - digits != 6 && end - digits != 8)) return 0;
+    for (std::size_t i = digits; i < end; ++i)
+        if (hexDigit(text[i]) < 0) return 0;
+    for (int c = 0; c < 3; ++c) rgb[c] = hexDigit(text[digits + 2 * c]) * 16 + hexDigit(text[digits + 2 * c + 1]);
+    return end + 1 - pos;
+}
+
 }  // namespace
+
+std::string Log::RenderMarkup(std::string_view text, bool ansi) {
+    constexpr std::string_view close = "</color>";
+    std::string out;
+    out.reserve(text.size());
+    int open = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        int rgb[3];
+        if (std::size_t length = colourTag(text, pos, rgb)) {
+            if (ansi)
+                out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
+                       std::to_string(rgb[2]) + "m";
+            ++open;
+            pos += length;
+        } else if (open > 0 && text.substr(pos, close.size()) == close) {
+            if (ansi) out += "\x1b[0m";
+            --open;
+            pos += close.size();
+        } else {
+            out += text[pos++];
+        }
+    }
+    if (ansi && open > 0) out += "\x1b[0m";
+    return out;
+}
 
 const char* ToString(LogType type) {
     switch (type) {
@@ -66,12 +114,13 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     std::vector<std::pair<Token, Listener>> snapshot;
     {
         std::lock_guard lock(s.mutex);
+        // Listeners get the markup; a terminal shows it as colour, the file as plain text.
         std::string text = std::string("[") + ToString(type) + "] " + line.message;
         if (!line.stackTrace.empty()) text += "\n" + line.stackTrace;
         text += "\n";
-        if (s.stderrEnabled) std::fputs(text.c_str(), stderr);
+        if (s.stderrEnabled) std::fputs(RenderMarkup(text, s.stderrIsTerminal).c_str(), stderr);
         if (s.file.is_open()) {
-            s.file << text;
+            s.file << RenderMarkup(text, false);
             s.file.flush();
         }
         if (std::this_thread::get_id() != s.mainThread) {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: every line goes to standard error (and an optional file) at once;
-// listeners (the game's log hook) are called on the main thread only. Lines logged
+// listeners (the game's log hook) are called on the main thread only. Colour markup in a
+// line ("<color=#ff00ff>DEBUG </color>") reaches the listeners as written; standard error
+// shows it as ANSI colour when it is a terminal (else as plain text), the file as plain text. Lines logged
 // on other threads are queued and handed to the listeners at the start of the next frame.
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,9 @@ public:
     static void SetFile(const std::string& path);
     // Silences standard error (tests that provoke many errors); the file and listeners still get lines.
     static void SetStderrEnabled(bool enabled);
+
+    // The text with its <color=#rrggbb[aa]>…</color> tags as ANSI colour, or dropped.
+    static std::string RenderMarkup(std::string_view text, bool ansi);
 
     // Drops listeners and queued lines; for tests.
     static void Reset();

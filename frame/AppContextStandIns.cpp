@@ -1,3 +1,5 @@
+// Stand-ins for the quests and daily-puzzle models, the game services, the sound player and
+// the outside services (see AppContextStandIns.h).
 #include "frame/AppContextStandIns.h"
 
 #include "frame/DebugLog.h"

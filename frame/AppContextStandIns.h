@@ -1,4 +1,6 @@
 #pragma once
+// Stand-ins for the quests and daily-puzzle models, the game services, the sound player and
+// the outside services, until their own work builds them.
 // What the application object reaches of parts of the game that are not built yet, under
 // the names those parts will have: the daily-puzzle model, the game
 // services, the sound player and the outside services (notifications, cloud sign-in,

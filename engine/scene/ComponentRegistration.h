@@ -6,7 +6,8 @@
 //   ENGINE_REGISTER_DERIVED_COMPONENT(MyDoor, MyBehaviour, "Game.Level.Components.MyDoor",
 //                                     field("Opened", &MyDoor::Opened));  // inherits UID, Target
 //
-// Put the registration in the type's .cpp. Reference fields are Handle<GameObject>,
+// A registration is a statement: the game's are all in Game::RegisterComponentTypes()
+// (app/GameBoot.cpp), the engine's in RegisterEngineComponentTypes(). Reference fields are Handle<GameObject>,
 // Handle<Transform> and Handle<T> for a component type T (base types find subclasses).
 #include <memory>
 #include <type_traits>

@@ -2,6 +2,8 @@
 // Integer tile coordinates of the level grid. Tile (x, y) is world (X, Z); the height is not
 // part of it. Tile ids are x + y * W with W the width of the current level, so they only mean
 // something while a level is current. No equality of its own: callers compare x and y.
+#include <functional>
+
 #include "engine/Math.h"
 
 namespace Utils {
@@ -30,8 +32,11 @@ public:
     static int GetTileIdFromPosition(float worldX, float worldY, float worldZ, int width);
     static TilePos GetLevelTilePos(int tileId, int width);
 
-    // The width of the current level; throws std::logic_error when no level is current.
+    // The width of the current level's model; throws std::logic_error when no level is
+    // current (or its grid is not built yet, width 0).
     static int CurrentLevelWidth();
+    // What CurrentLevelWidth reads (the game's levels model, installed at boot); 0 means none.
+    static void SetCurrentLevelWidthSource(std::function<int()> source);
 };
 
 }  // namespace Utils

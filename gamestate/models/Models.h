@@ -1,4 +1,6 @@
 #pragma once
+// Stand-in, in part, for the camp, quests, daily puzzle and shop models until their work builds
+// them: their records are kept and exported unchanged.
 // The container of the six game-state models, built once at start-up from the save records.
 // The save asks it for one export per part; each export becomes the matching model's own
 // `Export()` as the models arrive, so the storage never changes. Until then it holds the

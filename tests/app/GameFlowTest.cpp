@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
+#include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
@@ -278,6 +279,22 @@ TEST_F(GameFlow, ALevelStartListensToItsQuestsAndAFinishedQuestOpensItsRewards) 
 
     AppContext::StartGameLocation(2, 22, false);
     EXPECT_EQ(quests.ActualQuestlineId, 22);
+}
+
+TEST_F(GameFlow, TileIdsCountInTheWidthOfTheLevelBeingPlayed) {
+    using Utils::TilePos;
+    RunToLevel("Levels/demo_01");
+    auto& levels = *AppContext::Models->LevelsModel;
+    ASSERT_NE(levels.CurrentLevel, nullptr);
+    EXPECT_THROW(TilePos::GetTileId(1, 1), std::logic_error) << "no grid built yet: width 0";
+    levels.CurrentLevel->Init(7, 3);
+    EXPECT_EQ(TilePos::GetTileId(2, 1), 9);
+    EXPECT_EQ(TilePos::GetTileIdFromPosition(2.5f, 4.0f, 1.5f), 2 + 2 * 7) << "halves go to even";
+    TilePos back = TilePos::GetLevelTilePos(20);
+    EXPECT_EQ(back.x, 6);
+    EXPECT_EQ(back.y, 2);
+    AppContext::StartMap(false);
+    EXPECT_THROW(TilePos::GetTileId(1, 1), std::logic_error) << "no current level on the map";
 }
 
 TEST_F(GameFlow, PreloadAddressablesRunsOnceAlthoughEveryLevelLoadAsks) {

@@ -101,6 +101,43 @@ TEST_F(ServicesTest, ALineLoggedOnAnotherThreadReachesListenersOnTheMainThreadNe
     Engine::Log::RemoveListener(token);
 }
 
+TEST_F(ServicesTest, ColourMarkupBecomesAnsiColourOrIsDropped) {
+    struct Case {
+        const char* in;
+        const char* ansi;
+        const char* plain;
+    } cases[] = {
+        {"<color=#ff00ff>DEBUG </color>- APP", "\x1b[38;2;255;0;255mDEBUG \x1b[0m- APP", "DEBUG - APP"},
+        {"a <color=#00FF0080>b</color> c <color=#010203>d</color>", "a \x1b[38;2;0;255;0mb\x1b[0m c \x1b[38;2;1;2;3md\x1b[0m",
+         "a b c d"},
+        {"no markup", "no markup", "no markup"},
+        {"<color=#ff00ff>unclosed", "\x1b[38;2;255;0;255munclosed\x1b[0m", "unclosed"},
+        // Not colour tags: left as written.
+        {"<color=red>x</color> <color=#12345>y", "<color=red>x</color> <color=#12345>y", "<color=red>x</color> <color=#12345>y"},
+        {"</color> alone", "</color> alone", "</color> alone"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Engine::Log::RenderMarkup(c.in, true), c.ansi) << c.in;
+        EXPECT_EQ(Engine::Log::RenderMarkup(c.in, false), c.plain) << c.in;
+    }
+}
+
+TEST_F(ServicesTest, ListenersGetTheMarkupAndTheLogFilePlainText) {
+    TempFolder temp;
+    std::vector<std::string> received;
+    auto token = Engine::Log::AddListener(
+        [&](const std::string& m, const std::string&, Engine::LogType) { received.push_back(m); });
+    Engine::Log::SetFile((temp.path / "log.txt").string());
+    Engine::Log::Info("<color=#ff00ff>DEBUG </color>- SAVEGAME - saved");
+    Engine::Log::SetFile("");
+    Engine::Log::RemoveListener(token);
+    EXPECT_THAT(received, ElementsAre("<color=#ff00ff>DEBUG </color>- SAVEGAME - saved"));
+    std::ifstream file(temp.path / "log.txt");
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "[Info] DEBUG - SAVEGAME - saved");
+}
+
 TEST_F(ServicesTest, ResourceKeysThatCouldLeaveTheDataRootAreRefused) {
     TempFolder temp;
     std::filesystem::create_directories(temp.path / "Resources" / "Docs");

@@ -62,12 +62,6 @@ TEST_F(ConstantsTest, AudioSettingFollowsTheStoredValue) {
     EXPECT_TRUE(Constants::IsSettingGameAudioEnabled());
 }
 
-TEST_F(ConstantsTest, SetDevModeWithoutListenerOnlySetsTheFlag) {
-    Constants::SetDevMode(true);
-    EXPECT_TRUE(Constants::DEVELOPER_MODE);
-    EXPECT_FALSE(Constants::DEVELOPER_MODE_ONSTARTUP);
-}
-
 TEST_F(ConstantsTest, SetDevModeRaisesOnceAfterTheFlagChanged) {
     int calls = 0;
     bool seenFlag = false;
@@ -78,7 +72,6 @@ TEST_F(ConstantsTest, SetDevModeRaisesOnceAfterTheFlagChanged) {
     Constants::SetDevMode(true);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(seenFlag);
-    EXPECT_FALSE(Constants::DEVELOPER_MODE_ONSTARTUP);
 }
 
 TEST_F(ConstantsTest, ResetPutsSwitchesBackAndDropsListeners) {

@@ -1,5 +1,6 @@
 #pragma once
-// The overlay screen of a loaded level (its HUD comes with the user-interface work).
+// Stand-in, in part, for the level HUD (the user-interface work builds it): the overlay screen
+// of a loaded level.
 #include <memory>
 
 #include "engine/Handle.h"

@@ -2,6 +2,7 @@
 // sequence.
 #include <algorithm>
 
+#include "app/GameBoot.h"
 #include "gamestate/commands/map/MapCommands.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
@@ -155,7 +156,8 @@ TEST_F(QuestCommandsTest, TheTileCountIsThatOfTheQuestsLocation) {
 
 TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseEvents) {
     Start({10});
-    Commands::Quest::SetQuestCommandNeighbours(nullptr);  // no user interface behind the commands
+    Game::Boot();                                          // installs the game's own neighbours
+    Commands::Quest::SetQuestCommandNeighbours(nullptr);  // the game's own: no popup manager here
     QuestFinishQuestStepCommand{*Quest(101).QuestlineQuestStepModels[0]};
     QuestFinishQuestCommand{Quest(101)};
     QuestFinishQuestlineCommand{Questline(10)};
@@ -163,7 +165,7 @@ TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseE
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnQuestObjectiveFinished"), 3);
     EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
                             [](const std::string& l) {
-                                return l.find("DEBUG - QUESTS - no rewards popup without the user interface: ") != std::string::npos;
+                                return l.rfind("error: Popup ", 0) == 0 && l.find(" is not in PopupManager!") != std::string::npos;
                             }),
               3);
     EXPECT_TRUE(std::count(logLines.begin(), logLines.end(),
