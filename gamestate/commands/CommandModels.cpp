@@ -6,6 +6,10 @@
 
 namespace Commands {
 
+CommandContext CommandContext::Current() {
+    return CommandContext{CurrentModels(), CurrentDefinitions(), Level::LevelCommandNeighbours(), AppContext::ServerTime};
+}
+
 Models& CurrentModels() {
     if (!AppContext::Models) throw std::logic_error("A command ran before the models were built");
     return *AppContext::Models;

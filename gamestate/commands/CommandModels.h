@@ -1,12 +1,28 @@
 #pragma once
-// The models every command changes and the game data they read: what start-up put into the
-// application object.
+// What the commands work on. Every command has a constructor that takes a CommandContext
+// first; the one without it (the game's call) runs on CommandContext::Current(), which is what
+// start-up put into the application object.
+#include "frame/Utils/DateTime.h"
+#include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 
 namespace Commands {
 
-// Throws std::logic_error when no models are there yet (a command issued before start-up).
+struct CommandContext {
+    Models& models;
+    const Definition::Definitions& definitions;
+    // What the level commands reach outside the models (the loaded level, its UI).
+    Level::ILevelCommandNeighbours& levelNeighbours;
+    // The game clock (AppContext::ServerTime).
+    DateTime serverTime;
+
+    // Throws std::logic_error when no models or game data are there yet (a command issued
+    // before start-up).
+    static CommandContext Current();
+};
+
+// Parts of CommandContext::Current().
 Models& CurrentModels();
 const Definition::Definitions& CurrentDefinitions();
 

@@ -6,9 +6,12 @@
 
 namespace Commands::DebugCommands {
 
-DebugMoveTimeForwardCommand::DebugMoveTimeForwardCommand(std::int32_t plusSeconds) {
+DebugMoveTimeForwardCommand::DebugMoveTimeForwardCommand(std::int32_t plusSeconds)
+    : DebugMoveTimeForwardCommand(CommandContext::Current(), plusSeconds) {}
+
+DebugMoveTimeForwardCommand::DebugMoveTimeForwardCommand(const CommandContext& context, std::int32_t plusSeconds) {
     DebugLog::Log("DEBUG - COMMAND - DebugMoveTimeForwardCommand");
-    Models& models = CurrentModels();
+    Models& models = context.models;
     auto& neighbours = models.PlayerNeighbours();
     auto& player = *models.PlayerModel;
 
@@ -16,7 +19,7 @@ DebugMoveTimeForwardCommand::DebugMoveTimeForwardCommand(std::int32_t plusSecond
     const double capacity = neighbours.GetEnergyCapacityMax();
     const double energy = player.GetEnergy();
     if (gain + energy > capacity) gain = capacity - energy;
-    if (gain > 0.0) Material::AddEnergyCommand(static_cast<float>(gain), false);
+    if (gain > 0.0) Material::AddEnergyCommand(context, static_cast<float>(gain), false);
 
     neighbours.MoveOtherModelsTimeForward(plusSeconds);
     player.MoveTimeForward(plusSeconds);

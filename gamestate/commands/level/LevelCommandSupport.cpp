@@ -35,13 +35,17 @@ std::string MoveDetail(int fromX, int fromY, int toX, int toY) {
 }
 
 Model::Levels::LevelsModel& Levels() { return *CurrentModels().LevelsModel; }
+Model::Levels::LevelsModel& Levels(const CommandContext& context) { return *context.models.LevelsModel; }
 
-Model::Levels::LevelModel& CurrentLevel() {
-    auto& current = Levels().CurrentLevel;
+Model::Levels::LevelModel& CurrentLevel() { return CurrentLevel(CommandContext::Current()); }
+
+Model::Levels::LevelModel& CurrentLevel(const CommandContext& context) {
+    auto& current = Levels(context).CurrentLevel;
     if (!current) throw std::logic_error("A level command ran outside a level");
     return *current;
 }
 
 void MarkWalkableStale() { LevelCommandNeighbours().SetWalkableDirty(false); }
+void MarkWalkableStale(const CommandContext& context) { context.levelNeighbours.SetWalkableDirty(false); }
 
 }  // namespace Commands::Level::Support

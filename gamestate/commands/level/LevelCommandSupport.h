@@ -5,6 +5,10 @@
 
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/levels/LevelsModel.h"
+
+namespace Commands {
+struct CommandContext;
+}
 #include "gamestate/records/ContentRecords.h"
 #include "gamestate/records/RecordEnums.h"
 
@@ -31,10 +35,13 @@ std::string MoveDetail(int fromX, int fromY, int toX, int toY);
 
 // The levels model of the running game; throws std::logic_error before start-up built it.
 Model::Levels::LevelsModel& Levels();
+Model::Levels::LevelsModel& Levels(const CommandContext& context);
 // The level being played; throws std::logic_error outside a level.
 Model::Levels::LevelModel& CurrentLevel();
+Model::Levels::LevelModel& CurrentLevel(const CommandContext& context);
 
 // The next path query rebuilds the walkable flags.
 void MarkWalkableStale();
+void MarkWalkableStale(const CommandContext& context);
 
 }  // namespace Commands::Level::Support

@@ -38,15 +38,19 @@ int keysForRank(const Definition::Level::LocationDefinition& location, int rank)
 
 }  // namespace
 
-PlayerDigTileCommand::PlayerDigTileCommand(int x, int y, ContentTile& contentTile, int energy, bool IsWithLoot) {
+PlayerDigTileCommand::PlayerDigTileCommand(int x, int y, ContentTile& contentTile, int energy, bool IsWithLoot)
+    : PlayerDigTileCommand(CommandContext::Current(), x, y, contentTile, energy, IsWithLoot) {}
+
+PlayerDigTileCommand::PlayerDigTileCommand(const CommandContext& context, int x, int y, ContentTile& contentTile,
+                                           int energy, bool IsWithLoot) {
     LogCommand("DigTile", TileDetail(x, y));
     if (contentTile.IsRemoved) return;
 
-    auto& neighbours = LevelCommandNeighbours();
-    auto& levels = Levels();
-    auto& level = CurrentLevel();
-    auto& player = *CurrentModels().PlayerModel;
-    const auto& definitions = CurrentDefinitions();
+    auto& neighbours = context.levelNeighbours;
+    auto& levels = Levels(context);
+    auto& level = CurrentLevel(context);
+    auto& player = *context.models.PlayerModel;
+    const auto& definitions = context.definitions;
 
     const auto* location = definitions.GetLocationDefinitionByLevelName(level.LevelName);
     if (!location)
@@ -68,7 +72,7 @@ PlayerDigTileCommand::PlayerDigTileCommand(int x, int y, ContentTile& contentTil
     }
 
     player.AddStatisticsDigTileCount();
-    MarkWalkableStale();
+    MarkWalkableStale(context);
     neighbours.CheckPuzzleChallangeCompletion();
 
     Model::Levels::OnDigTileEvent dug;

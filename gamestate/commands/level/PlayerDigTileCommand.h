@@ -4,6 +4,10 @@
 // completion, the location's rewards. `energy` is the tile's energy value.
 #include "gamestate/records/ContentRecords.h"
 
+namespace Commands {
+struct CommandContext;
+}
+
 namespace Commands::Level {
 
 class PlayerDigTileCommand {
@@ -11,6 +15,8 @@ public:
     static constexpr const char* LOCATION_COMPLETED_TITLE = "Location completed!";
 
     PlayerDigTileCommand(int x, int y, ContentTile& contentTile, int energy, bool IsWithLoot);
+    PlayerDigTileCommand(const CommandContext& context, int x, int y, ContentTile& contentTile, int energy,
+                         bool IsWithLoot);
 };
 
 }  // namespace Commands::Level

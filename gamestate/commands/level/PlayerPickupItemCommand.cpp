@@ -12,29 +12,32 @@ namespace Commands::Level {
 using Definition::MaterialPair;
 using namespace Support;
 
-PlayerPickupItemCommand::PlayerPickupItemCommand(int tileId, ContentPickup& content) {
+PlayerPickupItemCommand::PlayerPickupItemCommand(int tileId, ContentPickup& content)
+    : PlayerPickupItemCommand(CommandContext::Current(), tileId, content) {}
+
+PlayerPickupItemCommand::PlayerPickupItemCommand(const CommandContext& context, int tileId, ContentPickup& content) {
     LogCommand("PlayerPickupItemCommand", DescriptionDetail(content));
     // A pickup already taken has nothing left to give.
     if (content.IsPickedup) return;
     content.IsPickedup = true;
 
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     const std::vector<MaterialPair> pairs = content.MaterialPairs.value_or(std::vector<MaterialPair>{});
     for (const auto& pair : pairs) player.AddMaterialToInventory(pair.Id, pair.Amount, true, true);
-    MarkWalkableStale();
+    MarkWalkableStale(context);
 
-    auto& neighbours = LevelCommandNeighbours();
+    auto& neighbours = context.levelNeighbours;
     if (content.ShowPopupOnTake) {
         for (const auto& pair : pairs) {
             if (!Constants::CanShowMaterial(pair.Id)) continue;
-            const auto& material = CurrentDefinitions().GetMaterialDefinition(pair.Id);
+            const auto& material = context.definitions.GetMaterialDefinition(pair.Id);
             neighbours.OpenWarningPopup(material.LocaName, material.LocaDesc, pairs);
             break;
         }
         return;
     }
 
-    auto& level = CurrentLevel();
+    auto& level = CurrentLevel(context);
     const auto tile = Utils::TilePos::GetLevelTilePos(tileId, level.LevelWidth);
     const Engine::Vector3 position(static_cast<float>(tile.x), level.GetHeightByTileId(tileId),
                                    static_cast<float>(tile.y));

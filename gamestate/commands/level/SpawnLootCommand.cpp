@@ -13,12 +13,16 @@ using Definition::MaterialCategoryEnum;
 using Definition::MaterialPair;
 
 SpawnLootCommand::SpawnLootCommand(Engine::Vector3 position, int lootAreaId, int chestId,
-                                   const std::optional<std::vector<MaterialPair>>& materialPairs) {
+                                   const std::optional<std::vector<MaterialPair>>& materialPairs)
+    : SpawnLootCommand(CommandContext::Current(), position, lootAreaId, chestId, materialPairs) {}
+
+SpawnLootCommand::SpawnLootCommand(const CommandContext& context, Engine::Vector3 position, int lootAreaId,
+                                   int chestId, const std::optional<std::vector<MaterialPair>>& materialPairs) {
     const std::string areaText = lootAreaId > 0 ? std::to_string(lootAreaId) + "," : "";
     DebugLog::Log("DEBUG - COMMAND - SpawnLootCommand [lootAreaId: " + areaText + "]");
 
-    auto& player = *CurrentModels().PlayerModel;
-    const auto& definitions = CurrentDefinitions();
+    auto& player = *context.models.PlayerModel;
+    const auto& definitions = context.definitions;
     std::vector<LootMarkerRequest> markers;
 
     // Hidden tokens fly only for developers; every pair is paid.
@@ -51,7 +55,7 @@ SpawnLootCommand::SpawnLootCommand(Engine::Vector3 position, int lootAreaId, int
         player.AddChest(chestId);
     }
 
-    LevelCommandNeighbours().ShowLootMarkers(markers);
+    context.levelNeighbours.ShowLootMarkers(markers);
     DebugLog::Log("DEBUG - COMMAND - SpawnLootCommand [lootAreaId: " + areaText + ", materialIds:" + pairsText + "]");
 }
 

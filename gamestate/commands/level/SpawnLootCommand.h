@@ -7,11 +7,17 @@
 #include "engine/Math.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
+namespace Commands {
+struct CommandContext;
+}
+
 namespace Commands::Level {
 
 class SpawnLootCommand {
 public:
     SpawnLootCommand(Engine::Vector3 position, int lootAreaId, int chestId,
+                     const std::optional<std::vector<Definition::MaterialPair>>& materialPairs);
+    SpawnLootCommand(const CommandContext& context, Engine::Vector3 position, int lootAreaId, int chestId,
                      const std::optional<std::vector<Definition::MaterialPair>>& materialPairs);
 };
 

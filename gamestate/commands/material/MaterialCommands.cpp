@@ -5,7 +5,6 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/definitions/ValueParsers.h"
@@ -15,11 +14,14 @@ namespace Commands::Material {
 using Definition::SpecialMaterialIdsEnum;
 using Definition::ToId;
 
-AddEnergyCommand::AddEnergyCommand(float energyToAdd, bool canEnergyOverflow) {
-    Models& models = CurrentModels();
+AddEnergyCommand::AddEnergyCommand(float energyToAdd, bool canEnergyOverflow)
+    : AddEnergyCommand(CommandContext::Current(), energyToAdd, canEnergyOverflow) {}
+
+AddEnergyCommand::AddEnergyCommand(const CommandContext& context, float energyToAdd, bool canEnergyOverflow) {
+    Models& models = context.models;
     models.PlayerModel->AddMaterialToInventory(ToId(SpecialMaterialIdsEnum::ENERGY), energyToAdd, false,
                                                canEnergyOverflow);
-    models.PlayerNeighbours().SetEnergySpiritChargeTimestamp(AppContext::ServerTime);
+    models.PlayerNeighbours().SetEnergySpiritChargeTimestamp(context.serverTime);
     // The requested change, even when the capacity reduced or undid it.
     const auto& onEnergyChanged = models.PlayerModel->Events.OnEnergyChanged;
     if (!onEnergyChanged.Empty()) {
@@ -29,29 +31,42 @@ AddEnergyCommand::AddEnergyCommand(float energyToAdd, bool canEnergyOverflow) {
     }
 }
 
-MaterialAddCommand::MaterialAddCommand(std::int32_t materialId, std::int32_t amount) {
+MaterialAddCommand::MaterialAddCommand(std::int32_t materialId, std::int32_t amount)
+    : MaterialAddCommand(CommandContext::Current(), materialId, amount) {}
+
+MaterialAddCommand::MaterialAddCommand(const CommandContext& context, std::int32_t materialId, std::int32_t amount) {
     DebugLog::Log("DEBUG - COMMAND - MaterialAddCommand,.. Id:" + std::to_string(materialId) +
                   ", Amount:" + std::to_string(amount));
-    CurrentModels().PlayerModel->AddMaterialToInventory(materialId, amount, true, true);
+    context.models.PlayerModel->AddMaterialToInventory(materialId, amount, true, true);
 }
 
-MaterialsAddCommand::MaterialsAddCommand(const std::vector<Definition::MaterialPair>& materials) {
+MaterialsAddCommand::MaterialsAddCommand(const std::vector<Definition::MaterialPair>& materials)
+    : MaterialsAddCommand(CommandContext::Current(), materials) {}
+
+MaterialsAddCommand::MaterialsAddCommand(const CommandContext& context,
+                                         const std::vector<Definition::MaterialPair>& materials) {
     DebugLog::Log("DEBUG - COMMAND - MaterialsAddCommand");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     for (const auto& pair : materials) player.AddMaterialToInventory(pair.Id, pair.Amount, true, true);
 }
 
-MaterialsRemoveCommand::MaterialsRemoveCommand(const std::vector<Definition::MaterialPair>& materials) {
+MaterialsRemoveCommand::MaterialsRemoveCommand(const std::vector<Definition::MaterialPair>& materials)
+    : MaterialsRemoveCommand(CommandContext::Current(), materials) {}
+
+MaterialsRemoveCommand::MaterialsRemoveCommand(const CommandContext& context,
+                                               const std::vector<Definition::MaterialPair>& materials) {
     DebugLog::Log("DEBUG - COMMAND - MaterialsRemoveCommand");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     for (const auto& pair : materials)
         if (pair.Amount > 0) player.AddMaterialToInventory(pair.Id, -pair.Amount, true, true);
 }
 
-ResetFreeEnergyTimerCommand::ResetFreeEnergyTimerCommand() {
+ResetFreeEnergyTimerCommand::ResetFreeEnergyTimerCommand() : ResetFreeEnergyTimerCommand(CommandContext::Current()) {}
+
+ResetFreeEnergyTimerCommand::ResetFreeEnergyTimerCommand(const CommandContext& context) {
     DebugLog::Log("DEBUG - COMMAND - ResetFreeEnergyTimerCommand");
-    Models& models = CurrentModels();
-    const auto& setting = CurrentDefinitions().GetConfigDefinition(
+    Models& models = context.models;
+    const auto& setting = context.definitions.GetConfigDefinition(
         Definition::ConfigDefinition::CONFIG_ENERGY_VIDEO_COOLDOWN);
     std::int32_t seconds = 0;
     if (!Definition::Values::TryParseInt(setting.Value, seconds)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "frame/AppContext.h"
 #include "gamestate/commands/CommandModels.h"
 
 namespace Commands::Player {
@@ -21,18 +20,20 @@ DateTime addDays(const DateTime& time, std::int32_t days) {
 
 }  // namespace
 
-RateBoxClosedCommand::RateBoxClosedCommand(Answer answer) {
+RateBoxClosedCommand::RateBoxClosedCommand(Answer answer) : RateBoxClosedCommand(CommandContext::Current(), answer) {}
+
+RateBoxClosedCommand::RateBoxClosedCommand(const CommandContext& context, Answer answer) {
     if (answer != Answer::No && answer != Answer::Yes && answer != Answer::Ask)
         throw std::out_of_range("answer: not a rate box answer");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     if (answer == Answer::Yes) {
         player.NextRateBoxAt = DateTime::MaxValue();
         return;
     }
     const char* key = answer == Answer::No ? Definition::ConfigDefinition::CONFIG_RATE_BOX_REPEAT_DAYS_ANSWER_NO
                                            : Definition::ConfigDefinition::CONFIG_RATE_BOX_REPEAT_DAYS_ANSWER_ASK;
-    std::int32_t days = CurrentDefinitions().GetConfigDefinition(key).GetIntValue();
-    player.NextRateBoxAt = addDays(AppContext::ServerTime, days);
+    std::int32_t days = context.definitions.GetConfigDefinition(key).GetIntValue();
+    player.NextRateBoxAt = addDays(context.serverTime, days);
 }
 
 }  // namespace Commands::Player

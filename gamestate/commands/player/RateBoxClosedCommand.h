@@ -2,6 +2,10 @@
 // The rate box was closed with one of its three answers: schedules when it may open again.
 #include <cstdint>
 
+namespace Commands {
+struct CommandContext;
+}
+
 namespace Commands::Player {
 
 class RateBoxClosedCommand {
@@ -11,6 +15,7 @@ public:
     // Yes: never again. No and Ask: the server time plus the answer's setting in days (-1 day
     // when it does not parse). Any other value throws std::out_of_range and changes nothing.
     explicit RateBoxClosedCommand(Answer answer);
+    RateBoxClosedCommand(const CommandContext& context, Answer answer);
 };
 
 }  // namespace Commands::Player

@@ -8,6 +8,7 @@
 
 #include "engine/Time.h"
 #include "frame/AppContext.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/debug/DebugMoveTimeForwardCommand.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/commands/player/RateBoxClosedCommand.h"
@@ -62,6 +63,18 @@ protected:
 
 TEST_F(PlayerCommandsTest, CommandsNeedTheModels) {
     EXPECT_THROW(MaterialAddCommand(COINS, 1), std::logic_error);
+}
+
+TEST_F(PlayerCommandsTest, ACommandChangesTheModelsOfTheContextItIsGiven) {
+    auto definitions = MakeDefinitions();
+    Models models(sessions, definitions);
+    Commands::CommandContext context{models, *definitions, Commands::Level::LevelCommandNeighbours(), kServerTime};
+    MaterialAddCommand(context, COINS, 5);
+    RateBoxClosedCommand(context, RateBoxClosedCommand::Answer::No);
+    EXPECT_EQ(models.PlayerModel->GetMaterialCountInInventory(COINS), 5.0);
+    EXPECT_EQ(models.PlayerModel->NextRateBoxAt, DateTime(kServerTime.Ticks + 3 * DateTime::TicksPerDay, DateTimeKind::Utc))
+        << "the context's clock and settings";
+    EXPECT_EQ(AppContext::Models, nullptr) << "no slot was needed";
 }
 
 // ---------------------------------------------------------------------------------------
