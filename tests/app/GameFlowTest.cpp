@@ -219,6 +219,14 @@ TEST_F(GameFlow, StartingALevelWithASaveUnlocksSavingAndWritesBeforeTheSceneGoes
     EXPECT_TRUE(Loaded("LevelScene")) << "the old level is still there when the save is written";
 }
 
+namespace {
+// The challenge being played, or 0.
+int ActivePuzzleChallangeId() {
+    const auto* actual = AppContext::Models->PuzzleChallangeModelsReadOnly().GetActualPuzzleChallange();
+    return actual ? actual->GetId() : 0;
+}
+}  // namespace
+
 TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
     RunToLevel("Levels/demo_01");
     struct Case {
@@ -231,18 +239,18 @@ TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
     };
     for (const auto& c : cases) {
         AppContext::StartGameLevel("demo_02", false, 7);
-        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 7) << c.what;
+        EXPECT_EQ(ActivePuzzleChallangeId(), 7) << c.what;
         c.stop();
-        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 0) << c.what;
+        EXPECT_EQ(ActivePuzzleChallangeId(), 0) << c.what;
     }
     // By its definition: challenge 2 is played in location 2, whose first level is demo_03.
     AppContext::StartGameDailyPuzzleChallange(2, false);
-    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2);
+    EXPECT_EQ(ActivePuzzleChallangeId(), 2);
     ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
     errors.clear();
     AppContext::StartGameDailyPuzzleChallange(99, false);
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2) << "an unknown challenge changes nothing";
+    EXPECT_EQ(ActivePuzzleChallangeId(), 2) << "an unknown challenge changes nothing";
 }
 
 TEST_F(GameFlow, StartGameLocationPlaysTheLocationsLevelFromItsStart) {
