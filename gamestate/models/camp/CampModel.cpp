@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/ValueParsers.h"
 #include "gamestate/models/ModelDates.h"
@@ -192,7 +193,7 @@ CampModel::CampModel(const CampSession& session, const Definition::Definitions& 
     Level = session.Level;
     VisualLevel = session.VisualLevel;
     EnergySpiritChargeTimestamp = session.EnergySpiritChargeTimestamp == DateTime::MinValue()
-                                      ? DateTime::ServerNow()
+                                      ? AppContext::ServerTime
                                       : session.EnergySpiritChargeTimestamp;
     auto knownSpirit = [&](std::int32_t id) { return found([&] { definitions.GetSpiritDefinition(id); }); };
     Spirits = knownIds(session.Spirits, "spirit", knownSpirit);

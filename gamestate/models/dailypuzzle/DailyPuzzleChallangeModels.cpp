@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/FormatUtils.h"
 #include "gamestate/models/ModelDates.h"
@@ -27,7 +28,7 @@ DateTime DailyPuzzleChallangeModel::GetTimerTime() const {
     return ModelDates::AddSeconds(CreatedTime, definition ? definition->DelayToStart : 0);
 }
 
-bool DailyPuzzleChallangeModel::IsWaitingForStart() const { return GetTimerTime() > DateTime::ServerNow(); }
+bool DailyPuzzleChallangeModel::IsWaitingForStart() const { return GetTimerTime() > AppContext::ServerTime; }
 
 bool DailyPuzzleChallangeModel::IsUnlockedByQuest() const {
     const auto* definition = GetDefinition();
@@ -96,7 +97,7 @@ void DailyPuzzleChallangeModels::AddNewPuzzleChallage(std::int32_t puzzleChallan
     if (Find(puzzleChallangeId)) return;
     DailyPuzzleChallangeSession session;
     session.Id = puzzleChallangeId;
-    session.CreatedTime = DateTime::ServerNow();
+    session.CreatedTime = AppContext::ServerTime;
     ChallangeModels.push_back(std::make_unique<DailyPuzzleChallangeModel>(session, *_definitions, _links));
 }
 

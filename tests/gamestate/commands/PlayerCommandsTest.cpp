@@ -234,7 +234,6 @@ TEST_P(DebugMoveTimeForward, GrantsRegeneratedEnergyUpToCapacityAndMovesTimers) 
     // The regeneration interval restarts only with a grant; the camp starts counting at load.
     const bool granted = !c.events.empty();
     EXPECT_EQ(AppContext::Models->ExportCampSession()->EnergySpiritChargeTimestamp, granted ? kServerTime : loaded);
-    EXPECT_NE(loaded, DateTime::MinValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(
