@@ -16,7 +16,8 @@ DateTime AddTicks(const DateTime& time, std::int64_t ticks, bool* clamped) {
         sum = DateTime::MaxTicks;
         hit = true;
     }
-    if (clamped) *clamped = hit;
+    // A date already at the end it was pushed past lost nothing, so that is no clamp.
+    if (clamped) *clamped = hit && sum != time.Ticks;
     return DateTime(sum, time.Kind);
 }
 

@@ -46,8 +46,6 @@ DailyPuzzleChallangeSession DailyPuzzleChallangeModel::Export() const {
 }
 
 void DailyPuzzleChallangeModel::MoveTimeForward(std::int32_t seconds, bool* clamped) {
-    // A challenge started without a creation time is open already and stays at the minimum.
-    if (CreatedTime == DateTime::MinValue()) return;
     CreatedTime = ModelDates::AddSeconds(CreatedTime, -static_cast<double>(seconds), clamped);
 }
 
