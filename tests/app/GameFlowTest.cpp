@@ -10,6 +10,9 @@
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/services/GameNotificationManager.h"
+#include "gamestate/services/Services.h"
+#include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/RewardsPopup.h"
@@ -348,6 +351,20 @@ TEST_F(GameFlow, SwitchingReportsCamerasThatDrawIntoATexture) {
     AppContext::StartMap(false);
     EXPECT_EQ(CountOf("Camera with render target texture active found! MirrorCamera"), 1);
     EXPECT_EQ(CountOf("Camera with render target texture active found! ScreenCamera"), 0);
+}
+
+TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
+    Step(10);
+    ASSERT_NE(AppContext::Services, nullptr);
+    ASSERT_NE(AppContext::GameNotificationManager, nullptr);
+    EXPECT_EQ(AppContext::GameNotificationManager->GetActiveGameNotificationType(), GameNotificationType::NONE)
+        << "a new game has not run out of energy yet";
+    // The packaged shop: every offer definition is available and has rewards.
+    EXPECT_EQ(AppContext::Models->ShopModel->Offers.size(), AppContext::Definitions->GetOfferDefinitions().size());
+    EXPECT_EQ(CountOf("******************* Updating shop offers.."), 1) << "the first tick only";
+    EXPECT_NE(Find<SpecialOfferManager>(), nullptr);
+    EXPECT_NE(Find<RateBoxManager>(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
