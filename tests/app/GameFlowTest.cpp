@@ -153,6 +153,8 @@ TEST_F(GameFlow, SwitchesUnloadTheOldSceneAndShowTheNewOneAfterOneSecond) {
     EXPECT_TRUE(AppContext::MapManager.WasSet());
     EXPECT_FALSE(AppContext::CampManager);
     EXPECT_TRUE(AppContext::CampManager.WasSet());
+    EXPECT_TRUE(AppContext::Models->PlayerModel->IsHappenedEvent(HappenedEventId::CAMP_CHANGE_SEEN))
+        << "the camp was visited";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
