@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "frame/AppContext.h"
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/records/SessionJson.h"

@@ -56,7 +56,8 @@ inline std::shared_ptr<Definition::Definitions> MakeDefinitions(std::map<std::st
       <daily_puzzle_challange>
         <d id="1" location_id="1" cond_quest_id="" delay_to_start="3600"/>
         <d id="2" location_id="1" cond_quest_id="" delay_to_start="600"/>
-        <d id="3" location_id="1" cond_quest_id="77" delay_to_start="600"/>
+        <d id="3" location_id="1" cond_quest_id="" delay_to_start="600"/>
+        <d id="4" location_id="1" cond_quest_id="77" delay_to_start="600"/>
       </daily_puzzle_challange>
       <camp_level><l level="1" camp_xp_req="1000" rewards_id="" rewards_amount=""/></camp_level>
       <camp_artifacts>

@@ -59,17 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ActiveList,
     testing::Values(ActiveCase{"OneFinished", {{1, true, At(10)}}, {1}},
                     ActiveCase{"OpenAndWaiting", {{1, true, At(10)}, {2, false, At(11, 55)}}, {1, 2}},
-                    ActiveCase{"LockedByItsQuest", {{3, false, At(10)}}, {}}),
+                    ActiveCase{"LockedByItsQuest", {{4, false, At(10)}}, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DailyPuzzleTest, FinishedOpenAndWaitingGiveTheOpenThenTheWaiting) {
-    // Challenge 3's condition quest is finished in the loaded quest record.
-    QuestlineSession questline;
-    QuestSession quest;
-    quest.DefId = 77;
-    quest.IsFinished = true;
-    questline.QuestSessions.push_back(quest);
-    sessions.QuestsSession->Questlines.push_back(questline);
     Challange(1, true, At(10));
     Challange(2, false, At(11));
     Challange(3, false, At(11, 55));
@@ -96,10 +89,10 @@ TEST_F(DailyPuzzleTest, DiggingTheLastChestFinishesOnceAndCreatesTheNext) {
 
 TEST_F(DailyPuzzleTest, TheChainEndsWithoutPopupOrNewChallenge) {
     Start();
-    Puzzles().StartPuzzleChallange(3);  // not listed: created open
+    Puzzles().StartPuzzleChallange(4);  // not listed: created open
     EXPECT_FALSE(Puzzles().GetActualPuzzleChallange()->IsWaitingForStart());
     Dig(2);
-    EXPECT_TRUE(Puzzles().GetPuzzleChallange(3)->GetIsFinished());
+    EXPECT_TRUE(Puzzles().GetPuzzleChallange(4)->GetIsFinished());
     EXPECT_EQ(Puzzles().ChallangeModels.size(), 1u);
     Puzzles().StopPuzzleChallange();
     EXPECT_EQ(Puzzles().GetActualPuzzleChallange(), nullptr);
