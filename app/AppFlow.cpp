@@ -20,6 +20,8 @@
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/Sessions.h"
+#include "gamestate/services/GameNotificationManager.h"
+#include "gamestate/services/Services.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/IngameScreen.h"
@@ -100,12 +102,17 @@ void AppFlow::StartUp() {
     AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
     SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
     DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
-    // The periodic services, the server stub and the notification badge come with their own
-    // work; until then the services slot stays empty and the tick is skipped.
-    DebugLog::Log("DEBUG - APP - start-up 6/7: no game services yet");
+    AppContext::Services = std::make_shared<::Services>();
+    // The server stub comes with its own work; its slot stays empty.
+    AppContext::GameNotificationManager = std::make_shared<::GameNotificationManager>();
+    DebugLog::Log("DEBUG - APP - start-up 6/7: game services and notification badge created");
     Engine::SceneManager::LoadSceneAsync(Constants::SCENE_UI);
     WaitForScene(Constants::SCENE_UI, &AppFlow::OnUISceneLoaded);
     DebugLog::Log("DEBUG - APP - start-up 7/7: loading " + Constants::SCENE_UI);
+}
+
+void AppFlow::TickServices() {
+    if (AppContext::Services) AppContext::Services->Update();
 }
 
 // ---- scene-loaded handlers
@@ -194,10 +201,11 @@ void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int da
     levels.CurrentLevelName = level;
     levels.LastVisitedLevelName = level;
     levels.SetLevelLocationPair(level);
+    auto& challanges = *AppContext::Models->PuzzleChallangeModels;
     if (dailyPuzzleChallangeId <= 0)
-        StandIn::StopPuzzleChallange();
+        challanges.StopPuzzleChallange();
     else
-        StandIn::StartPuzzleChallange(dailyPuzzleChallangeId);
+        challanges.StartPuzzleChallange(dailyPuzzleChallangeId);
     if (savegame) AppContext::SaveAllNow(true);
     ClearScenesAndScreensAndSounds();
     DebugLog::Log("DEBUG - StartGameLevel '" + levels.CurrentLevelName + "' ");
@@ -227,7 +235,7 @@ void AppFlow::StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool sav
 void AppFlow::StartMapOrCamp(bool savegame, void (*callback)()) {
     if (savegame) AppContext::SaveAllNow(true);
     Levels().ClearCurrentLevel();
-    StandIn::StopPuzzleChallange();
+    AppContext::Models->PuzzleChallangeModels->StopPuzzleChallange();
     Instance().ClearScenesAndScreensAndSounds();
     OpenLoadingScreen(callback);
 }

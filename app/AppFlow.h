@@ -15,6 +15,7 @@ public:
     static AppFlow& Instance();
 
     void StartUp() override;
+    void TickServices() override;
     void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) override;
     void StartGameLocation(int locationId, int questlineId, bool savegame) override;
     void StartGameDailyPuzzleChallange(int dailyPuzzleChallangeId, bool savegame) override;

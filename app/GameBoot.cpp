@@ -7,8 +7,10 @@
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelManager.h"
+#include "ui/GameStateUi.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
 #include "ui/Popups/RewardsPopup.h"
@@ -52,6 +54,11 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(Game::Level::LevelManager, "Game.Level.LevelManager");
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
+
+    ENGINE_REGISTER_COMPONENT(CampTutorialManager, "CampTutorialManager");
+    ENGINE_REGISTER_COMPONENT(FameManager, "FameManager");
+    ENGINE_REGISTER_COMPONENT(RateBoxManager, "RateBoxManager");
+    ENGINE_REGISTER_COMPONENT(SpecialOfferManager, "SpecialOfferManager");
 }
 
 void Boot() {
@@ -65,6 +72,7 @@ void Boot() {
         const auto* level = models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
         return level ? level->GetLevelWidth() : 0;
     });
+    UI::InstallGameStateUi();
 }
 
 }  // namespace Game

@@ -22,6 +22,7 @@ DateTime UtcNow() { return DateTime::FromUtc(Engine::Clock::UtcNow()); }
 class NoFlow : public IAppFlow {
 public:
     void StartUp() override { Refuse("start-up"); }
+    void TickServices() override {}
     void StartGameLevel(const std::string&, bool, int) override { Refuse("StartGameLevel"); }
     void StartGameLocation(int, int, bool) override { Refuse("StartGameLocation"); }
     void StartGameDailyPuzzleChallange(int, bool) override { Refuse("StartGameDailyPuzzleChallange"); }
@@ -87,7 +88,7 @@ void AppContext::Start() { Flow().StartUp(); }
 
 void AppContext::Update() {
     ServerTime = UtcNow();
-    if (Services) StandIn::TickServices();
+    if (Services) Flow().TickServices();
 }
 
 void AppContext::OnDestroy() {

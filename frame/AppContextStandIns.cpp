@@ -5,29 +5,6 @@
 #include "frame/DebugLog.h"
 
 namespace AppContextStandIns {
-namespace {
-
-struct State {
-    int activePuzzleChallangeId = 0;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-}  // namespace
-
-void StartPuzzleChallange(int dailyPuzzleChallangeId) {
-    state().activePuzzleChallangeId = dailyPuzzleChallangeId;
-    DebugLog::Log("DEBUG - DAILY PUZZLE CHALLANGE - started " + std::to_string(dailyPuzzleChallangeId));
-}
-
-void StopPuzzleChallange() { state().activePuzzleChallangeId = 0; }
-
-int ActivePuzzleChallangeId() { return state().activePuzzleChallangeId; }
-
-void TickServices() {}
 
 void StopAllSounds() { DebugLog::Log("DEBUG - SOUNDS - all sounds stopped"); }
 
@@ -53,6 +30,7 @@ void LogGameQuestFinishTilesCount(int questId, int tileCount) {
 
 void DownloadAddressableDependencies(const std::string&) {}
 
-void Reset() { state() = State{}; }
+// The stand-ins keep no state.
+void Reset() {}
 
 }  // namespace AppContextStandIns

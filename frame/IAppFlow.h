@@ -14,6 +14,8 @@ public:
 
     // The main scene's start: builds the game state in order and loads the UI scene.
     virtual void StartUp() = 0;
+    // The game services' per-frame tick, after the clock was refreshed.
+    virtual void TickServices() = 0;
 
     virtual void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) = 0;
     virtual void StartGameLocation(int locationId, int questlineId, bool savegame) = 0;

@@ -1,42 +1,28 @@
 #include "gamestate/models/Models.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "frame/AppContext.h"
-#include "gamestate/definitions/ValueParsers.h"
+#include "gamestate/commands/GameUi.h"
 
-// Answers the player model's questions from the models held here. Parts whose model is not
-// in the container yet answer from its loaded record, or do nothing.
+// Answers the player model's questions from the models held here.
 class Models::PlayerNeighboursAdapter : public Model::Player::IPlayerModelNeighbours {
 public:
     explicit PlayerNeighboursAdapter(Models& models) : _models(models) {}
 
-    std::int32_t GetCampLevel() const override { return _models._camp->Level; }
-    void IncreaseCampLevel() override { _models._camp->Level += 1; }
-    void RaiseCampLevelUp() override {}
+    std::int32_t GetCampLevel() const override { return _models.CampModel->Level; }
+    void IncreaseCampLevel() override { _models.CampModel->Level += 1; }
+    void RaiseCampLevelUp() override { _models.CampModel->Events.OnCampLevelUp.Raise(); }
 
-    double GetEnergyCapacityMax() const override {
-        float sum = 0.0f;
-        for (std::int32_t spiritId : _models._camp->Spirits)
-            sum += static_cast<float>(_models._definitions->GetSpiritDefinition(spiritId).EnergyCapacity);
-        sum += static_cast<float>(Definition::Values::ParseInt(
-            _models._definitions->GetConfigDefinition(Definition::ConfigDefinition::CONFIG_ENERGY_MIN_CAPACITY).Value));
-        return std::nearbyint(sum);
+    double GetEnergyCapacityMax() const override { return _models.CampModel->GetEnergyCapacityMax(); }
+    void AddArtifactToMuseumInventory(std::int32_t artifactId) override {
+        _models.CampModel->Museum->AddArtifactToInventory(artifactId);
     }
-    void AddArtifactToMuseumInventory(std::int32_t) override {}
     void SetEnergySpiritChargeTimestamp(const DateTime& time) override {
-        _models._camp->EnergySpiritChargeTimestamp = time;
+        _models.CampModel->EnergySpiritChargeTimestamp = time;
     }
     double CalculateEnergyRegenerationGain(std::int32_t seconds) const override {
-        double gain = 0.0;
-        for (std::int32_t spiritId : _models._camp->Spirits)
-            gain += _models._definitions->GetSpiritDefinition(spiritId).EnergyRegeneration * (seconds / 3600.0);
-        const auto& setting =
-            _models._definitions->GetConfigDefinition(Definition::ConfigDefinition::CONFIG_ENERGY_MIN_REGENERATION);
-        gain += Definition::Values::ParseReal(setting.Value) * (seconds / 3600.0);
-        return gain < 0.0 ? 0.0 : gain;
+        return _models.CampModel->CalculateEnergyRegenerationGain(seconds);
     }
 
     void CheckToCreateNewQuestline() override {
@@ -48,7 +34,11 @@ public:
         level->AddToLootedMaterials(materialId, amount);
         return true;
     }
-    void MoveOtherModelsTimeForward(std::int32_t) override {}
+    void MoveOtherModelsTimeForward(std::int32_t seconds) override {
+        _models.PuzzleChallangeModels->MoveTimeForward(seconds);
+        _models.CampModel->MoveTimeForward(seconds);
+        _models.ShopModel->MoveTimeForward(seconds);
+    }
     void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&,
                           const std::string&) override {}
     void LogGameVisitMap(std::int32_t) override {}
@@ -62,13 +52,7 @@ public:
     explicit QuestsNeighboursAdapter(Models& models) : _models(models) {}
 
     Model::Player::PlayerModel& Player() override { return *_models.PlayerModel; }
-    // Until the camp model is built: its loaded record.
-    bool IsNpcInCamp(std::int32_t npcId) const override {
-        for (const auto& trailer : _models._camp->Trailers)
-            if (trailer.Level != 0 && std::find(trailer.NPCs.begin(), trailer.NPCs.end(), npcId) != trailer.NPCs.end())
-                return true;
-        return false;
-    }
+    bool IsNpcInCamp(std::int32_t npcId) const override { return _models.CampModel->IsNpcInCamp(npcId); }
     std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
 
 private:
@@ -87,16 +71,30 @@ Models::Models(const Sessions& sessions) : Models(sessions, startUpDefinitions()
 Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Definitions> definitions)
     : _definitions(std::move(definitions)),
       _levelLookups(std::make_unique<Model::Levels::DefinitionsLevelLookups>(*_definitions)),
-      _camp(sessions.CampSession),
-      _puzzleChallanges(sessions.DailyPuzzleChallangesSession),
-      _shop(sessions.ShopSession),
       _playerNeighbours(std::make_unique<PlayerNeighboursAdapter>(*this)),
       _questsNeighbours(std::make_unique<QuestsNeighboursAdapter>(*this)) {
     LevelsModel = std::make_unique<Model::Levels::LevelsModel>(*sessions.LevelsSession, *_levelLookups);
+    // The camp comes before the player: the player's rule asks it for the energy capacity.
+    Model::Camp::CampModelLinks campLinks;
+    campLinks.GetFame = [this] { return PlayerModel ? PlayerModel->GetFame() : 0.0; };
+    campLinks.GetEnergy = [this] { return PlayerModel ? PlayerModel->GetEnergy() : 0.0; };
+    campLinks.CheckToCreateNewQuestline = [this] { _playerNeighbours->CheckToCreateNewQuestline(); };
+    CampModel = std::make_unique<Model::Camp::CampModel>(*sessions.CampSession, *_definitions, std::move(campLinks));
     PlayerModel = std::make_unique<Model::Player::PlayerModel>(*sessions.PlayerSession, *_definitions,
                                                               *_playerNeighbours);
     QuestsModel = std::make_unique<Model::Quests::QuestsModel>(*sessions.QuestsSession, *_definitions,
                                                                *_questsNeighbours);
+    Model::DailyPuzzle::DailyPuzzleLinks puzzleLinks;
+    puzzleLinks.IsQuestFinished = [this](std::int32_t questId) {
+        return QuestsModel && QuestsModel->IsQuestFinished(questId);
+    };
+    puzzleLinks.GetLevels = [this]() -> const Model::Levels::IReadOnlyLevelsModel* { return LevelsModel.get(); };
+    puzzleLinks.OpenCompletePopup = [](const std::string& timeText) {
+        Commands::GameUi().OpenDailyPuzzleChallangeCompletePopup(timeText);
+    };
+    PuzzleChallangeModels = std::make_unique<Model::DailyPuzzle::DailyPuzzleChallangeModels>(
+        *sessions.DailyPuzzleChallangesSession, *_definitions, std::move(puzzleLinks));
+    ShopModel = std::make_unique<Model::Shop::ShopModel>(*sessions.ShopSession, *_definitions);
 }
 
 // The quests go first: their objectives leave the player's events on the way out.
@@ -104,11 +102,11 @@ Models::~Models() { QuestsModel.reset(); }
 
 std::shared_ptr<LevelsSession> Models::ExportLevelsSession() const { return LevelsModel->Export(); }
 std::shared_ptr<PlayerSession> Models::ExportPlayerSession() const { return PlayerModel->Export(); }
-std::shared_ptr<CampSession> Models::ExportCampSession() const { return _camp; }
+std::shared_ptr<CampSession> Models::ExportCampSession() const { return CampModel->Export(); }
 std::shared_ptr<QuestsSession> Models::ExportQuestsSession() const { return QuestsModel->Export(); }
 std::shared_ptr<DailyPuzzleChallangesSession> Models::ExportDailyPuzzleChallangesSession() const {
-    return _puzzleChallanges;
+    return PuzzleChallangeModels->Export();
 }
-std::shared_ptr<ShopSession> Models::ExportShopSession() const { return _shop; }
+std::shared_ptr<ShopSession> Models::ExportShopSession() const { return ShopModel->Export(); }
 
 Model::Player::IPlayerModelNeighbours& Models::PlayerNeighbours() const { return *_playerNeighbours; }

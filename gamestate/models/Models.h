@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/camp/CampModel.h"
+#include "gamestate/models/dailypuzzle/DailyPuzzleChallangeModels.h"
 #include "gamestate/models/levels/DefinitionsLevelLookups.h"
 #include "gamestate/models/levels/LevelsModel.h"
 #include "gamestate/models/player/PlayerModel.h"
 #include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/shop/ShopModel.h"
 #include "gamestate/records/Sessions.h"
 
 class Models {
@@ -34,6 +37,14 @@ public:
     Model::Levels::IReadOnlyLevelsModel& LevelsModelReadOnly() const { return *LevelsModel; }
     std::unique_ptr<Model::Player::PlayerModel> PlayerModel;
     Model::Player::IReadOnlyPlayerModel& PlayerModelReadOnly() const { return *PlayerModel; }
+    std::unique_ptr<Model::Camp::CampModel> CampModel;
+    Model::Camp::IReadOnlyCampModel& CampModelReadOnly() const { return *CampModel; }
+    std::unique_ptr<Model::DailyPuzzle::DailyPuzzleChallangeModels> PuzzleChallangeModels;
+    Model::DailyPuzzle::IReadOnlyDailyPuzzleChallangeModels& PuzzleChallangeModelsReadOnly() const {
+        return *PuzzleChallangeModels;
+    }
+    std::unique_ptr<Model::Shop::ShopModel> ShopModel;
+    Model::Shop::IReadOnlyShopModel& ShopModelReadOnly() const { return *ShopModel; }
     // What the player's rule and the player commands reach of the other models.
     Model::Player::IPlayerModelNeighbours& PlayerNeighbours() const;
     // Built after the player and levels models; its objectives listen to the player's events.
@@ -46,10 +57,6 @@ private:
 
     std::shared_ptr<const Definition::Definitions> _definitions;
     std::unique_ptr<Model::Levels::DefinitionsLevelLookups> _levelLookups;
-    // Stand-ins for CampModel, PuzzleChallangeModels and ShopModel, in that order.
-    std::shared_ptr<CampSession> _camp;
-    std::shared_ptr<DailyPuzzleChallangesSession> _puzzleChallanges;
-    std::shared_ptr<ShopSession> _shop;
     std::unique_ptr<PlayerNeighboursAdapter> _playerNeighbours;
     std::unique_ptr<QuestsNeighboursAdapter> _questsNeighbours;
 };

@@ -52,6 +52,9 @@ struct CampMuseumSession {
     std::int32_t ChargeCount = 0;
     DateTime ChargeTimestamp = DateTime::ServerNow();
     std::vector<CampArtifactSlotSession> ArtifactSlots;
+    // Assembled artifacts not on a pedestal. A later key: older readers skip it, and a save
+    // without it reads as none.
+    std::vector<std::int32_t> InventoryArtifacts;
 
     template <class S, class V>
     static void Fields(S& s, V& v) {
@@ -59,6 +62,7 @@ struct CampMuseumSession {
         v("ChargeCount", s.ChargeCount);
         v("ChargeTimestamp", s.ChargeTimestamp);
         v("ArtifactSlots", s.ArtifactSlots);
+        v("InventoryArtifacts", s.InventoryArtifacts);
     }
 };
 

@@ -10,6 +10,9 @@
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/services/GameNotificationManager.h"
+#include "gamestate/services/Services.h"
+#include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/RewardsPopup.h"
@@ -150,6 +153,8 @@ TEST_F(GameFlow, SwitchesUnloadTheOldSceneAndShowTheNewOneAfterOneSecond) {
     EXPECT_TRUE(AppContext::MapManager.WasSet());
     EXPECT_FALSE(AppContext::CampManager);
     EXPECT_TRUE(AppContext::CampManager.WasSet());
+    EXPECT_TRUE(AppContext::Models->PlayerModel->IsHappenedEvent(HappenedEventId::CAMP_CHANGE_SEEN))
+        << "the camp was visited";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -219,6 +224,14 @@ TEST_F(GameFlow, StartingALevelWithASaveUnlocksSavingAndWritesBeforeTheSceneGoes
     EXPECT_TRUE(Loaded("LevelScene")) << "the old level is still there when the save is written";
 }
 
+namespace {
+// The challenge being played, or 0.
+int ActivePuzzleChallangeId() {
+    const auto* actual = AppContext::Models->PuzzleChallangeModelsReadOnly().GetActualPuzzleChallange();
+    return actual ? actual->GetId() : 0;
+}
+}  // namespace
+
 TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
     RunToLevel("Levels/demo_01");
     struct Case {
@@ -231,18 +244,18 @@ TEST_F(GameFlow, DailyPuzzleChallangeRunsUntilTheNextOtherStart) {
     };
     for (const auto& c : cases) {
         AppContext::StartGameLevel("demo_02", false, 7);
-        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 7) << c.what;
+        EXPECT_EQ(ActivePuzzleChallangeId(), 7) << c.what;
         c.stop();
-        EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 0) << c.what;
+        EXPECT_EQ(ActivePuzzleChallangeId(), 0) << c.what;
     }
     // By its definition: challenge 2 is played in location 2, whose first level is demo_03.
     AppContext::StartGameDailyPuzzleChallange(2, false);
-    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2);
+    EXPECT_EQ(ActivePuzzleChallangeId(), 2);
     ASSERT_TRUE(StepUntil([] { return LevelReady() && Loaded("Levels/demo_03"); }));
     errors.clear();
     AppContext::StartGameDailyPuzzleChallange(99, false);
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(AppContextStandIns::ActivePuzzleChallangeId(), 2) << "an unknown challenge changes nothing";
+    EXPECT_EQ(ActivePuzzleChallangeId(), 2) << "an unknown challenge changes nothing";
 }
 
 TEST_F(GameFlow, StartGameLocationPlaysTheLocationsLevelFromItsStart) {
@@ -340,6 +353,20 @@ TEST_F(GameFlow, SwitchingReportsCamerasThatDrawIntoATexture) {
     AppContext::StartMap(false);
     EXPECT_EQ(CountOf("Camera with render target texture active found! MirrorCamera"), 1);
     EXPECT_EQ(CountOf("Camera with render target texture active found! ScreenCamera"), 0);
+}
+
+TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
+    Step(10);
+    ASSERT_NE(AppContext::Services, nullptr);
+    ASSERT_NE(AppContext::GameNotificationManager, nullptr);
+    EXPECT_EQ(AppContext::GameNotificationManager->GetActiveGameNotificationType(), GameNotificationType::NONE)
+        << "a new game has not run out of energy yet";
+    // The packaged shop: every offer definition is available and has rewards.
+    EXPECT_EQ(AppContext::Models->ShopModel->Offers.size(), AppContext::Definitions->GetOfferDefinitions().size());
+    EXPECT_EQ(CountOf("******************* Updating shop offers.."), 1) << "the first tick only";
+    EXPECT_NE(Find<SpecialOfferManager>(), nullptr);
+    EXPECT_NE(Find<RateBoxManager>(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ protected:
         Constants::ResetRuntimeState();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();
         AppContext::Definitions->ParseText(
-            "<root><config_spooky><e id=\"first_level\" value=\"demo_01\"/></config_spooky><materials>"
+            "<root><config_spooky><e id=\"first_level\" value=\"demo_01\"/></config_spooky>"
+            "<config><e id=\"energy_min_capacity\" value=\"50\"/></config><materials>"
             "<m id=\"1\" category=\"1\" loca_name=\"XP\" loca_description=\"\" sprite_id=\"xp\"/>"
             "<m id=\"7\" category=\"4\" loca_name=\"T\" loca_description=\"\" sprite_id=\"t\"/>"
             "<m id=\"200\" category=\"2\" loca_name=\"Wax\" loca_description=\"\" sprite_id=\"wax\"/>"

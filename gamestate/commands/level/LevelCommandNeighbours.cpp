@@ -2,6 +2,7 @@
 // else the answers outside a level.
 #include "frame/AppContext.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
+#include "gamestate/models/Models.h"
 
 namespace Commands::Level {
 
@@ -43,7 +44,9 @@ void OutsideLevelNeighbours::ShowLootMarkers(const std::vector<LootMarkerRequest
 void OutsideLevelNeighbours::StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) {
     AppContext::StartGameLevel(levelName, savegame, dailyPuzzleChallangeId);
 }
-void OutsideLevelNeighbours::CheckPuzzleChallangeCompletion() {}
+void OutsideLevelNeighbours::CheckPuzzleChallangeCompletion() {
+    if (AppContext::Models) AppContext::Models->PuzzleChallangeModels->CheckCompletion();
+}
 
 ILevelCommandNeighbours& LevelCommandNeighbours() {
     static OutsideLevelNeighbours outside;

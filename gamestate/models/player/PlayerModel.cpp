@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/Constants.h"
+#include "frame/DebugLog.h"
 
 namespace Model::Player {
 
@@ -56,7 +57,18 @@ PlayerModel::PlayerModel(const PlayerSession& playerSession, const Definition::D
     _chests = playerSession.Chests;
     _tutorialIdsFinished = playerSession.TutorialIdsFinished;
     _questSeen = playerSession.QuestSeen;
-    _dailyPuzzleSeen = playerSession.DailyPuzzleSeen;
+    for (const auto& seen : playerSession.DailyPuzzleSeen) {
+        const auto state = seen ? static_cast<std::int32_t>(seen->SeenState) : -1;
+        if (state < static_cast<std::int32_t>(PuzzleChallangeSeenData::State::NotSeen) ||
+            state > static_cast<std::int32_t>(PuzzleChallangeSeenData::State::SeenReady)) {
+            DebugLog::Log("DEBUG - PLAYER - saved daily puzzle seen state " + std::to_string(state) +
+                              (seen ? " of challenge " + std::to_string(seen->PuzzleChallangeId) : std::string()) +
+                              " is not a seen state and is left out",
+                          true);
+            continue;
+        }
+        _dailyPuzzleSeen.push_back(seen);
+    }
     _locationSeen = playerSession.LocationSeen;
     TutorialStep = playerSession.TutorialStep;
     NextFreeEnergyAvailableFrom = playerSession.NextFreeEnergyAvailableFrom;

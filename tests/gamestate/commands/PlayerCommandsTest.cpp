@@ -232,6 +232,7 @@ class DebugMoveTimeForward : public PlayerCommandsTest, public testing::WithPara
 TEST_P(DebugMoveTimeForward, GrantsRegeneratedEnergyUpToCapacityAndMovesTimers) {
     const TimeShiftCase& c = GetParam();
     Start({{ENERGY, c.energy}});
+    const DateTime loaded = AppContext::Models->CampModel->EnergySpiritChargeTimestamp;
     const DateTime freeEnergy(kServerTime.Ticks, DateTimeKind::Utc);
     Player().SetNextFreeEnergyTime(freeEnergy);
     Player().NextRateBoxAt = freeEnergy;
@@ -243,10 +244,9 @@ TEST_P(DebugMoveTimeForward, GrantsRegeneratedEnergyUpToCapacityAndMovesTimers) 
     EXPECT_EQ(Player().NextFreeEnergyAvailableFrom.Ticks, freeEnergy.Ticks - 3600 * kSecond);
     EXPECT_EQ(Player().NextRateBoxAt.Ticks, freeEnergy.Ticks - 3600 * kSecond);
     EXPECT_EQ(log.Count("DEBUG - COMMAND - DebugMoveTimeForwardCommand", false), 1);
-    // The regeneration interval restarts only with a grant.
+    // The regeneration interval restarts only with a grant; the camp starts counting at load.
     const bool granted = !c.events.empty();
-    EXPECT_EQ(AppContext::Models->ExportCampSession()->EnergySpiritChargeTimestamp,
-              granted ? kServerTime : DateTime::MinValue());
+    EXPECT_EQ(AppContext::Models->ExportCampSession()->EnergySpiritChargeTimestamp, granted ? kServerTime : loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(

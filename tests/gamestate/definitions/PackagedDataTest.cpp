@@ -95,6 +95,13 @@ TEST_F(PackagedDefinitions, TheDemoWorldIsCoherent) {
     EXPECT_NE(defs->GetCampMuseumDefinitionByLevel(1), nullptr);
     EXPECT_NE(defs->GetCampSignDefinitionByLevel(1), nullptr);
     EXPECT_NE(defs->GetCampLevelDefinitionByLevel(1), nullptr);
+    // Every building level builds up charges: a trailer given its NPC starts at level 1.
+    ASSERT_NE(defs->GetCampTrailerLevelDefinition(1), nullptr);
+    for (int level = 1; defs->GetCampTrailerLevelDefinition(level) != nullptr; ++level)
+        EXPECT_GT(defs->GetCampTrailerLevelDefinition(level)->ChargeTime, 0) << "trailer level " << level;
+    for (const auto* museum : defs->GetCampMuseumDefinitions()) EXPECT_GT(museum->ChargeTime, 0) << museum->Level;
+    for (int level = 1; defs->GetCampSignDefinitionByLevel(level) != nullptr; ++level)
+        EXPECT_GT(defs->GetCampSignDefinitionByLevel(level)->ChargeTime, 0) << "sign level " << level;
     EXPECT_NO_THROW(defs->GetNPCDefinitionById(1));
     EXPECT_NO_THROW(defs->GetCampSpiritSummoningCardsDefinition());
 

@@ -99,7 +99,8 @@ inline std::string Document() {
            questline(30, 1, NPC_CAMP, "", "", "301") + questline(40, 1, 0, "", "", "401;402") +
            questline(50, 1, 0, "", "", "501") + questline(60, 1, 0, "", "", "601") +
            questline(70, 1, 0, "", "", "701") + questline(90, 3, 0, "", "", "901");
-    xml += "</questline></root>";
+    // The camp's trailer 1, home of the camp NPC.
+    xml += "</questline><camp_trailers><t id=\"1\" npc=\"" + std::to_string(NPC_CAMP) + "\"/></camp_trailers></root>";
     return xml;
 }
 
@@ -212,6 +213,7 @@ protected:
     bool Happened(HappenedEventId id) { return Player().IsHappenedEvent(id); }
     void PutNpcInCamp(int npcId) {
         CampTrailerSession trailer;
+        trailer.Id = 1;
         trailer.Level = 1;
         trailer.NPCs.push_back(npcId);
         sessions.CampSession->Trailers.push_back(trailer);
