@@ -289,7 +289,8 @@ std::vector<Canvas*> Canvas::RootCanvasesTopMostFirst() {
     return out;
 }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+    UpdateLayout();
     std::vector<Graphic*> out;
     for (const UiElement& e : _elements)
         for (Graphic* g : e.object->GetComponents<Graphic>())

@@ -52,10 +52,10 @@ bool Hits(const UiElement& e, Vector2 point) {
     return e.localRect.Contains({a.x + along.x * t, a.y + along.y * t});
 }
 
-std::vector<RaycastResult> Raycast(Vector2 point, bool layout) {
+std::vector<RaycastResult> Raycast(Vector2 point) {
     std::vector<RaycastResult> all;
     for (Canvas* canvas : Canvas::RootCanvasesTopMostFirst()) {
-        if (layout) canvas->UpdateLayout();
+        canvas->UpdateLayout();
         const auto& elements = canvas->elements();
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
             if (!it->hasRaycastTarget || !it->blocksRaycasts || !Hits(*it, point)) continue;
@@ -69,8 +69,10 @@ std::vector<RaycastResult> Raycast(Vector2 point, bool layout) {
     return all;
 }
 
+// Laid out afresh for every pointer: a handler of the pointer before may have changed or
+// destroyed elements.
 RaycastResult TopMost(Vector2 point) {
-    auto hits = Raycast(point, false);
+    auto hits = Raycast(point);
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 
@@ -170,7 +172,7 @@ void ProcessPointer(int id, PointerState& s, Vector2 position, bool down, bool u
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint, true); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint); }
 
 bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::PointerPosition()).empty(); }
 
@@ -195,7 +197,6 @@ void EventSystem::Process() {
         s.touches.clear();
         return;
     }
-    Canvas::ForceUpdateCanvases();
     if (Input::RealTouches()) {
         for (const Touch& touch : Input::Touches()) {
             PointerState& p = s.touches[touch.fingerId];
