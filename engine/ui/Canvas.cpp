@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Device.h"
@@ -20,33 +22,32 @@ std::vector<Canvas*>& enabledCanvases() {
     return canvases;
 }
 
-bool LetsRaycastsThrough(const GameObject& o) {
-    for (const Component* c : o.Components())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c))
-            if (group->isActiveAndEnabled() && !group->blocksRaycasts) return true;
-    return false;
-}
-
 void Collect(GameObject& o, int parent, bool blocks, std::vector<UiElement>& out) {
     if (!o.activeSelf() || o.IsMarkedForDestroy()) return;
-    blocks = blocks && !LetsRaycastsThrough(o);
+    UiElement e;
+    for (Component* c : o.Components()) {
+        unsigned kind = UiKind::Of(*c);
+        if (kind == 0) continue;
+        if (kind & UiKind::RectBit) {
+            if (e.rect == nullptr) e.rect = static_cast<RectTransform*>(c);
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) continue;
+        if (kind & UiKind::CanvasGroupBit) {
+            if (!static_cast<CanvasGroup*>(c)->blocksRaycasts) blocks = false;
+        } else if (kind & UiKind::GroupBit) {
+            if (e.group == nullptr) e.group = static_cast<LayoutGroup*>(c);
+        } else if (kind & UiKind::FitterBit) {
+            if (e.fitter == nullptr) e.fitter = static_cast<ContentSizeFitter*>(c);
+        } else if (kind & UiKind::GraphicBit) {
+            if (static_cast<Graphic*>(c)->raycastTarget) e.hasRaycastTarget = true;
+        }
+    }
     int self = parent;
-    if (auto* rect = o.GetComponent<RectTransform>()) {
-        UiElement e;
+    if (e.rect) {
         e.object = &o;
-        e.rect = rect;
         e.parent = parent;
         e.blocksRaycasts = blocks;
-        for (Component* c : o.Components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
-                if (e.group == nullptr) e.group = group;
-            } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) {
-                if (e.fitter == nullptr) e.fitter = fitter;
-            } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-                if (graphic->raycastTarget) e.hasRaycastTarget = true;
-            }
-        }
         out.push_back(e);
         self = static_cast<int>(out.size()) - 1;
     }
@@ -63,8 +64,8 @@ void GatherSizes(const UiElement& e, int axis, float& min, float& preferred, flo
         flexible = e.group->flexibleSize(axis);
     }
     for (Component* c : e.object->Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c);
-        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
+        if (!(UiKind::Of(*c) & UiKind::GraphicBit) || !c->isActiveAndEnabled()) continue;
+        auto* graphic = static_cast<Graphic*>(c);
         float gMin = 0, gPreferred = 0;
         if (graphic->LayoutSizes(axis, gMin, gPreferred)) {
             min = std::max(min, gMin);
@@ -75,11 +76,31 @@ void GatherSizes(const UiElement& e, int axis, float& min, float& preferred, flo
 
 }  // namespace
 
+unsigned UiKind::Of(const Component& component) {
+    // Few distinct types meet here; a short list keyed by type beats a hash of the name.
+    static std::vector<std::pair<const std::type_info*, unsigned>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [t, kind] : known)
+        if (t == type) return kind;
+    unsigned kind = 0;
+    if (dynamic_cast<const RectTransform*>(&component)) kind |= RectBit;
+    if (dynamic_cast<const LayoutGroup*>(&component)) kind |= GroupBit;
+    if (dynamic_cast<const ContentSizeFitter*>(&component)) kind |= FitterBit;
+    if (dynamic_cast<const Graphic*>(&component)) kind |= GraphicBit;
+    if (dynamic_cast<const CanvasGroup*>(&component)) kind |= CanvasGroupBit;
+    known.emplace_back(type, kind);
+    return kind;
+}
+
 struct UiLayoutPassAccess {
-    static void Calculate(LayoutGroup& g, int axis, const std::vector<RectTransform*>& kids) {
+    static void Calculate(LayoutGroup& g, const RectTransform& r, int axis, const std::vector<RectTransform*>& kids) {
+        g._size = r.rect().size();
         g.CalculateLayoutInput(axis, kids);
     }
-    static void Set(LayoutGroup& g, int axis, const std::vector<RectTransform*>& kids) { g.SetLayout(axis, kids); }
+    static void Set(LayoutGroup& g, const RectTransform& r, int axis, const std::vector<RectTransform*>& kids) {
+        g._size = r.rect().size();
+        g.SetLayout(axis, kids);
+    }
 };
 
 void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
@@ -118,7 +139,7 @@ void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
         for (int axis = 0; axis < 2; ++axis) {
             for (int i = n - 1; i >= 0; --i) {
                 UiElement& e = elements[i];
-                if (e.group) UiLayoutPassAccess::Calculate(*e.group, axis, children[slot[i]]);
+                if (e.group) UiLayoutPassAccess::Calculate(*e.group, *e.rect, axis, children[slot[i]]);
                 bool wanted = e.fitter || (e.parent >= 0 && elements[e.parent].group);
                 if (!wanted) continue;
                 float min, preferred, flexible;
@@ -137,7 +158,7 @@ void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
                         e.rect->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
                     }
                 }
-                if (e.group) UiLayoutPassAccess::Set(*e.group, axis, slot[i] >= 0 ? children[slot[i]] : none);
+                if (e.group) UiLayoutPassAccess::Set(*e.group, *e.rect, axis, slot[i] >= 0 ? children[slot[i]] : none);
             }
         }
     }
@@ -169,10 +190,18 @@ void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
         r._writtenPosition = position;
         r._positionWritten = true;
 
-        if (t->parent() == p.object->transform())
-            e.localToWorld = p.localToWorld * Matrix4::TRS({position.x, position.y, local.z}, t->localRotation(), t->localScale());
-        else
+        if (t->parent() != p.object->transform()) {
             e.localToWorld = t->localToWorldMatrix();
+        } else if (t->localRotation() == Quaternion::Identity() && t->localScale() == Vector3::One()) {
+            // Most elements are neither turned nor scaled: only the origin moves.
+            e.localToWorld = p.localToWorld;
+            Vector3 origin = p.localToWorld.MultiplyPoint({position.x, position.y, local.z});
+            e.localToWorld.m[12] = origin.x;
+            e.localToWorld.m[13] = origin.y;
+            e.localToWorld.m[14] = origin.z;
+        } else {
+            e.localToWorld = p.localToWorld * Matrix4::TRS({position.x, position.y, local.z}, t->localRotation(), t->localScale());
+        }
     }
 }
 
@@ -260,7 +289,8 @@ std::vector<Canvas*> Canvas::RootCanvasesTopMostFirst() {
     return out;
 }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+    UpdateLayout();
     std::vector<Graphic*> out;
     for (const UiElement& e : _elements)
         for (Graphic* g : e.object->GetComponents<Graphic>())

@@ -46,13 +46,14 @@ public:
     void UpdateLayout();
     // Active, enabled root canvases, the top-most first (see sortingOrder).
     static std::vector<Canvas*> RootCanvasesTopMostFirst();
-    // The graphics of this canvas in the order they draw (later ones on top), as of the last
+    // The graphics of this canvas in the order they draw (later ones on top), after a
     // layout pass.
-    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    std::vector<Graphic*> GraphicsInDrawOrder();
 
     std::string TypeName() const override { return "Canvas"; }
 
-    // The elements as the last layout pass found them (engine/ui internal).
+    // The elements as the last layout pass found them (engine/ui internal; valid until
+    // anything is destroyed).
     const std::vector<UiElement>& elements() const { return _elements; }
 
 protected:

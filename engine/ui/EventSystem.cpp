@@ -38,6 +38,11 @@ State& state() {
 // Whether the element's rectangle holds the screen point, through its world matrix (a ray
 // straight into the screen met with the element's plane).
 bool Hits(const UiElement& e, Vector2 point) {
+    const float* m = e.localToWorld.m;
+    if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0 && m[0] != 0 && m[5] != 0) {
+        // Neither turned nor sheared (the usual case): undo the scale and the offset.
+        return e.localRect.Contains({(point.x - m[12]) / m[0], (point.y - m[13]) / m[5]});
+    }
     Matrix4 toLocal = e.localToWorld.Inverse();
     Vector3 a = toLocal.MultiplyPoint({point.x, point.y, -1.0f});
     Vector3 b = toLocal.MultiplyPoint({point.x, point.y, 0.0f});
@@ -47,23 +52,27 @@ bool Hits(const UiElement& e, Vector2 point) {
     return e.localRect.Contains({a.x + along.x * t, a.y + along.y * t});
 }
 
-std::vector<RaycastResult> Raycast(Vector2 point, bool layout) {
+std::vector<RaycastResult> Raycast(Vector2 point) {
     std::vector<RaycastResult> all;
     for (Canvas* canvas : Canvas::RootCanvasesTopMostFirst()) {
-        if (layout) canvas->UpdateLayout();
+        canvas->UpdateLayout();
         const auto& elements = canvas->elements();
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
             if (!it->hasRaycastTarget || !it->blocksRaycasts || !Hits(*it, point)) continue;
-            for (Component* c : it->object->Components())
-                if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->raycastTarget && graphic->isActiveAndEnabled())
-                    all.push_back({it->object, graphic, canvas});
+            for (Component* c : it->object->Components()) {
+                if (!(UiKind::Of(*c) & UiKind::GraphicBit)) continue;
+                auto* graphic = static_cast<Graphic*>(c);
+                if (graphic->raycastTarget && graphic->isActiveAndEnabled()) all.push_back({it->object, graphic, canvas});
+            }
         }
     }
     return all;
 }
 
+// Laid out afresh for every pointer: a handler of the pointer before may have changed or
+// destroyed elements.
 RaycastResult TopMost(Vector2 point) {
-    auto hits = Raycast(point, false);
+    auto hits = Raycast(point);
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 
@@ -163,7 +172,7 @@ void ProcessPointer(int id, PointerState& s, Vector2 position, bool down, bool u
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint, true); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint); }
 
 bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::PointerPosition()).empty(); }
 
@@ -188,7 +197,6 @@ void EventSystem::Process() {
         s.touches.clear();
         return;
     }
-    Canvas::ForceUpdateCanvases();
     if (Input::RealTouches()) {
         for (const Touch& touch : Input::Touches()) {
             PointerState& p = s.touches[touch.fingerId];

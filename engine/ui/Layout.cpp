@@ -33,7 +33,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredSpace) const {
     float required = requiredSpace + static_cast<float>(Padding(padding, axis));
-    float available = Axis2(GetComponent<RectTransform>()->rect().size(), axis);
+    float available = Axis2(_size, axis);
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }
@@ -100,7 +100,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical, c
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical,
                                                           const std::vector<RectTransform*>& children) {
-    float size = Axis2(GetComponent<RectTransform>()->rect().size(), axis);
+    float size = Axis2(_size, axis);
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = AlignmentOnAxis(axis);
@@ -175,7 +175,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis, const std::vector<RectTrans
     } else if (constraint == Constraint::FixedRowCount) {
         rows = n;
     } else {
-        float width = GetComponent<RectTransform>()->rect().width;
+        float width = _size.x;
         int columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
                                                               (cellSize.x + spacing.x))));
         rows = CeilDiv(count, columns);
@@ -193,7 +193,7 @@ void GridLayoutGroup::SetLayout(int axis, const std::vector<RectTransform*>& chi
         return;
     }
     int count = static_cast<int>(children.size());
-    Vector2 size = GetComponent<RectTransform>()->rect().size();
+    Vector2 size = _size;
     int cellCountX = 1, cellCountY = 1;
     if (constraint == Constraint::FixedColumnCount) {
         cellCountX = std::max(constraintCount, 1);

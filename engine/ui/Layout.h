@@ -46,6 +46,8 @@ protected:
     void SetTotals(int axis, float min, float preferred, float flexible);
 
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};
+    // The group's own rectangle size, as the pass found it before asking the group.
+    Vector2 _size;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -4,12 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/detail/UiLayoutPass.h"
 
 namespace Engine {
 
 RectTransform* RectTransform::ParentRect() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* rect = t->gameObject()->GetComponent<RectTransform>()) return rect;
+        for (Component* c : t->gameObject()->Components())
+            if (UiKind::Of(*c) & UiKind::RectBit) return static_cast<RectTransform*>(c);
     return nullptr;
 }
 

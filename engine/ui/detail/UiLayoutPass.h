@@ -9,10 +9,18 @@
 namespace Engine {
 
 class Canvas;
+class Component;
 class GameObject;
 class Graphic;
 class LayoutGroup;
 class ContentSizeFitter;
+
+// What a component is to the layout pass, by its exact type (looked up once per type, so the
+// pass needs no dynamic_cast per component). The pointer casts that follow are static.
+namespace UiKind {
+enum : unsigned { RectBit = 1, GroupBit = 2, FitterBit = 4, GraphicBit = 8, CanvasGroupBit = 16 };
+unsigned Of(const Component& component);
+}  // namespace UiKind
 
 // One element of a canvas in draw order (parents before children, earlier siblings first).
 struct UiElement {

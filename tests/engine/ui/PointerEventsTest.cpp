@@ -303,4 +303,23 @@ TEST_F(PointerEventsTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Play.up", "Play.click"}));
 }
 
+TEST_F(PointerEventsTest, AHandlerThatDestroysElementsLeavesTheNextTouchSafe) {
+    Button* close = MakeButton("Close", canvas, At(0, 0, 100, 100));
+    GameObject* panel = MakeImage("Panel", canvas, At(200, 0, 200, 200));
+    Button* inside = MakeButton("Inside", panel, At(50, 50, 50, 50));
+    (void)inside;
+    close->onClick.Add([panel] { Engine::DestroyImmediate(panel); });
+    Frames(1);
+    Engine::Input::FeedTouch(1, Engine::TouchPhase::Began, {50, 50});
+    Engine::Input::FeedTouch(2, Engine::TouchPhase::Began, {260, 60});
+    Frames(1);
+    Journal().clear();
+    // Both fingers lift in one frame: the first closes the panel the second is over.
+    Engine::Input::FeedTouch(1, Engine::TouchPhase::Ended, {50, 50});
+    Engine::Input::FeedTouch(2, Engine::TouchPhase::Ended, {260, 60});
+    Frames(1);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Close.onClick"});
+    EXPECT_EQ(canvas->transform()->Find("Panel"), nullptr);
+}
+
 }  // namespace
