@@ -1,7 +1,8 @@
 #pragma once
-// The engine log: every line goes to standard error (and an optional file) at once;
-// listeners (the game's log hook) are called on the main thread only. Lines logged
-// on other threads are queued and handed to the listeners at the start of the next frame.
+// The engine log: every line goes to standard error (and an optional file) at once, its
+// control characters escaped; listeners (the game's log hook) are called on the main thread
+// only. Lines logged on other threads are queued and handed to the listeners at the start of
+// the next frame.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,8 +33,8 @@ public:
     // Called by the frame loop at the start of every frame.
     static void DeliverQueued();
 
-    // Also append every line to this file (empty: none).
-    static void SetFile(const std::string& path);
+    // Also append every line to this file (empty: none). False when it cannot be opened.
+    static bool SetFile(const std::string& path);
     // Silences standard error (tests that provoke many errors); the file and listeners still get lines.
     static void SetStderrEnabled(bool enabled);
 
