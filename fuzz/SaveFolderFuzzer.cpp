@@ -23,7 +23,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "frame/Constants.h"
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"

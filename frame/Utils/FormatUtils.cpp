@@ -335,7 +335,6 @@ bool ReadZone(DateReader& r, Parsed& p) {
 }  // namespace
 
 bool FormatUtils::TryParseDateTime(std::string_view text, DateTime& value) {
-    using DateTime;
     DateReader r{Trim(text)};
     if (r.Done()) return false;
     Parsed p;

@@ -6,7 +6,6 @@
 namespace Utils {
 
 DateTime TimeUtils::UnixTimeStampToDateTime(double seconds, DateTimeKind kind) {
-    using DateTime;
     auto outside = [] {
         return std::out_of_range("UnixTimeStampToDateTime: the date would lie outside 0001-01-01 .. 9999-12-31");
     };

@@ -89,8 +89,6 @@ TEST(FormatUtils, ParsesNumbersWhateverTheLocale) {
 }
 
 TEST(FormatUtils, ParsesDatesAsTheInvariantCultureDoesOnTheGamesDateType) {
-    using DateTime;
-    using DateTimeKind;
     auto at = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0, std::int64_t f = 0) {
         return *DateTime::FromParts(y, mo, d, h, mi, s, f, DateTimeKind::Unspecified);
     };

@@ -16,8 +16,6 @@
 
 namespace {
 
-using DateTime;
-using DateTimeKind;
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, std::int64_t fraction = 0,
             DateTimeKind kind = DateTimeKind::Utc) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/GameDataSessionDefinitions.h"
+#include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/Definitions.h"
 
