@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/AppData.h"
+#include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -69,6 +72,22 @@ bool IsGameScene(const std::string& name) {
 
 std::string FirstLevel() { return Constants::GetFirstLevel(); }
 
+// The game data file as a start-up failure names it.
+std::string GameDataFile() {
+    std::string key = Definition::Definitions::GetResourceName();
+    auto path = Engine::Resources::FindResource(key);
+    return path ? path->string() : (Engine::Resources::Root() / "Resources" / key).string() + ".xml (missing)";
+}
+
+// A packaged scene of the frame that does not load leaves nothing to run: the run ends.
+void LoadFrameScene(const std::string& sceneName) {
+    auto operation = Engine::SceneManager::LoadSceneAsync(sceneName);
+    operation->TakeOverErrorReport();
+    operation->completed.Add([](Engine::AsyncOperation& done) {
+        if (!done.error().empty()) Engine::Application::Fail(done.error());
+    });
+}
+
 }  // namespace
 
 AppFlow& AppFlow::Instance() {
@@ -89,26 +108,38 @@ std::string AppFlow::LevelToResume() {
 // ---- start-up
 
 void AppFlow::StartUp() {
-    AppContext::DestroyReferences();
-    DebugLog::Log("DEBUG - APP - start-up 1/7: references cleared");
-    StandIn::InitFirebaseAuth();
-    DebugLog::Log("DEBUG - APP - start-up 2/7: cloud sign-in started");
-    AppContext::Definitions = std::make_shared<Definition::Definitions>();
-    AppContext::Definitions->Parse();
-    DebugLog::Log("DEBUG - APP - start-up 3/7: game data parsed");
-    AppContext::Sessions =
-        std::make_shared<::Sessions>(SaveLoadManager::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
-    DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
-    AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
-    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
-    DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
-    AppContext::Services = std::make_shared<::Services>();
-    // The server stub comes with its own work; its slot stays empty.
-    AppContext::GameNotificationManager = std::make_shared<::GameNotificationManager>();
-    DebugLog::Log("DEBUG - APP - start-up 6/7: game services and notification badge created");
-    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_UI);
-    WaitForScene(Constants::SCENE_UI, &AppFlow::OnUISceneLoaded);
-    DebugLog::Log("DEBUG - APP - start-up 7/7: loading " + Constants::SCENE_UI);
+    // Any failure here ends the run with one line naming the file and the fault: a game
+    // without its data or its UI has nothing to run.
+    std::string file = "start-up";
+    try {
+        AppContext::DestroyReferences();
+        DebugLog::Log("DEBUG - APP - start-up 1/7: references cleared");
+        StandIn::InitFirebaseAuth();
+        DebugLog::Log("DEBUG - APP - start-up 2/7: cloud sign-in started");
+        file = GameDataFile();
+        AppContext::Definitions = std::make_shared<Definition::Definitions>();
+        AppContext::Definitions->Parse();
+        DebugLog::Log("DEBUG - APP - start-up 3/7: game data parsed");
+        // A damaged save is set aside by the loader; what can fail here is the new-game fill
+        // from the game data.
+        AppContext::Sessions = std::make_shared<::Sessions>(
+            SaveLoadManager::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
+        DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
+        file = (Engine::AppData::Folder() / Constants::SRC_SAVEGAME_MAIN_DIR).string();
+        AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
+        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+        DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
+        AppContext::Services = std::make_shared<::Services>();
+        // The server stub comes with its own work; its slot stays empty.
+        AppContext::GameNotificationManager = std::make_shared<::GameNotificationManager>();
+        DebugLog::Log("DEBUG - APP - start-up 6/7: game services and notification badge created");
+        file = "start-up";
+        LoadFrameScene(Constants::SCENE_UI);
+        WaitForScene(Constants::SCENE_UI, &AppFlow::OnUISceneLoaded);
+        DebugLog::Log("DEBUG - APP - start-up 7/7: loading " + Constants::SCENE_UI);
+    } catch (const std::exception& e) {
+        Engine::Application::Fail(file + ": " + e.what());
+    }
 }
 
 void AppFlow::TickServices() {
@@ -161,17 +192,17 @@ void AppFlow::Callbacks::Level() {
     auto& levels = Levels();
     levels.StartLevel(levels.CurrentLevelName);
     Quests().StartlisteningActive();
-    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_LEVEL);
+    LoadFrameScene(Constants::SCENE_LEVEL);
     levels.Events.OnLevelChanged.Raise();
 }
 
 void AppFlow::Callbacks::Map() {
-    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_MAP);
+    LoadFrameScene(Constants::SCENE_MAP);
     WaitForScene(Constants::SCENE_MAP, &AppFlow::OnMapSceneLoaded);
 }
 
 void AppFlow::Callbacks::Camp() {
-    Engine::SceneManager::LoadSceneAsync(Constants::SCENE_CAMP);
+    LoadFrameScene(Constants::SCENE_CAMP);
     WaitForScene(Constants::SCENE_CAMP, &AppFlow::OnCampSceneLoaded);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/TextEscape.h"
 
 namespace {
 
@@ -33,17 +34,25 @@ std::string usage() {
     return std::string(
                "usage: strata [options]\n"
                "  --headless         run without a window (the default when DISPLAY is not set;\n"
-    "                     there is no window backend yet, so every run is headless)\n"
-    "  --frames N         stop after N frames (runs as fast as possible)\n"
-    "  --data-dir DIR     app data folder (saves, preferences)\n"
-    "  --resources DIR    data root holding Scenes/ and Resources/\n"
-    "                     (default: ") +
+               "                     there is no window backend yet, so every run is headless)\n"
+               "  --frames N         stop after N frames (runs as fast as possible)\n"
+               "  --data-dir DIR     app data folder (saves, preferences); by default\n"
+               "                     $XDG_DATA_HOME/strata, else ~/.local/share/strata, and\n"
+               "                     ./strata-data in the working folder when HOME is not set.\n"
+               "                     One running game at a time may use a folder.\n"
+               "  --resources DIR    data root holding Scenes/ and Resources/\n"
+               "                     (default: ") +
            defaultDataDir() +
            ")\n"
-    "  --input FILE       replay an input script (see docs/architecture.md)\n"
-    "  --log-file FILE    also append every log line to FILE\n"
-    "  --fast             do not pace frames to 30 per second of real time\n"
-    "  --help             show this text\n";
+           "  --input FILE       replay an input script (see docs/architecture.md), e.g.\n"
+           "                     " +
+           defaultDataDir() +
+           "/Input/tour.txt\n"
+           "  --log-file FILE    also append every log line to FILE\n"
+           "  --fast             do not pace frames to 30 per second of real time\n"
+           "  --help             show this text\n"
+           "A headless run takes its input only from --input; without one, nothing taps or presses.\n"
+           "Start-up failures end the run with one line 'strata: ...' and exit status 1.\n";
 }
 
 struct Options {
@@ -54,8 +63,46 @@ struct Options {
 };
 
 int fail(const std::string& reason) {
-    std::fprintf(stderr, "strata: %s\n", reason.c_str());
+    std::fprintf(stderr, "strata: %s\n", Engine::EscapeControlCharacters(reason).c_str());
     return 1;
+}
+
+// A run that cannot go on: the reason goes to the log file and listeners, and once to
+// standard error as the run's last line.
+int failRun(const std::string& reason) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Log::Error(reason);
+    Engine::Log::SetStderrEnabled(true);
+    return fail(reason);
+}
+
+// The log file's folder must exist; the file itself is made.
+bool openLogFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path);
+    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot write the log file " + path + ": the folder " + folder.string() + " does not exist";
+        return false;
+    }
+    if (fs::is_directory(file, ec)) {
+        error = "cannot write the log file " + path + ": it is a folder";
+        return false;
+    }
+    if (!Engine::Log::SetFile(path)) {
+        error = "cannot open the log file " + path;
+        return false;
+    }
+    return true;
+}
+
+// Said once when the UI is up in a run that nothing drives and nothing ends.
+void explainWaitingForInput() {
+    Engine::Log::Warning(
+        "Headless run without an input script: nothing taps or presses, so the game waits here "
+        "(on a first run the intro waits for a tap). Drive it with --input FILE, e.g. --input " +
+        defaultDataDir() + "/Input/tour.txt, limit it with --frames N, or end it with Ctrl+C.");
 }
 
 // Nullopt (with `error`) on a bad command line.
@@ -111,14 +158,20 @@ int main(int argc, char** argv) {
     }
 
     Engine::Log::BindMainThread();
-    if (options->logFile) Engine::Log::SetFile(*options->logFile);
+    if (options->logFile && !openLogFile(*options->logFile, error)) return fail(error);
     if (options->dataDir) {
         std::error_code ec;
         std::filesystem::create_directories(*options->dataDir, ec);
         if (!std::filesystem::is_directory(*options->dataDir, ec))
             return fail("cannot use app data folder " + *options->dataDir);
         Engine::AppData::SetFolder(*options->dataDir);
+    } else {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(Engine::AppData::Folder(), ec))
+            return fail("cannot use app data folder " + Engine::AppData::Folder().string());
     }
+    // Before anything reads or writes the folder.
+    if (!Engine::AppData::Lock(error)) return fail(error);
     Engine::Resources::SetRoot(options->resources ? *options->resources : defaultDataDir());
     if (options->input) {
         auto script = Engine::InputScript::Load(*options->input, &error);
@@ -132,23 +185,26 @@ int main(int argc, char** argv) {
     const std::string mainScene = "MainScene";
     auto scenePath = Engine::Resources::FindScene(mainScene);
     if (!scenePath)
-        return fail("missing scene file " + (Engine::Resources::Root() / "Scenes" / (mainScene + ".json")).string());
-    // The loader logs why a file is refused; the first error becomes the one-line reason.
-    std::string firstError;
-    auto token = Engine::Log::AddListener([&](const std::string& message, const std::string&, Engine::LogType type) {
-        if (firstError.empty() && (type == Engine::LogType::Error || type == Engine::LogType::Exception)) firstError = message;
-    });
-    Engine::Scene* scene = Engine::SceneManager::LoadScene(mainScene);
-    Engine::Log::RemoveListener(token);
-    if (!scene) {
-        std::string reason = "cannot load scene file " + scenePath->string();
-        if (!firstError.empty()) reason += ": " + firstError;
-        return fail(reason);
+        return failRun("missing scene file " + (Engine::Resources::Root() / "Scenes" / (mainScene + ".json")).string());
+    Engine::Scene* scene = Engine::SceneManager::LoadScene(mainScene, &error);
+    if (!scene) return failRun(error);
+
+    if (!options->input && options->frames < 0) {
+        auto token = std::make_shared<Engine::EventToken>(0);
+        *token = Engine::SceneManager::sceneLoaded.Add([token](Engine::Scene* loaded) {
+            if (loaded == nullptr || loaded->name() != "UIScene") return;
+            Engine::SceneManager::sceneLoaded.Remove(*token);
+            explainWaitingForInput();
+        });
     }
 
     // A frame count means a measured or scripted run: no pacing.
     bool paced = !options->fast && options->frames < 0;
     Engine::Runtime::Run(options->frames, paced);
+    const bool failed = Engine::Application::Failed();
+    const std::string reason = Engine::Application::FailureReason();
+    const int exitCode = Engine::Application::ExitCode();
     Engine::Runtime::Reset();
-    return Engine::Application::ExitCode();
+    if (failed) return failRun(reason);
+    return exitCode;
 }

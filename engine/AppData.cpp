@@ -1,6 +1,12 @@
 #include "engine/AppData.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace Engine {
@@ -23,9 +29,39 @@ std::filesystem::path& folder() {
     return f;
 }
 
+// The lock lives as long as the process: the descriptor is never closed.
+int& lockDescriptor() {
+    static int fd = -1;
+    return fd;
+}
+
 }  // namespace
 
 const std::filesystem::path& AppData::Folder() { return folder(); }
+
+bool AppData::Lock(std::string& error) {
+    const std::filesystem::path path = folder() / LockFileName;
+    int& held = lockDescriptor();
+    if (held >= 0) {
+        ::close(held);
+        held = -1;
+    }
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int why = errno;
+        ::close(fd);
+        error = why == EWOULDBLOCK ? "the app data folder " + folder().string() +
+                                         " is in use by another running strata (it holds " + path.string() + ")"
+                                   : "cannot lock " + path.string() + ": " + std::strerror(why);
+        return false;
+    }
+    held = fd;
+    return true;
+}
 
 void AppData::SetFolder(const std::filesystem::path& path) {
     std::error_code ec;

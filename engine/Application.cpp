@@ -17,6 +17,8 @@ struct State {
     bool focused = true;
     bool quitRequested = false;
     int exitCode = 0;
+    bool failed = false;
+    std::string failureReason;
     int targetFrameRate = 30;
     bool screenSleep = true;
     int vSync = 1;
@@ -57,6 +59,18 @@ void Application::Quit(int exitCode) {
     state().exitCode = exitCode;
 }
 bool Application::QuitRequested() { return state().quitRequested; }
+
+void Application::Fail(const std::string& reason) {
+    auto& s = state();
+    if (!s.failed) {
+        s.failed = true;
+        s.failureReason = reason;
+    }
+    s.quitRequested = true;
+    s.exitCode = 1;
+}
+bool Application::Failed() { return state().failed; }
+const std::string& Application::FailureReason() { return state().failureReason; }
 int Application::ExitCode() { return state().exitCode; }
 
 int Application::targetFrameRate() { return state().targetFrameRate; }
@@ -69,14 +83,16 @@ void Application::SetVSyncCount(int count) { state().vSync = count; }
 void Application::InstallSignalHandlers() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // A closed terminal ends the run as a termination request does.
+    std::signal(SIGHUP, onSignal);
 }
 
 void Application::ProcessSignals() {
     int signalNumber = g_signal;
     if (signalNumber == 0) return;
     g_signal = 0;
-    Log::Info(std::string("signal ") + (signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM" : std::to_string(signalNumber)) +
-              ": pausing, then quitting");
+    const char* name = signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM" : signalNumber == SIGHUP ? "SIGHUP" : nullptr;
+    Log::Info(std::string("signal ") + (name ? name : std::to_string(signalNumber)) + ": pausing, then quitting");
     SetPaused(true);
     Quit(0);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Application state: pause and resume, focus, quit request, and the recorded display
-// settings. SIGINT and SIGTERM pause (so the game saves) and then quit, at the start of
-// the next frame.
+// settings. SIGINT, SIGTERM and SIGHUP pause (so the game saves) and then quit, at the start
+// of the next frame; every other end of a run pauses too (see Runtime::Run).
+#include <string>
+
 #include "engine/Event.h"
 
 namespace Engine {
@@ -22,6 +24,12 @@ public:
     static void Quit(int exitCode = 0);
     static bool QuitRequested();
     static int ExitCode();
+    // Ends a run that cannot go on (a start-up failure): quits with exit code 1 and keeps the
+    // first reason for the executable to report. Such a run ends without the pause, so
+    // nothing half-built is saved.
+    static void Fail(const std::string& reason);
+    static bool Failed();
+    static const std::string& FailureReason();
 
     static int targetFrameRate();  // default 30
     static void SetTargetFrameRate(int framesPerSecond);

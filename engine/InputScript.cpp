@@ -1,10 +1,13 @@
 #include "engine/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <system_error>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Numbers.h"
+#include "engine/TextEscape.h"
 #include "engine/Time.h"
 
 namespace Engine {
@@ -22,6 +25,9 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
+// A word of the script as an error message shows it.
+std::string shown(std::string_view word) { return "'" + EscapeControlCharacters(word) + "'"; }
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
@@ -31,6 +37,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
         return std::nullopt;
     };
+    // Editors may start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         ++lineNumber;
         std::size_t end = text.find('\n');
@@ -43,21 +51,22 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         InputCommand command;
         command.line = lineNumber;
         auto frame = Numbers::ParseInt64(w[0]);
-        if (!frame || *frame < 1) return fail("expected a frame number (1 or more), got '" + std::string(w[0]) + "'");
+        if (!frame || *frame < 1) return fail("expected a frame number (1 or more), got " + shown(w[0]));
         command.frame = *frame;
         if (w.size() < 2) return fail("missing command");
         std::string_view name = w[1];
         auto expectArgs = [&](std::size_t n) { return w.size() == n + 2; };
+        // Positions and amounts are finite: "nan" or "inf" would poison every position after them.
         auto number = [&](std::size_t index, float& out) {
             auto v = Numbers::ParseFloat(w[index]);
-            if (!v) return false;
+            if (!v || !std::isfinite(*v)) return false;
             out = *v;
             return true;
         };
 
         if (name == "press" || name == "release" || name == "move") {
             if (!expectArgs(2) || !number(2, command.position.x) || !number(3, command.position.y))
-                return fail("'" + std::string(name) + "' needs x and y");
+                return fail(shown(name) + " needs finite numbers x and y");
             command.kind = name == "press" ? InputCommand::Kind::Press
                          : name == "release" ? InputCommand::Kind::Release
                                              : InputCommand::Kind::Move;
@@ -66,7 +75,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             command.kind = w[2] == "down" ? InputCommand::Kind::KeyDown : InputCommand::Kind::KeyUp;
             command.key = std::string(w[3]);
         } else if (name == "wheel") {
-            if (!expectArgs(1) || !number(2, command.amount)) return fail("'wheel' needs an amount");
+            if (!expectArgs(1) || !number(2, command.amount)) return fail("'wheel' needs a finite amount");
             command.kind = InputCommand::Kind::Wheel;
         } else if (name == "touch") {
             static const std::pair<std::string_view, TouchPhase> phases[] = {{"begin", TouchPhase::Began},
@@ -79,17 +88,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                                       : std::end(phases);
             if (!expectArgs(4) || !finger || *finger < 0 || *finger > 1000 || phase == std::end(phases) ||
                 !number(4, command.position.x) || !number(5, command.position.y))
-                return fail("'touch' needs a finger id, begin, move, end or cancel, and x and y");
+                return fail("'touch' needs a finger id, begin, move, end or cancel, and finite numbers x and y");
             command.kind = InputCommand::Kind::Touch;
             command.fingerId = static_cast<int>(*finger);
             command.touchPhase = phase->second;
         } else if (name == "pause" || name == "resume" || name == "quit") {
-            if (!expectArgs(0)) return fail("'" + std::string(name) + "' takes no arguments");
+            if (!expectArgs(0)) return fail(shown(name) + " takes no arguments");
             command.kind = name == "pause" ? InputCommand::Kind::Pause
                          : name == "resume" ? InputCommand::Kind::Resume
                                             : InputCommand::Kind::Quit;
         } else {
-            return fail("unknown command '" + std::string(name) + "'");
+            return fail("unknown command " + shown(name));
         }
         script.commands.push_back(std::move(command));
     }
@@ -99,6 +108,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = path + " is a folder, not an input script";
+        return std::nullopt;
+    }
     auto text = Files::ReadText(path);
     if (!text) {
         if (error) *error = "cannot read " + path;

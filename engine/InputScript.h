@@ -14,8 +14,8 @@
 //   41 resume
 //   90 quit                 the application quits after this frame
 //
-// Numbers use '.' as decimal mark. Commands of one frame apply in file order; lines need
-// not be sorted by frame.
+// Numbers use '.' as decimal mark and must be finite. Commands of one frame apply in file
+// order; lines need not be sorted by frame. A UTF-8 byte-order mark at the start is skipped.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +40,8 @@ struct InputCommand {
 struct InputScript {
     std::vector<InputCommand> commands;  // sorted by frame, file order within a frame
 
-    // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line.
+    // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line;
+    // words from the script appear in it with control characters escaped.
     static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<InputScript> Load(const std::string& path, std::string* error = nullptr);
 };

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/TextEscape.h"
+
 namespace Engine {
 namespace {
 
@@ -64,6 +66,10 @@ std::size_t colourTag(std::string_view text, std::size_t pos, int rgb[3]) {
     return end + 1 - pos;
 }
 
+// Values in a line (names from saves, text from files) may hold control characters; none
+// but the line breaks and tabs of the game's own multi-line messages reaches an output raw.
+std::string escaped(std::string_view text) { return EscapeControlCharacters(text, "\n\t"); }
+
 }  // namespace
 
 std::string Log::RenderMarkup(std::string_view text, bool ansi) {
@@ -110,7 +116,7 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     auto& s = state();
-    Line line{type, std::string(message), std::string(stackTrace)};
+    Line line{type, escaped(message), escaped(stackTrace)};
     std::vector<std::pair<Token, Listener>> snapshot;
     {
         std::lock_guard lock(s.mutex);
@@ -165,11 +171,13 @@ void Log::DeliverQueued() {
     for (const auto& line : lines) deliver(snapshot, line);
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -1,9 +1,10 @@
 #pragma once
-// The engine log: every line goes to standard error (and an optional file) at once;
-// listeners (the game's log hook) are called on the main thread only. Colour markup in a
-// line ("<color=#ff00ff>DEBUG </color>") reaches the listeners as written; standard error
-// shows it as ANSI colour when it is a terminal (else as plain text), the file as plain text. Lines logged
-// on other threads are queued and handed to the listeners at the start of the next frame.
+// The engine log: every line goes to standard error (and an optional file) at once, its
+// control characters escaped; listeners (the game's log hook) are called on the main thread
+// only. Colour markup in a line ("<color=#ff00ff>DEBUG </color>") reaches the listeners as
+// written; standard error shows it as ANSI colour when it is a terminal (else as plain text),
+// the file as plain text. Lines logged on other threads are queued and handed to the
+// listeners at the start of the next frame.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,8 +35,8 @@ public:
     // Called by the frame loop at the start of every frame.
     static void DeliverQueued();
 
-    // Also append every line to this file (empty: none).
-    static void SetFile(const std::string& path);
+    // Also append every line to this file (empty: none). False when it cannot be opened.
+    static bool SetFile(const std::string& path);
     // Silences standard error (tests that provoke many errors); the file and listeners still get lines.
     static void SetStderrEnabled(bool enabled);
 

@@ -7,6 +7,7 @@
 
 #include "engine/AppData.h"
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ namespace {
 struct Store {
     std::mutex mutex;
     bool loaded = false;
+    // False while a damaged file that could not be set aside is still in the way.
+    bool writable = true;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 
@@ -25,29 +28,50 @@ Store& store() {
 
 std::filesystem::path file() { return AppData::Folder() / "preferences.json"; }
 
+// "preferences.json.damaged", or the first free "preferences.json.damaged-N".
+std::filesystem::path freeAsideName() {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        auto aside = file();
+        aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) || n == 1000) return aside;
+    }
+}
+
+// Keeps the damaged file for inspection instead of overwriting it on the next save.
+void setAside(Store& s) {
+    auto aside = freeAsideName();
+    std::error_code ec;
+    std::filesystem::rename(file(), aside, ec);
+    if (!ec) {
+        Log::Error("Preferences file is damaged and was set aside as " + aside.string());
+        return;
+    }
+    s.writable = false;
+    Log::Error("Preferences file " + file().string() + " is damaged and could not be set aside as " + aside.string() +
+               " (" + ec.message() + "); preferences are not saved in this run");
+}
+
 // Caller holds the lock.
 nlohmann::ordered_json& values(Store& s) {
     if (!s.loaded) {
         s.loaded = true;
+        s.writable = true;
         s.values = nlohmann::ordered_json::object();
         if (auto text = Files::ReadText(file())) {
-            auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-            if (parsed.is_object()) {
+            nlohmann::ordered_json parsed;
+            if (JsonNestingWithinLimit(*text)) parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+            if (parsed.is_object())
                 s.values = std::move(parsed);
-            } else {
-                // Keep the damaged file for inspection instead of overwriting it on the next save.
-                auto aside = file();
-                aside += ".damaged";
-                std::error_code ec;
-                std::filesystem::rename(file(), aside, ec);
-                Log::Error("Preferences file is damaged and was set aside as " + aside.string());
-            }
+            else
+                setAside(s);
         }
     }
     return s.values;
 }
 
 void save(Store& s) {
+    if (!s.writable) return;
     if (!Files::WriteAtomic(file(), s.values.dump())) Log::Error("Could not save preferences to " + file().string());
 }
 

@@ -96,6 +96,11 @@ void Runtime::Run(std::int64_t maxFrames, bool paced) {
         }
     }
     Log::DeliverQueued();
+    // However the run ends (a quit request, the frame limit, a signal, a closed window), the
+    // application is paused first, as a phone pauses an app before it ends it, so the game
+    // saves. A failed run has nothing sound to save.
+    if (!Application::Failed()) Application::SetPaused(true);
+    Log::DeliverQueued();
     Application::quitting().RaiseGuarded("application quitting event");
 }
 

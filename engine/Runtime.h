@@ -23,7 +23,8 @@ public:
     // One frame.
     static void Step();
     // Steps until the application quits, or `maxFrames` frames ran (negative: no limit).
-    // When `paced`, frames are spread over wall-clock time at the target frame rate.
+    // When `paced`, frames are spread over wall-clock time at the target frame rate. At the
+    // end the application is paused (unless it failed), then `quitting` is raised.
     static void Run(std::int64_t maxFrames, bool paced);
 
     // The fixed step of the headless clock (default 1/30 s).

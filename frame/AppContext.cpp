@@ -100,7 +100,7 @@ void AppContext::OnDestroy() {
 }
 
 void AppContext::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (!paused || Engine::Application::Failed()) return;
     StandIn::SetSheduledNotifications();
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.

@@ -1,11 +1,6 @@
 // Feeds arbitrary bytes to the game data loader. A malformed document must end in
 // DefinitionsLoadError and nothing else; a document that loads must answer its lookups.
-//
-//   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSTRATA_FUZZ=ON \
-//         -DSTRATA_SANITIZE=address,undefined -DSTRATA_TESTS=OFF -DSTRATA_BENCH=OFF
-//   cmake --build build/fuzz --target definitions_fuzzer
-//   build/fuzz/fuzz/definitions_fuzzer -dict=fuzz/definitions.dict corpus/ tests/fixtures/definitions \
-//         tests/fixtures/definitions/bad data/Resources/Definitions
+// (How to build and run the fuzzers: fuzz/CMakeLists.txt.)
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>

@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the threaded save tests under ThreadSanitizer, then the whole
-# test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# test suite (with the fuzz targets' corpus replays) under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Benchmarks are not built here: they are measured in Release.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
 jobs=$(nproc)
+
+stage_start=0
+begin() {
+  stage_start=$SECONDS
+  echo "== test.sh: $1 ..."
+}
+end() { echo "== test.sh: $1 done ($((SECONDS - stage_start)) s)"; }
+
+begin "setup (Debian packages)"
+"$root/scripts/setup.sh"
+end "setup"
 
 # The threaded save tests under ThreadSanitizer, in a build of their own. Only the
 # frame tests are built, and only the save suites that run threads are run.
+begin "ThreadSanitizer build (frame tests)"
 cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DSTRATA_SANITIZE=thread -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build "$root/build/tsan" -j "$jobs" --target frame_tests
+end "ThreadSanitizer build"
+begin "ThreadSanitizer run (threaded save tests)"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   "$root/build/tsan/tests/frame_tests" --gtest_filter='SaveThreads.*'
+end "ThreadSanitizer run"
 
 # Everything under AddressSanitizer and UndefinedBehaviorSanitizer; CTest reports last.
+begin "AddressSanitizer+UndefinedBehaviorSanitizer build (everything but benchmarks)"
 cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DSTRATA_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+      -DSTRATA_SANITIZE=address,undefined -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build "$root/build/asan" -j "$jobs"
+end "AddressSanitizer+UndefinedBehaviorSanitizer build"
+begin "test suite and fuzz corpus replays (CTest)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build/asan" && ctest --output-on-failure -j "$jobs")
+end "test suite and fuzz corpus replays"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -202,13 +203,23 @@ const ObjectEntry* SceneDocument::Find(std::int64_t id) const {
     return it == byId.end() ? nullptr : &objects[it->second];
 }
 
-SceneDocument SceneDocument::FromJson(const Json& json, const std::string& file) { return Parser(file).Run(json); }
+SceneDocument SceneDocument::FromJson(const Json& json, const std::string& file) {
+    try {
+        return Parser(file).Run(json);
+    } catch (const Json::exception& e) {
+        throw SceneLoadError(file, "", "", e.what());
+    }
+}
 
 SceneDocument SceneDocument::Parse(const std::string& text, const std::string& file) {
+    if (!JsonNestingWithinLimit(text))
+        throw SceneLoadError(file, "", "",
+                             "malformed JSON: nested deeper than " + std::to_string(MaxJsonNesting) + " levels");
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers beyond what a double holds (1e999).
         throw SceneLoadError(file, "", "", std::string("malformed JSON: ") + e.what());
     }
     return FromJson(json, file);

@@ -90,8 +90,13 @@ Scene* createScene(const SceneDocument& doc, std::string_view key) {
     return scene;
 }
 
-void logFailure(std::string_view key, const std::exception& e) {
-    Log::Error("Cannot load scene '" + std::string(key) + "': " + e.what());
+std::string failureText(std::string_view key, const std::exception& e) {
+    return "Cannot load scene '" + std::string(key) + "': " + e.what();
+}
+
+void fail(Pending& p, const std::exception& e) {
+    p.operation->SetError(failureText(p.key, e));
+    if (!p.operation->errorTakenOver()) Log::Error(p.operation->error());
 }
 
 void finishUnload(Pending& p) {
@@ -122,7 +127,7 @@ bool step(Pending& p) {
         try {
             p.document = readScene(p.key);
         } catch (const std::exception& e) {
-            logFailure(p.key, e);
+            fail(p, e);
             p.operation->Complete();
             return true;
         }
@@ -134,7 +139,7 @@ bool step(Pending& p) {
     try {
         scene = createScene(*p.document, p.key);
     } catch (const std::exception& e) {
-        logFailure(p.key, e);
+        fail(p, e);
     }
     if (scene != nullptr) SceneManager::sceneLoaded.RaiseGuarded("sceneLoaded listener", scene);
     p.operation->Complete();
@@ -167,13 +172,16 @@ void enqueue(Pending p) {
 
 }  // namespace
 
-Scene* SceneManager::LoadScene(std::string_view key) {
+Scene* SceneManager::LoadScene(std::string_view key, std::string* error) {
     Scene* scene = nullptr;
     try {
         SceneDocument doc = readScene(key);
         scene = createScene(doc, key);
     } catch (const std::exception& e) {
-        logFailure(key, e);
+        if (error)
+            *error = failureText(key, e);
+        else
+            Log::Error(failureText(key, e));
         return nullptr;
     }
     sceneLoaded.RaiseGuarded("sceneLoaded listener", scene);

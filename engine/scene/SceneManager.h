@@ -17,10 +17,12 @@ namespace Engine {
 class SceneManager {
 public:
     // Created and woken at once (Start comes with the next frame); nullptr when the key is
-    // refused, the file is missing or bad (logged; nothing of it is created).
-    static Scene* LoadScene(std::string_view key);
+    // refused, the file is missing or bad (nothing of it is created). The reason is logged,
+    // or given to `error` instead when that is set.
+    static Scene* LoadScene(std::string_view key, std::string* error = nullptr);
     // Progress 0 -> 0.5 (file read and checked, on the next frame) -> done (scene created and
-    // woken, sceneLoaded raised, a frame later). A failed load completes without a scene.
+    // woken, sceneLoaded raised, a frame later). A failed load completes without a scene and
+    // with its error set (logged unless the requester took the report over).
     static AsyncOperationPtr LoadSceneAsync(std::string_view key);
     // On a later frame every object gets OnDisable and OnDestroy, sceneUnloaded is raised
     // and the scene leaves the list. nullptr (logged) when the scene is not loaded.

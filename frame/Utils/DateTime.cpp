@@ -210,11 +210,13 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     if (pos != text.size()) return std::nullopt;
     auto value = FromParts(year, month, day, hour, minute, second, fraction, kind);
     if (!value) return std::nullopt;
-    if (kind == DateTimeKind::Local) {
-        std::int64_t utc = value->Ticks - offsetSeconds * TicksPerSecond;
-        std::int64_t local = utc + localOffsetSeconds(utc) * TicksPerSecond;
-        if (local < 0 || local > MaxTicks) return std::nullopt;
-        value->Ticks = local;
-    }
+    if (kind == DateTimeKind::Local) return LocalFromUtc(value->Ticks - offsetSeconds * TicksPerSecond);
     return value;
+}
+
+std::optional<DateTime> DateTime::LocalFromUtc(std::int64_t utcTicks) {
+    if (utcTicks < 0 || utcTicks > MaxTicks) return std::nullopt;
+    std::int64_t local = utcTicks + localOffsetSeconds(utcTicks) * TicksPerSecond;
+    if (local < 0 || local > MaxTicks) return std::nullopt;
+    return DateTime(local, DateTimeKind::Local);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A date and time in 100-nanosecond ticks from 0001-01-01 00:00:00, with the kind of clock it
-// belongs to. The save files hold it as ISO 8601 text; the kind shows as its zone mark
+// The game's date type: 100-nanosecond ticks from 0001-01-01 00:00:00 up to 9999-12-31, with
+// the kind of clock it belongs to. Every date the game holds (save records, game data, the
+// server clock) is one of these. The save files hold it as ISO 8601 text; the kind shows as its zone mark
 // ("Z" for UTC, the local offset for local, nothing for unspecified).
 #include <compare>
 #include <cstdint>
@@ -44,6 +45,8 @@ struct DateTime {
     std::string ToIsoString() const;
     // Reads the form above; a zone offset makes a local time (converted to this device's zone).
     static std::optional<DateTime> ParseIso(std::string_view text);
+    // The local time of this device at a UTC instant (kind Local); nothing outside the range.
+    static std::optional<DateTime> LocalFromUtc(std::int64_t utcTicks);
 
     // Dates compare by their ticks alone, whatever their kind.
     friend constexpr bool operator==(const DateTime& a, const DateTime& b) { return a.Ticks == b.Ticks; }

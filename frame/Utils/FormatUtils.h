@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Time.h"
+#include "frame/Utils/DateTime.h"
 
 namespace Utils {
 
@@ -18,12 +18,20 @@ public:
     // Only the non-zero hours, minutes and seconds ("1h 3s"); days are not shown.
     static std::string FormatTimeValidOnly(Duration duration);
 
-    // Surrounding white space and a leading sign are allowed; nothing else may follow the number.
+    // The invariant culture's float style: surrounding white space, a leading sign, a decimal
+    // point and an exponent; "Infinity", "-Infinity" and "NaN" (any case). A value beyond the
+    // float range reads as infinity, one too small for it as zero. Never throws.
     static bool TryParseFloat(std::string_view text, float& value);
+    // Surrounding white space and a leading sign; decimal digits only.
     static bool TryParseInt(std::string_view text, int& value);
-    // "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy HH:mm:ss" or
-    // "MM/dd/yyyy", read as UTC.
-    static bool TryParseDateTime(std::string_view text, Engine::UtcTimePoint& value);
+    // The invariant culture's date and time forms, without styles: a date as "yyyy-M-d",
+    // "yyyy/M/d", "M/d/yyyy", "MMMM d, yyyy" or "d MMMM yyyy" (English month names, full or
+    // abbreviated; a leading day name is allowed), a time as "H:mm", "H:mm:ss" or
+    // "H:mm:ss.fffffff" with an optional AM or PM, joined by a space (or "T" after an ISO date).
+    // A date alone is midnight, a time alone is on today's date; both have an unspecified kind.
+    // A zone ("Z", "GMT", "+02:00", "-05") converts the time to this device's local time (kind
+    // Local).
+    static bool TryParseDateTime(std::string_view text, DateTime& value);
 };
 
 }  // namespace Utils

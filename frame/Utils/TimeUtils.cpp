@@ -1,39 +1,37 @@
 #include "frame/Utils/TimeUtils.h"
 
-#include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 namespace Utils {
-namespace {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t EpochTicks = 621'355'968'000'000'000;
-
-}  // namespace
-
-Engine::UtcTimePoint TimeUtils::UnixTimeStampToDateTime(double seconds) {
-    auto offset = std::chrono::duration_cast<Engine::UtcTimePoint::duration>(std::chrono::duration<double>(seconds));
-    return Engine::UtcTimePoint() + offset;
+DateTime TimeUtils::UnixTimeStampToDateTime(double seconds, DateTimeKind kind) {
+    auto outside = [] {
+        return std::out_of_range("UnixTimeStampToDateTime: the date would lie outside 0001-01-01 .. 9999-12-31");
+    };
+    // Whole seconds and the fraction apart, so a tick is not lost to the double's precision.
+    constexpr double span = static_cast<double>(DateTime::MaxTicks / DateTime::TicksPerSecond) + 1.0;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > span) throw outside();
+    double whole = std::trunc(seconds);
+    std::int64_t ticks = static_cast<std::int64_t>(whole) * DateTime::TicksPerSecond +
+                         static_cast<std::int64_t>(std::nearbyint((seconds - whole) * DateTime::TicksPerSecond)) +
+                         DateTime::UnixEpochTicks;
+    if (ticks < 0 || ticks > DateTime::MaxTicks) throw outside();
+    return DateTime(ticks, kind);
 }
 
-double TimeUtils::DateTimeToUnixTimeStamp(Engine::UtcTimePoint time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
+double TimeUtils::DateTimeToUnixTimeStamp(const DateTime& time, DateTimeKind) {
+    std::int64_t ticks = time.Ticks - DateTime::UnixEpochTicks;
+    return static_cast<double>(ticks / DateTime::TicksPerSecond) +
+           static_cast<double>(ticks % DateTime::TicksPerSecond) / DateTime::TicksPerSecond;
 }
 
-Engine::UtcTimePoint DateTimeExtensions::Truncate(Engine::UtcTimePoint date, std::int64_t resolution) {
+DateTime DateTimeExtensions::Truncate(const DateTime& date, std::int64_t resolution) {
     if (resolution <= 0) throw std::invalid_argument("Truncate needs a resolution above 0");
-    auto sinceEpoch = date.time_since_epoch();
-    auto ticks = std::chrono::duration_cast<Ticks>(sinceEpoch);
-    // Ticks of the time point itself, sub-tick rest included in what is dropped.
-    std::int64_t total = ticks.count() + EpochTicks;
-    std::int64_t rest = total % resolution;
-    if (rest < 0) rest += resolution;
-    auto kept = Ticks(ticks.count() - rest);
-    return Engine::UtcTimePoint(std::chrono::duration_cast<Engine::UtcTimePoint::duration>(kept));
+    return DateTime(date.Ticks - date.Ticks % resolution, date.Kind);
 }
 
-Engine::UtcTimePoint DateTimeExtensions::TruncateToSeconds(Engine::UtcTimePoint date) {
+DateTime DateTimeExtensions::TruncateToSeconds(const DateTime& date) {
     return Truncate(date, TicksPerSecond);
 }
 

@@ -1,25 +1,28 @@
 #pragma once
-// Unix time stamps and truncation of time points to a tick resolution (one tick is 100 ns,
-// counted from 0001-01-01 as the game data and the save files count them).
+// Unix time stamps and truncation of dates to a tick resolution, on the game's date type (one
+// tick is 100 ns, counted from 0001-01-01 as the game data and the save files count them).
 #include <cstdint>
 
-#include "engine/Time.h"
+#include "frame/Utils/DateTime.h"
 
 namespace Utils {
 
 class TimeUtils {
 public:
-    static Engine::UtcTimePoint UnixTimeStampToDateTime(double seconds);
-    static double DateTimeToUnixTimeStamp(Engine::UtcTimePoint time);
+    // 1970-01-01 00:00:00 of the given kind plus the seconds (to the nearest tick). A result
+    // outside 0001-01-01 .. 9999-12-31, or seconds that are not finite, throw std::out_of_range.
+    static DateTime UnixTimeStampToDateTime(double seconds, DateTimeKind kind);
+    // Seconds from 1970-01-01 00:00:00 of the given kind to the date; kinds are not converted.
+    static double DateTimeToUnixTimeStamp(const DateTime& time, DateTimeKind kind);
 };
 
 class DateTimeExtensions {
 public:
-    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerSecond = DateTime::TicksPerSecond;
 
-    // The time point minus the remainder of its tick count divided by `resolution` ticks.
-    static Engine::UtcTimePoint Truncate(Engine::UtcTimePoint date, std::int64_t resolution);
-    static Engine::UtcTimePoint TruncateToSeconds(Engine::UtcTimePoint date);
+    // A date of the same kind whose ticks lose the remainder of a division by `resolution`.
+    static DateTime Truncate(const DateTime& date, std::int64_t resolution);
+    static DateTime TruncateToSeconds(const DateTime& date);
 };
 
 }  // namespace Utils

@@ -1,15 +1,23 @@
 #pragma once
 // What the save loader's new-game contents read of the game data, answered by the loaded
 // definitions.
+#include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/Definitions.h"
+#include "gamestate/definitions/ValueParsers.h"
 #include "gamestate/records/ISessionDefinitions.h"
 
 class GameDataSessionDefinitions : public ISessionDefinitions {
 public:
     explicit GameDataSessionDefinitions(const Definition::Definitions& definitions) : _definitions(definitions) {}
 
+    // Strict: a new game never starts with the -1 the tolerant reader gives for a bad value.
     std::int32_t EnergyOnStartup() const override {
-        return _definitions.GetConfigDefinition(Definition::ConfigDefinition::CONFIG_ENERGY_ON_STARTUP).GetIntValue();
+        const auto& setting = _definitions.GetConfigDefinition(Definition::ConfigDefinition::CONFIG_ENERGY_ON_STARTUP);
+        std::int32_t value = 0;
+        if (!Definition::Values::TryParseInt(setting.Value, value))
+            throw Definition::ValueFormatError("setting '" + setting.Id + "' in table 'config' is not an integer: '" +
+                                               setting.Value + "'");
+        return value;
     }
     std::vector<QuestlineEntry> Questlines() const override {
         std::vector<QuestlineEntry> out;

@@ -83,12 +83,12 @@ Color RecordElement::Colour(const char* name) const {
     return withAttribute(name, [&] { return Values::ParseColor(text); });
 }
 
-Engine::UtcTimePoint RecordElement::Date(const char* name) const {
+DateTime RecordElement::Date(const char* name) const {
     auto text = Raw(name);
     return withAttribute(name, [&] { return Values::ParseDate(text); });
 }
 
-Engine::UtcTimePoint RecordElement::TolerantDate(const char* name) const {
+DateTime RecordElement::TolerantDate(const char* name) const {
     std::string_view text = Raw(name);
     try {
         return Values::ParseDate(text);
@@ -103,7 +103,7 @@ void FieldReader::operator()(const char* name, std::int32_t& value, FieldEncodin
     value = encoding == FieldEncoding::RoundedReal ? _e.RoundedReal(name) : _e.IntOrEmpty(name);
 }
 
-void FieldReader::operator()(const char* name, Engine::UtcTimePoint& value, FieldEncoding) const {
+void FieldReader::operator()(const char* name, DateTime& value, FieldEncoding) const {
     value = _e.TolerantDate(name);
 }
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Time.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
 namespace Definition {
@@ -30,9 +30,9 @@ public:
     std::vector<MaterialPair> Pairs(const char* idName, const char* amountName) const;
     MaterialPair Pair(const char* idName, const char* amountName) const;
     Color Colour(const char* name) const;
-    Engine::UtcTimePoint Date(const char* name) const;
+    DateTime Date(const char* name) const;
     // A present but unreadable date is logged and reads as the earliest date.
-    Engine::UtcTimePoint TolerantDate(const char* name) const;
+    DateTime TolerantDate(const char* name) const;
 
     template <class E>
     E Enum(const char* name) const {
@@ -75,13 +75,13 @@ public:
             value = _e.TextList(name);
         else if constexpr (std::is_same_v<T, Color>)
             value = _e.Colour(name);
-        else if constexpr (std::is_same_v<T, Engine::UtcTimePoint>)
+        else if constexpr (std::is_same_v<T, DateTime>)
             value = _e.Date(name);
         else
             static_assert(sizeof(T) == 0, "no game data encoding for this field type");
     }
     void operator()(const char* name, std::int32_t& value, FieldEncoding encoding) const;
-    void operator()(const char* name, Engine::UtcTimePoint& value, FieldEncoding encoding) const;
+    void operator()(const char* name, DateTime& value, FieldEncoding encoding) const;
     void operator()(const char* idName, const char* amountName, std::vector<MaterialPair>& value) const {
         value = _e.Pairs(idName, amountName);
     }

@@ -1,7 +1,6 @@
 #include "gamestate/definitions/ValueParsers.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -249,32 +248,17 @@ Color ParseColor(std::string_view text) {
     }
 }
 
-Engine::UtcTimePoint ParseDate(std::string_view text) {
+DateTime ParseDate(std::string_view text) {
     static constexpr std::string_view form = "dddd-dd-dd dd:dd:dd";
     bool shaped = text.size() == form.size();
     for (std::size_t i = 0; shaped && i < form.size(); ++i)
         shaped = form[i] == 'd' ? isDigit(text[i]) : text[i] == form[i];
     if (!shaped) throw ValueFormatError(quoted(text) + " does not have the form yyyy-MM-dd HH:mm:ss");
-
-    using namespace std::chrono;
-    int y = digitsAt(text, 0, 4);
-    unsigned mo = static_cast<unsigned>(digitsAt(text, 5, 2));
-    unsigned d = static_cast<unsigned>(digitsAt(text, 8, 2));
-    int h = digitsAt(text, 11, 2);
-    int mi = digitsAt(text, 14, 2);
-    int s = digitsAt(text, 17, 2);
-    year_month_day date{year{y}, month{mo}, day{d}};
-    if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59)
-        throw ValueFormatError(quoted(text) + " is not a valid date and time");
-
-    // Whole seconds since the epoch fit easily; the clock's own range (nanoseconds) does not.
-    std::int64_t seconds = static_cast<std::int64_t>(sys_days(date).time_since_epoch().count()) * 86400 +
-                           h * 3600 + mi * 60 + s;
-    constexpr std::int64_t clockMin = duration_cast<std::chrono::seconds>(Engine::UtcTimePoint::min().time_since_epoch()).count();
-    constexpr std::int64_t clockMax = duration_cast<std::chrono::seconds>(Engine::UtcTimePoint::max().time_since_epoch()).count();
-    if (seconds <= clockMin) return Engine::UtcTimePoint::min();
-    if (seconds >= clockMax) return Engine::UtcTimePoint::max();
-    return Engine::UtcTimePoint(duration_cast<Engine::UtcTimePoint::duration>(std::chrono::seconds(seconds)));
+    auto date = DateTime::FromParts(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2),
+                                            digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2), 0,
+                                            DateTimeKind::Unspecified);
+    if (!date) throw ValueFormatError(quoted(text) + " is not a valid date and time");
+    return *date;
 }
 
 }  // namespace Definition::Values

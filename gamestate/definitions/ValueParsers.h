@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Time.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
@@ -43,9 +43,10 @@ MaterialPair ParsePair(std::string_view ids, std::string_view amounts);
 // Hex colour "#RRGGBB" or "#RRGGBBAA"; texts shorter than six characters give magenta.
 Color ParseColor(std::string_view text);
 
-// Exactly "yyyy-MM-dd HH:mm:ss". Dates beyond the clock's range are clamped to its ends.
-Engine::UtcTimePoint ParseDate(std::string_view text);
-// The earliest time the game clock can hold.
-constexpr Engine::UtcTimePoint EarliestDate() { return Engine::UtcTimePoint::min(); }
+// Exactly "yyyy-MM-dd HH:mm:ss", any date from 0001-01-01 to 9999-12-31: a date without time
+// zone (kind unspecified), compared as it is with the game clock.
+DateTime ParseDate(std::string_view text);
+// The earliest date the game's date type holds.
+constexpr DateTime EarliestDate() { return DateTime::MinValue(); }
 
 }  // namespace Definition::Values

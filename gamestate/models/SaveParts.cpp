@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "engine/TextEscape.h"
 #include "frame/DebugLog.h"
 #include "gamestate/records/SessionJson.h"
 
@@ -44,7 +45,7 @@ bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
         auto level = std::make_shared<LevelSession>();
         if (!readRecord(files, levels / name, shown, *level, error)) return false;
         if (!IsSafeLevelFileName(level->LevelName)) {
-            logError("Refused level '" + level->LevelName.value_or("null") + "' read from '" + shown +
+            logError("Refused level '" + Engine::EscapeControlCharacters(level->LevelName.value_or("null")) + "' read from '" + shown +
                      "': not a usable file name");
             continue;
         }
@@ -112,7 +113,7 @@ SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config) 
             for (const auto& name : config.OnlylevelsToSave) wanted = wanted || name == *level->LevelName;
         if (!wanted) continue;
         if (!IsSafeLevelFileName(level->LevelName)) {
-            logError("Refused to save level '" + level->LevelName.value_or("null") + "': not a usable file name");
+            logError("Refused to save level '" + Engine::EscapeControlCharacters(level->LevelName.value_or("null")) + "': not a usable file name");
             continue;
         }
         snapshot.Levels.push_back({*level->LevelName, RecordJson::ToText(*level)});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "engine/JsonLimits.h"
 
 #include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
@@ -302,6 +303,9 @@ std::string ToText(const T& record) {
 }
 
 inline Json ParseText(std::string_view text) {
+    // Far deeper than any record is written, and deep enough to overflow the stack.
+    if (!Engine::JsonNestingWithinLimit(text))
+        throw FormatError("not JSON: nested deeper than " + std::to_string(Engine::MaxJsonNesting) + " levels");
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -42,23 +45,50 @@ TEST(InputScriptTest, ParsesEveryCommandAndSortsByFrameKeepingFileOrder) {
     EXPECT_EQ(script->commands[2].key, "Space");
 }
 
+TEST(InputScriptTest, AUtf8ByteOrderMarkAtTheStartIsSkipped) {
+    std::string error;
+    auto script = InputScript::Parse("\xEF\xBB\xBF# made by an editor\n3 press 1 2\n4 quit\n", &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands.size(), 2u);
+    EXPECT_EQ(script->commands[0].frame, 3);
+    script = InputScript::Parse("\xEF\xBB\xBF" "5 quit", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->commands.at(0).frame, 5);
+}
+
+TEST(InputScriptTest, AFolderIsRefusedAsAScript) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(std::filesystem::temp_directory_path().string(), &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is a folder, not an input script"));
+}
+
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
     struct Case {
-        const char* text;
+        std::string_view text;
         const char* error;
     } cases[] = {
         {"1 jump", "line 1: unknown command 'jump'"},
         {"\nx press 1 2", "line 2: expected a frame number (1 or more), got 'x'"},
         {"0 quit", "line 1: expected a frame number (1 or more), got '0'"},
-        {"1 press 1", "line 1: 'press' needs x and y"},
-        {"1 move 1,5 2", "line 1: 'move' needs x and y"},
+        {"1 press 1", "line 1: 'press' needs finite numbers x and y"},
+        {"1 move 1,5 2", "line 1: 'move' needs finite numbers x and y"},
+        {"1 press nan 2", "line 1: 'press' needs finite numbers x and y"},
+        {"1 press 1 2\n2 release inf 2", "line 2: 'release' needs finite numbers x and y"},
+        {"3 move -inf 2", "line 1: 'move' needs finite numbers x and y"},
         {"1 key sideways a", "line 1: 'key' needs down or up and a key name"},
-        {"1 wheel", "line 1: 'wheel' needs an amount"},
+        {"1 wheel", "line 1: 'wheel' needs a finite amount"},
+        {"1 wheel NaN", "line 1: 'wheel' needs a finite amount"},
         {"1 quit now", "line 1: 'quit' takes no arguments"},
         {"7", "line 1: missing command"},
-        {"1 touch 1 tap 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
-        {"1 touch -1 begin 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
-        {"1 touch 1 begin 2", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and x and y"},
+        {"1 touch 1 tap 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and finite numbers x and y"},
+        {"1 touch -1 begin 2 3", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and finite numbers x and y"},
+        {"1 touch 1 begin 2", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and finite numbers x and y"},
+        {"1 touch 1 begin 2 inf", "line 1: 'touch' needs a finger id, begin, move, end or cancel, and finite numbers x and y"},
+        // Bytes of a binary file are shown escaped, never raw.
+        {"1 \x01\x1b[2J\xff", "line 1: unknown command '\\x01\\x1b[2J\\xff'"},
+        {std::string_view("\x7f\0ELF", 5), "line 1: expected a frame number (1 or more), got '\\x7f\\x00ELF'"},
+        // A byte-order mark is skipped only at the start of the file.
+        {"1 quit\n\xEF\xBB\xBF" "2 quit", "line 2: expected a frame number (1 or more), got '\xEF\xBB\xBF" "2'"},
     };
     for (auto c : cases) {
         std::string error;
@@ -123,7 +153,39 @@ TEST_F(InputReplayTest, AScriptDrivesPointerKeysWheelAndTheApplication) {
     EXPECT_TRUE(Engine::Application::isPaused());
     Engine::Runtime::Run(-1, false);  // runs until the script quits
     EXPECT_EQ(Engine::Time::frameCount, 10);
-    EXPECT_THAT(pauses, ::testing::ElementsAre(true, false));
+    // The script's quit ends the run through the pause, as every end of a run does.
+    EXPECT_THAT(pauses, ::testing::ElementsAre(true, false, true));
+}
+
+TEST_F(InputReplayTest, EveryEndOfARunPausesFirstUnlessTheRunFailed) {
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        std::int64_t frames;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"the frame limit", [] {}, 3, {"pause", "quitting"}},
+        {"a quit request", [] { Engine::Application::Quit(0); }, -1, {"pause", "quitting"}},
+        {"a hang-up", [] { Engine::Application::SimulateSignal(SIGHUP); }, 100, {"pause", "quitting"}},
+        {"a signal while paused", [] {
+             Engine::Application::SetPaused(true);
+             Engine::Application::SimulateSignal(SIGINT);
+         }, 100, {"pause", "quitting"}},
+        {"a failure", [] { Engine::Application::Fail("Scenes/UIScene.json: broken"); }, -1, {"quitting"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Runtime::Reset();
+        std::vector<std::string> order;
+        Engine::Application::pauseChanged().Add([&](bool p) { order.push_back(p ? "pause" : "resume"); });
+        Engine::Application::quitting().Add([&] { order.push_back("quitting"); });
+        c.end();
+        Engine::Runtime::Run(c.frames, false);
+        EXPECT_EQ(order, c.order);
+    }
+    EXPECT_TRUE(Engine::Application::Failed());
+    EXPECT_EQ(Engine::Application::ExitCode(), 1);
+    EXPECT_EQ(Engine::Application::FailureReason(), "Scenes/UIScene.json: broken");
 }
 
 TEST_F(InputReplayTest, ATerminationSignalPausesThenQuits) {

@@ -4,14 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Device.h"
 #include "engine/Event.h"
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/TextEscape.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace EngineTest {
@@ -177,6 +184,116 @@ TEST_F(ServicesTest, PreferencesSurviveARestartAndStayPerFolder) {
     EXPECT_FALSE(Engine::Preferences::HasKey("level"));
     Engine::AppData::SetFolder(previous);
     Engine::Preferences::Reload();
+}
+
+TEST_F(ServicesTest, ADamagedPreferencesFileIsSetAsideUnderAFreeNameOrKeptAndReported) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path);
+    std::vector<std::string> errors;
+    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Error) errors.push_back(m);
+    });
+    Engine::Log::SetStderrEnabled(false);
+    const auto file = temp.path / "preferences.json";
+    auto damage = [&](const std::string& text) {
+        std::ofstream(file) << text;
+        Engine::Preferences::Reload();
+        errors.clear();
+        return Engine::Preferences::GetInt("level", -1);
+    };
+    // The issue's case: a folder of the first name is in the way.
+    std::filesystem::create_directories(temp.path / "preferences.json.damaged" / "full");
+    EXPECT_EQ(damage("{oops"), -1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp.path / "preferences.json.damaged-2"));
+    std::filesystem::remove_all(temp.path / "preferences.json.damaged");
+    std::filesystem::remove_all(temp.path / "preferences.json.damaged-2");
+    // Deep nesting would overflow the stack inside the parser; it is damage like any other.
+    EXPECT_EQ(damage("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"b\":1}"), -1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp.path / "preferences.json.damaged"));
+    EXPECT_EQ(damage("{broken"), -1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp.path / "preferences.json.damaged-2")) << "the first one is kept";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("set aside as " + (temp.path / "preferences.json.damaged-2").string()));
+
+    // A set-aside that fails is reported, and the damaged file is not overwritten by a save.
+    std::filesystem::remove_all(temp.path);
+    std::filesystem::create_directories(temp.path);
+    Engine::AppData::SetFolder(temp.path);
+    std::filesystem::create_directories(temp.path / "preferences.json.damaged" / "full");
+    for (int n = 2; n <= 1000; ++n)
+        std::filesystem::create_directories(temp.path / ("preferences.json.damaged-" + std::to_string(n)) / "full");
+    EXPECT_EQ(damage("[1, 2"), -1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("could not be set aside"));
+    Engine::Preferences::SetInt("level", 3);
+    EXPECT_EQ(Engine::Files::ReadText(file), "[1, 2");
+
+    Engine::Log::SetStderrEnabled(true);
+    Engine::Log::RemoveListener(token);
+    Engine::AppData::SetFolder(previous);
+    Engine::Preferences::Reload();
+}
+
+TEST_F(ServicesTest, TheAppDataFolderIsHeldByOneProcessAtATime) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path);
+    std::string error;
+    ASSERT_TRUE(Engine::AppData::Lock(error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(temp.path / Engine::AppData::LockFileName));
+    // Another process: a child tries the same folder.
+    pid_t child = fork();
+    if (child == 0) {
+        std::string childError;
+        bool locked = Engine::AppData::Lock(childError);
+        _exit(!locked && childError.find("is in use by another running strata") != std::string::npos ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second process must be refused";
+    Engine::AppData::SetFolder(previous);
+}
+
+TEST(TextEscapeTest, ControlCharactersAndBrokenUtf8AreEscapedAndTheRestKept) {
+    struct Case {
+        std::string_view in;
+        const char* out;
+    } cases[] = {
+        {"demo_01", "demo_01"},
+        {std::string_view("a\0b", 3), "a\\x00b"},
+        {"line\nbreak\r\t\x1b[31m\x7f", "line\\x0abreak\\x0d\\x09\\x1b[31m\\x7f"},
+        {"caf\xc3\xa9 \xe2\x96\x92 \xf0\x9f\x99\x82", "caf\xc3\xa9 \xe2\x96\x92 \xf0\x9f\x99\x82"},
+        {"\xff\xc3(\xe2\x82\xc0\x80\xed\xa0\x80", "\\xff\\xc3(\\xe2\\x82\\xc0\\x80\\xed\\xa0\\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Engine::EscapeControlCharacters(c.in), c.out) << c.out;
+    EXPECT_EQ(Engine::EscapeControlCharacters(std::string_view("a\nb\tc\0", 6), "\n\t"), "a\nb\tc\\x00");
+}
+
+TEST(JsonLimitsTest, NestingIsCountedOutsideStringsAndTheScanStopsPastTheLimit) {
+    EXPECT_EQ(Engine::JsonNestingDepth(R"({"a": [1, {"b": []}], "c": {}})"), 4u);
+    EXPECT_EQ(Engine::JsonNestingDepth(R"({"a": "[[[[{{{\"[[["})"), 1u);
+    EXPECT_EQ(Engine::JsonNestingDepth("12"), 0u);
+    EXPECT_EQ(Engine::JsonNestingDepth(std::string(10, '['), 4), 5u);
+    EXPECT_TRUE(Engine::JsonNestingWithinLimit(std::string(256, '[') + std::string(256, ']')));
+    EXPECT_FALSE(Engine::JsonNestingWithinLimit(std::string(257, '[')));
+}
+
+TEST_F(ServicesTest, LoggedValuesReachEveryOutputWithTheirControlCharactersEscaped) {
+    TempFolder temp;
+    std::vector<std::string> seen;
+    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType) { seen.push_back(m); });
+    Engine::Log::SetStderrEnabled(false);
+    ASSERT_TRUE(Engine::Log::SetFile((temp.path / "log.txt").string()));
+    Engine::Log::Error(std::string_view("level '\0a\x1b[2J' refused", 22));
+    Engine::Log::Info("grid\n##\n..");
+    Engine::Log::SetFile("");
+    Engine::Log::SetStderrEnabled(true);
+    Engine::Log::RemoveListener(token);
+    EXPECT_THAT(seen, ElementsAre("level '\\x00a\\x1b[2J' refused", "grid\n##\n.."));
+    EXPECT_EQ(Engine::Files::ReadText(temp.path / "log.txt"),
+              "[Error] level '\\x00a\\x1b[2J' refused\n[Info] grid\n##\n..\n");
+    EXPECT_FALSE(Engine::Log::SetFile((temp.path / "no" / "such" / "log.txt").string()));
 }
 
 TEST_F(ServicesTest, DeviceIdIsMadeOnceAndKeptInTheAppDataFolder) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/definitions/RecordElement.h"
 
@@ -66,7 +66,7 @@ public:
     std::vector<MaterialPair> Price;
     std::string OfferRewardType;
     // An unreadable date in the document becomes the earliest time, so the offer is available at once.
-    Engine::UtcTimePoint AvailableFrom;
+    DateTime AvailableFrom;
     std::int32_t RepeatPeriod = 0;
     std::int32_t Duration = 0;  // seconds; 0 or below: never expires
     std::int32_t PurchasableCount = 0;  // 0 or below: no limit
@@ -74,7 +74,7 @@ public:
     bool IsRepeatable() const { return RepeatPeriod > 0; }
     bool IsBackgroundSprite() const { return !BackgroundSprite.empty(); }
     bool IsCustomSprite() const { return !CustomSprite.empty(); }
-    bool IsAvailable(Engine::UtcTimePoint serverTime) const { return serverTime >= AvailableFrom; }
+    bool IsAvailable(const DateTime& serverTime) const { return serverTime >= AvailableFrom; }
 };
 
 class OfferRewardDefinition {

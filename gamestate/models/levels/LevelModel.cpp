@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/TextEscape.h"
 #include "frame/DebugLog.h"
+#include "gamestate/definitions/DefinitionErrors.h"
 
 namespace Model::Levels {
 
@@ -28,11 +30,11 @@ LevelModel::LevelModel(const LevelSession& levelSession, const ILevelDefinitions
     auto admit = [&](const std::shared_ptr<ContentBase>& record) {
         if (!record) return false;
         if (IsBlank(record->UID)) {
-            DebugLog::Log("DEBUG - Stored record without UID dropped from level '" + LevelName + "'", true);
+            DebugLog::Log("DEBUG - Stored record without UID dropped from level '" + Engine::EscapeControlCharacters(LevelName) + "'", true);
             return false;
         }
         if (!CachedContents.emplace(*record->UID, record).second) {
-            DebugLog::Log("DEBUG - Duplicite UID='" + *record->UID + "' in level '" + LevelName +
+            DebugLog::Log("DEBUG - Duplicite UID='" + Engine::EscapeControlCharacters(*record->UID) + "' in level '" + Engine::EscapeControlCharacters(LevelName) +
                               "'; the first record is kept",
                           true);
             return false;
@@ -54,8 +56,16 @@ void LevelModel::CountDugTiles() {
         if (!tile->IsRemoved) continue;
         ++TilesDigCount;
         if (tile->IsPermanent) ++TilesPermanentDigCount;
-        if (_definitions->IsCampChestInLootArea(tile->LootAreaId)) ++ChestsDigCount;
-        if (tile->LootMaterials && _definitions->IsCampChestInLootMaterials(*tile->LootMaterials)) ++ChestsDigCount;
+        // A save from a build with other game data may name a material this one lacks: the
+        // tile's chests are not counted, and the record stays as it was saved.
+        try {
+            if (_definitions->IsCampChestInLootArea(tile->LootAreaId)) ++ChestsDigCount;
+            if (tile->LootMaterials && _definitions->IsCampChestInLootMaterials(*tile->LootMaterials)) ++ChestsDigCount;
+        } catch (const Definition::DefinitionNotFoundError& e) {
+            DebugLog::Log("DEBUG - Level '" + Engine::EscapeControlCharacters(LevelName) + "' tile '" + Engine::EscapeControlCharacters(tile->UID.value_or("")) +
+                              "' names game data this build lacks, its chests are not counted: " + e.what(),
+                          true);
+        }
         if (tile->ChestId > 0) ++ChestsDigCount;
     }
 }
@@ -69,7 +79,7 @@ void LevelModel::Init(int levelWidth, int levelHeight) {
     if (_isSessionFromLoad && HeightMap.size() != count) {
         // Stored heights that do not fit the scene would land on the wrong tiles: take the
         // scene's heights instead, as on a first visit.
-        DebugLog::Log("DEBUG - Stored height map of level '" + LevelName + "' has " +
+        DebugLog::Log("DEBUG - Stored height map of level '" + Engine::EscapeControlCharacters(LevelName) + "' has " +
                           std::to_string(HeightMap.size()) + " heights, the scene has " + std::to_string(count) +
                           " tiles; heights are taken from the scene",
                       true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TextEscape.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 
@@ -21,7 +22,7 @@ LevelsModel::LevelsModel(const LevelsSession& levelsSession, const ILevelDefinit
             continue;
         }
         if (Find(*level->LevelName)) {
-            DebugLog::Log("Duplicite LevelName='" + *level->LevelName + "' in Levels Dictionary!", true);
+            DebugLog::Log("Duplicite LevelName='" + Engine::EscapeControlCharacters(*level->LevelName) + "' in Levels Dictionary!", true);
             continue;
         }
         _levels.push_back(std::make_shared<LevelModel>(*level, definitions));

@@ -161,6 +161,12 @@ TEST_F(SceneTest, BadFilesFailWholeAndNameWhereTheFaultIs) {
         {"UnknownObjectKey", R"({"id": 1, "name": "K", "colour": 3})", "object 1 'K'", "colour", "unknown field"},
         {"MissingId", R"({"name": "NoId"})", "object #2 'NoId'", "id", "integer id"},
         {"Malformed", R"({"id": 1,,})", "", "", "malformed JSON"},
+        // Numbers beyond a double and nesting deep enough to overflow the stack are load errors too.
+        {"NumberBeyondDouble", probe(R"({"Speed": 1e999})"), "", "", "malformed JSON"},
+        {"PositionBeyondDouble", R"({"id": 1, "transform": {"position": [-1e999, 0, 0]}})", "", "", "malformed JSON"},
+        {"NestedTooDeep", probe(("{\"Book\": " + std::string(300, '[') + std::string(300, ']') + "}").c_str()), "", "",
+         "nested deeper than 256 levels"},
+        {"NestedMillionDeep", std::string(1'000'000, '[') + std::string(1'000'000, ']'), "", "", "nested deeper"},
     };
 
     std::filesystem::path root = std::filesystem::temp_directory_path() / ("strata_bad_scenes_" + std::to_string(::getpid()));

@@ -1,4 +1,6 @@
 // Loading and unloading scenes over frames, the active scene and finding components.
+#include <gmock/gmock.h>
+
 #include "engine/GameObject.h"
 #include "tests/engine/scene/SceneTestFixture.h"
 
@@ -72,8 +74,22 @@ TEST_F(SceneTest, AsyncLoadsFinishInRequestOrderAndFailuresCompleteWithoutScene)
     EXPECT_EQ(loaded, (std::vector<std::string>{"Beta", "Alpha"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Scenes/Nowhere.json"), std::string::npos) << errors[0];
+    EXPECT_EQ(missing->error(), errors[0]);
+    EXPECT_EQ(beta->error(), "");
     // The first scene loaded is the active one.
     EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::GetSceneByName("Beta"));
+}
+
+TEST_F(SceneTest, ARequesterThatReportsAFailureItselfGetsItInsteadOfTheLog) {
+    auto missing = SceneManager::LoadSceneAsync("Nowhere");
+    missing->TakeOverErrorReport();
+    for (int i = 0; i < 4 && !missing->isDone(); ++i) Runtime::Step();
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_THAT(missing->error(), ::testing::HasSubstr("Scenes/Nowhere.json: the scene file does not exist"));
+    std::string error;
+    EXPECT_EQ(SceneManager::LoadScene("Nowhere", &error), nullptr);
+    EXPECT_EQ(error, missing->error());
+    EXPECT_TRUE(errors.empty()) << AllErrors();
 }
 
 TEST_F(SceneTest, UnloadDisablesAndDestroysObjectsOnALaterFrameAndRaisesTheEvent) {

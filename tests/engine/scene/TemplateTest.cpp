@@ -57,6 +57,7 @@ TEST_F(SceneTest, BadTemplatesGiveNothingAndSayWhy) {
     for (Case c : {Case{"DynamicPrefabs/Others/Missing", "Resources/DynamicPrefabs/Others/Missing.json: the template file does not exist"},
                    Case{"DynamicPrefabs/Others/TwoRoots", "exactly one root object"},
                    Case{"DynamicPrefabs/Others/Broken", "unknown component type \"Tests.Nope\""},
+                   Case{"DynamicPrefabs/Others/Overflow", "Resources/DynamicPrefabs/Others/Overflow.json: malformed JSON"},
                    Case{"../Scenes/Alpha", "refused template key"}, Case{"", "empty"}}) {
         errors.clear();
         EXPECT_EQ(Engine::Instantiate(TemplateRef{c.key}), nullptr) << c.key;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/AppData.h"
@@ -14,32 +16,54 @@
 
 namespace {
 
-using namespace std::chrono;
 
-TEST(TimeUtils, UnixStampsRoundTrip) {
-    auto t = Utils::TimeUtils::UnixTimeStampToDateTime(1'600'000'000.5);
-    EXPECT_EQ(t, sys_seconds(seconds(1'600'000'000)) + milliseconds(500));
-    EXPECT_DOUBLE_EQ(Utils::TimeUtils::DateTimeToUnixTimeStamp(t), 1'600'000'000.5);
-    EXPECT_EQ(Utils::TimeUtils::UnixTimeStampToDateTime(0), Engine::UtcTimePoint());
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, std::int64_t fraction = 0,
+            DateTimeKind kind = DateTimeKind::Utc) {
+    return *DateTime::FromParts(y, mo, d, h, mi, s, fraction, kind);
 }
 
-TEST(DateTimeExtensions, TruncatesToTheResolution) {
-    auto whole = sys_days(2022y / 5 / 6) + 7h + 8min + 9s;
+TEST(TimeUtils, UnixStampsOnTheGamesDateTypeKeepTheKindAndTheWholeRange) {
+    using Utils::TimeUtils;
+    auto t = TimeUtils::UnixTimeStampToDateTime(1'600'000'000.5, DateTimeKind::Utc);
+    EXPECT_EQ(t, At(2020, 9, 13, 12, 26, 40, 5'000'000));
+    EXPECT_EQ(t.Kind, DateTimeKind::Utc);
+    EXPECT_DOUBLE_EQ(TimeUtils::DateTimeToUnixTimeStamp(t, DateTimeKind::Utc), 1'600'000'000.5);
+    EXPECT_EQ(TimeUtils::UnixTimeStampToDateTime(0, DateTimeKind::Local).Kind, DateTimeKind::Local);
+    EXPECT_EQ(TimeUtils::UnixTimeStampToDateTime(0, DateTimeKind::Unspecified).Ticks, DateTime::UnixEpochTicks);
+    // The kinds are not converted: only the ticks count.
+    EXPECT_DOUBLE_EQ(TimeUtils::DateTimeToUnixTimeStamp(At(1970, 1, 2, 0, 0, 0, 0, DateTimeKind::Local), DateTimeKind::Utc), 86400.0);
+    // The ends of the range, far outside what the system clock holds.
+    EXPECT_DOUBLE_EQ(TimeUtils::DateTimeToUnixTimeStamp(DateTime::MinValue(), DateTimeKind::Utc), -62'135'596'800.0);
+    EXPECT_EQ(TimeUtils::UnixTimeStampToDateTime(-62'135'596'800.0, DateTimeKind::Utc), DateTime::MinValue());
+    EXPECT_EQ(TimeUtils::UnixTimeStampToDateTime(253'402'300'799.0, DateTimeKind::Utc), At(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(TimeUtils::UnixTimeStampToDateTime(10'000'000'000.0, DateTimeKind::Utc), At(2286, 11, 20, 17, 46, 40));
+    for (double outside : {-62'135'596'801.0, 253'402'300'800.0, 1e300, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(TimeUtils::UnixTimeStampToDateTime(outside, DateTimeKind::Utc), std::out_of_range) << outside;
+}
+
+TEST(DateTimeExtensions, TruncatesToTheResolutionAndKeepsTheKind) {
+    auto whole = At(2022, 5, 6, 7, 8, 9);
     struct Case {
-        Engine::UtcTimePoint in;
+        DateTime in;
         std::int64_t resolution;
-        Engine::UtcTimePoint out;
+        DateTime out;
     } cases[] = {
-        {whole + milliseconds(999), 10'000'000, whole},
+        {At(2022, 5, 6, 7, 8, 9, 9'990'000), 10'000'000, whole},
         {whole, 10'000'000, whole},
-        {whole + milliseconds(1234), 10'000, whole + milliseconds(1234)},
-        {whole + microseconds(1234), 10'000, whole + milliseconds(1)},
-        {whole + 30min, 36'000'000'000LL, sys_days(2022y / 5 / 6) + 7h},
-        {sys_days(1969y / 12 / 31) + 23h + 59min + 59s + milliseconds(500), 10'000'000,
-         sys_days(1969y / 12 / 31) + 23h + 59min + 59s},
+        {At(2022, 5, 6, 7, 8, 10, 2'340'000), 10'000, At(2022, 5, 6, 7, 8, 10, 2'340'000)},
+        {At(2022, 5, 6, 7, 8, 9, 12'345), 10'000, At(2022, 5, 6, 7, 8, 9, 10'000)},
+        {At(2022, 5, 6, 7, 38, 9), 36'000'000'000LL, At(2022, 5, 6, 7)},
+        {At(1, 1, 1, 0, 0, 0, 5'000'000, DateTimeKind::Local), 10'000'000, At(1, 1, 1, 0, 0, 0, 0, DateTimeKind::Local)},
+        {At(1969, 12, 31, 23, 59, 59, 5'000'000), 10'000'000, At(1969, 12, 31, 23, 59, 59)},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::DateTimeExtensions::Truncate(c.in, c.resolution), c.out);
-    EXPECT_EQ(Utils::DateTimeExtensions::TruncateToSeconds(whole + milliseconds(10)), whole);
+    for (const auto& c : cases) {
+        auto out = Utils::DateTimeExtensions::Truncate(c.in, c.resolution);
+        EXPECT_EQ(out, c.out) << c.in.ToIsoString();
+        EXPECT_EQ(out.Kind, c.in.Kind) << c.in.ToIsoString();
+    }
+    auto local = At(2022, 5, 6, 7, 8, 9, 100'000, DateTimeKind::Local);
+    EXPECT_EQ(Utils::DateTimeExtensions::TruncateToSeconds(local).Kind, DateTimeKind::Local);
+    EXPECT_EQ(Utils::DateTimeExtensions::TruncateToSeconds(local).Ticks % DateTime::TicksPerSecond, 0);
 }
 
 TEST(FileUtils, Sha1OfKnownTexts) {

@@ -147,14 +147,14 @@ TEST(DefinitionsLoader, AnUnreadableOfferDateIsLoggedOnceAndMeansAtOnce) {
     EXPECT_NE(log.lines.front().text.find("'2021-13-01 00:00:00', exception: "), std::string::npos);
 
     const auto& broken = defs->GetOfferDefinition(1);
-    EXPECT_TRUE(broken.IsAvailable(Engine::UtcTimePoint{}));
-    EXPECT_TRUE(broken.IsAvailable(Engine::UtcTimePoint::min()));
-    EXPECT_TRUE(defs->GetOfferDefinition(2).IsAvailable(Engine::UtcTimePoint::min()));
+    // Offers compare with the game clock on the game's own date type, down to its first day.
+    EXPECT_TRUE(broken.IsAvailable(DateTime::MinValue()));
+    EXPECT_EQ(broken.AvailableFrom, DateTime::MinValue());
+    EXPECT_TRUE(defs->GetOfferDefinition(2).IsAvailable(DateTime::MinValue()));
 
-    using namespace std::chrono;
     const auto& later = defs->GetOfferDefinition(3);
-    auto start = Engine::UtcTimePoint(sys_days(year{2030} / 6 / 1) + hours(12));
-    EXPECT_FALSE(later.IsAvailable(start - nanoseconds(1)));
+    auto start = *DateTime::FromParts(2030, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_FALSE(later.IsAvailable(DateTime(start.Ticks - 1, DateTimeKind::Utc)));
     EXPECT_TRUE(later.IsAvailable(start));
 
     auto e = loadError("<root><offer>" + offer(4, "") + "</offer></root>");

@@ -183,16 +183,20 @@ TEST(DefinitionValues, Colours) {
 }
 
 TEST(DefinitionValues, DatesHaveExactlyOneForm) {
-    using namespace std::chrono;
-    auto at = [](int y, unsigned m, unsigned d, int h, int mi, int s) {
-        return Engine::UtcTimePoint(sys_days(year{y} / month{m} / day{d}) + hours(h) + minutes(mi) + seconds(s));
+    auto at = [](int y, int m, int d, int h, int mi, int s) {
+        return *DateTime::FromParts(y, m, d, h, mi, s, 0, DateTimeKind::Unspecified);
     };
     EXPECT_EQ(ParseDate("2021-03-04 05:06:07"), at(2021, 3, 4, 5, 6, 7));
     EXPECT_EQ(ParseDate("2020-02-29 23:59:59"), at(2020, 2, 29, 23, 59, 59));
-    EXPECT_EQ(ParseDate("1970-01-01 00:00:00"), Engine::UtcTimePoint{});
-    // Beyond the clock's range: the ends of the range, so comparisons stay right.
+    EXPECT_EQ(ParseDate("1970-01-01 00:00:00").Ticks, DateTime::UnixEpochTicks);
+    EXPECT_EQ(ParseDate("1970-01-01 00:00:00").Kind, DateTimeKind::Unspecified) << "no time zone";
+    // The whole range of the game's date type, far beyond what the system clock holds; nothing is clamped.
     EXPECT_EQ(ParseDate("0001-01-01 00:00:00"), EarliestDate());
-    EXPECT_EQ(ParseDate("9999-12-31 23:59:59"), Engine::UtcTimePoint::max());
+    EXPECT_EQ(ParseDate("0001-01-01 00:00:01").Ticks, DateTime::TicksPerSecond);
+    EXPECT_EQ(ParseDate("1500-06-01 00:00:00"), at(1500, 6, 1, 0, 0, 0));
+    EXPECT_LT(ParseDate("1500-06-01 00:00:00"), ParseDate("1500-06-01 00:00:01"));
+    EXPECT_EQ(ParseDate("9999-12-31 23:59:59"), at(9999, 12, 31, 23, 59, 59));
+    EXPECT_LT(ParseDate("3000-01-01 00:00:00"), ParseDate("9999-12-31 23:59:59"));
     for (const char* bad : {"2021-13-01 00:00:00", "2021-02-29 00:00:00", "2021-1-01 00:00:00", "",
                             "2021-01-01T00:00:00", "2021-01-01 24:00:00", "2021-01-01 00:60:00", "2021-01-01 00:00:60",
                             " 2021-01-01 00:00:00", "2021-01-01 00:00:00 ", "0000-01-01 00:00:00", "2021-01-00 00:00:00",

@@ -165,11 +165,14 @@ TEST(RecordJson, UnknownKeysIgnoredAndListsFilled) {
 }
 
 TEST(RecordJson, ValuesThatDoNotFitAreErrorsNamingTheKey) {
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"b":1})";
     struct Case {
-        const char* text;
+        std::string text;
         const char* where;
     } cases[] = {
         {R"({"Level":"three"})", "Level"},
+        // Nesting that would overflow the stack inside the parser is a damaged file.
+        {deep, "not JSON: nested deeper than 256 levels"},
         {R"({"Level":4294967296})", "Level"},
         {R"({"Level":1.5})", "Level"},
         {R"({"Chests":{"a":1}})", "Chests"},

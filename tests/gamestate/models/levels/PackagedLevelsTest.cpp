@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "gamestate/models/levels/DefinitionsLevelLookups.h"
 #include "gamestate/models/levels/LevelsModel.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -46,6 +47,35 @@ TEST_F(PackagedLevelsTest, DemoLocationCountsChestsAndRanksFromTheGameData) {
     EXPECT_EQ(levels.GetLevelNameByLocation(1), "demo_01");
     levels.SetLevelLocationPair("demo_02");
     EXPECT_EQ(levels.GetLevelNameByLocation(1), "demo_02");
+}
+
+// A save from a build with other game data: a loot material this build lacks is logged and
+// left uncounted; building the levels (at start-up) never fails on it.
+TEST_F(PackagedLevelsTest, ALootMaterialTheGameDataLacksIsLoggedAndSkipped) {
+    Model::Levels::DefinitionsLevelLookups lookups(definitions);
+    LevelsSession stored;
+    auto level = std::make_shared<LevelSession>();
+    level->LevelName = std::string("a\0b", 3);
+    auto unknown = std::make_shared<ContentTile>("t");
+    unknown->IsRemoved = true;
+    unknown->LootMaterials = std::vector<Definition::MaterialPair>{{0, 0}};
+    auto chest = std::make_shared<ContentTile>("c");
+    chest->IsRemoved = true;
+    chest->LootAreaId = 3;
+    level->ContentTiles = {unknown, chest};
+    stored.Levels.push_back(level);
+    ::Test::LogRecorder log(true);
+    std::unique_ptr<Model::Levels::LevelsModel> levels;
+    ASSERT_NO_THROW(levels = std::make_unique<Model::Levels::LevelsModel>(stored, lookups));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Level 'a\\x00b' tile 't' names game data this build lacks"), std::string::npos)
+        << log.Errors()[0];
+    auto* model = levels->GetLevel(std::string("a\0b", 3));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTilesDigCount(), 2);
+    EXPECT_EQ(model->GetChestsDigCount(), 1);
+    ASSERT_TRUE(unknown->LootMaterials);
+    EXPECT_EQ(unknown->LootMaterials->size(), 1u) << "the record stays as saved";
 }
 
 }  // namespace
