@@ -108,7 +108,7 @@ void ShopService::UpdateOffers(const DateTime& serverTime) {
     Engine::Log::Info("******************* Updating shop offers..");
     auto& shop = *Commands::CurrentModels().ShopModel;
     for (const auto* record : Commands::CurrentDefinitions().GetOfferDefinitions()) {
-        if (!record->IsAvailable(serverTime.ToUtc())) continue;
+        if (!record->IsAvailable(serverTime)) continue;
         if (auto* offer = shop.FindOfferByDefinitionId(record->Id)) {
             if (!(offer->IsExpired(serverTime) && record->IsRepeatable())) continue;
             shop.RemoveOffer(offer);
