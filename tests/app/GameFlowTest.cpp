@@ -10,6 +10,8 @@
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/models/SaveParts.h"
+#include "gamestate/records/SessionJson.h"
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/Services.h"
 #include "gamestate/services/TriggerManagers.h"
@@ -308,6 +310,22 @@ TEST_F(GameFlow, TileIdsCountInTheWidthOfTheLevelBeingPlayed) {
     EXPECT_EQ(back.y, 2);
     AppContext::StartMap(false);
     EXPECT_THROW(TilePos::GetTileId(1, 1), std::logic_error) << "no current level on the map";
+}
+
+TEST_F(GameFlow, TheDebugExportHoldsEverySavePartOfTheLiveGame) {
+    RunToLevel("Levels/demo_01");
+    AppContext::Models->PlayerModel->AddMaterialToInventory(100, 7, true, true);
+    AppContext::GetInstance()->ExportDebugSessionData();
+    ASSERT_NE(AppContext::GetInstance()->DEBUG_SESSION_DATA, nullptr);
+    const Sessions& exported = *AppContext::GetInstance()->DEBUG_SESSION_DATA;
+    int parts = 0;
+    ForEachSavePart([&](const auto& part) {
+        ++parts;
+        ASSERT_NE(exported.*part.Member, nullptr) << part.File;
+        EXPECT_EQ(RecordJson::ToText(*(exported.*part.Member)), RecordJson::ToText(*(AppContext::Models.get()->*part.Export)()))
+            << part.File;
+    });
+    EXPECT_EQ(parts, 6);
 }
 
 TEST_F(GameFlow, PreloadAddressablesRunsOnceAlthoughEveryLevelLoadAsks) {
