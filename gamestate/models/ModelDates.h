@@ -3,7 +3,7 @@
 // range a date can hold: a shift past either end stops there, so no stored time wraps.
 #include <cstdint>
 
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 
 namespace ModelDates {
 

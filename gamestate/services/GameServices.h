@@ -9,7 +9,7 @@
 
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/definitions/shop/ShopDefinitions.h"
-#include "gamestate/records/DateTime.h"
+#include "frame/Utils/DateTime.h"
 #include "gamestate/services/IService.h"
 
 // Saves everything every 120 s of game time; while saving is locked it tries again every 10 s.
