@@ -49,6 +49,16 @@ bool PosixFileOperations::IsFile(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
+bool PosixFileOperations::IsLink(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+bool PosixFileOperations::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 std::vector<std::string> PosixFileOperations::ListFiles(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;

@@ -25,6 +25,10 @@ public:
     virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
     virtual bool IsFolder(const std::filesystem::path& path) = 0;
     virtual bool IsFile(const std::filesystem::path& path) = 0;
+    // True when the path itself is a symbolic link (never followed).
+    virtual bool IsLink(const std::filesystem::path& path) = 0;
+    // True when anything at all stands at the path, a dangling link included.
+    virtual bool Exists(const std::filesystem::path& path) = 0;
     // Names of the regular files in a folder, in the order the file system lists them.
     virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder) = 0;
     // True when the folder holds anything at all.
@@ -43,6 +47,8 @@ public:
     std::optional<std::string> ReadFile(const std::filesystem::path& path) override;
     bool IsFolder(const std::filesystem::path& path) override;
     bool IsFile(const std::filesystem::path& path) override;
+    bool IsLink(const std::filesystem::path& path) override;
+    bool Exists(const std::filesystem::path& path) override;
     std::vector<std::string> ListFiles(const std::filesystem::path& folder) override;
     bool HasEntries(const std::filesystem::path& folder) override;
 };

@@ -27,6 +27,7 @@ bool SaveGenerations::step(bool ok, const char* what, const fs::path& path, std:
 bool SaveGenerations::Recover() {
     bool ok = _files.RemoveAll(_writing);
     if (_files.IsFolder(_complete)) {
+        _foundCutSwap = true;
         if (_files.IsFolder(_current)) {
             if (_files.IsFolder(_previous)) {
                 ok = _files.RemoveAll(_discard) && ok;
@@ -50,7 +51,15 @@ bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
 }
 
 bool SaveGenerations::writeComplete(const SaveSnapshot& snapshot, std::string& error) {
-    if (!step(Recover(), "finishing the last save in", _root, error)) return false;
+    if (!step(Recover(), "finishing the last save in", _root, error) || !writeFolder(snapshot, error)) return false;
+    if (!step(_files.Rename(_writing, _complete), "renaming", _writing, error) ||
+        !step(_files.SyncFolder(_root), "syncing", _root, error))
+        return false;
+    // The new generation is complete: from here on a load finds it even if we stop.
+    return true;
+}
+
+bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& error) {
     const fs::path levels = _writing / LevelsFolder;
     if (!step(_files.CreateFolder(_writing), "creating", _writing, error) ||
         !step(_files.CreateFolder(levels), "creating", levels, error))
@@ -77,13 +86,35 @@ bool SaveGenerations::writeComplete(const SaveSnapshot& snapshot, std::string& e
             if (!writeOne(levels / name, *text)) return false;
         }
     }
-    if (!step(_files.SyncFolder(levels), "syncing", levels, error) ||
-        !step(_files.SyncFolder(_writing), "syncing", _writing, error) ||
-        !step(_files.Rename(_writing, _complete), "renaming", _writing, error) ||
+    return step(_files.SyncFolder(levels), "syncing", levels, error) &&
+           step(_files.SyncFolder(_writing), "syncing", _writing, error);
+}
+
+bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
+    error.clear();
+    // A generation is its top-level files and its level files; read them all through the link.
+    SaveSnapshot copy;
+    auto readAll = [&](const fs::path& folder, std::vector<SaveFileText>& into) {
+        for (const auto& name : _files.ListFiles(folder)) {
+            auto text = _files.ReadFile(folder / name);
+            if (!step(text.has_value(), "reading", folder / name, error)) return false;
+            into.push_back({name, std::move(*text)});
+        }
+        return true;
+    };
+    if (!readAll(_current, copy.Files) || !readAll(_current / LevelsFolder, copy.Levels)) return false;
+    if (!step(_files.RemoveAll(_writing), "removing", _writing, error) || !writeFolder(copy, error)) {
+        _files.RemoveAll(_writing);
+        return false;
+    }
+    // Saves that failed through the link may have left a newer generation waiting: the copy
+    // then becomes the one before it.
+    const bool newerWaiting = _files.IsFolder(_complete);
+    if (!step(_files.RemoveAll(_current), "removing the link", _current, error) ||
+        !step(_files.Rename(_writing, newerWaiting ? _current : _complete), "renaming", _writing, error) ||
         !step(_files.SyncFolder(_root), "syncing", _root, error))
         return false;
-    // The new generation is complete: from here on a load finds it even if we stop.
-    return true;
+    return step(Recover(), "swapping in the save in", _root, error);
 }
 
 std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
@@ -95,7 +126,7 @@ std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
     for (int n = 0; n < 1000; ++n) {
         fs::path target = _current;
         target += std::string(".damaged-") + stamp + (n ? "-" + std::to_string(n) : "");
-        if (_files.IsFolder(target) || _files.IsFile(target)) continue;
+        if (_files.Exists(target)) continue;
         if (!_files.Rename(folder, target)) return std::nullopt;
         _files.SyncFolder(_root);
         return target;

@@ -45,6 +45,12 @@ public:
     bool Store(const SaveSnapshot& snapshot, std::string& error);
     // Completes a swap that was cut short and drops unfinished writes.
     bool Recover();
+    // True once `Recover` found a swap cut short: only then may a missing current generation
+    // be replaced by the previous one (a save folder the player deleted stays deleted).
+    bool FoundCutSwap() const { return _foundCutSwap; }
+    // The save folder is a symbolic link: copies the generation it points to into the data
+    // folder and puts that copy in the link's place (the link's target is left untouched).
+    bool ReplaceLinkByCopy(std::string& error);
     // Renames a folder that could not be read out of the way; the new path, or none.
     std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
     // Removes the current generation and every sibling except set-aside damaged folders.
@@ -53,6 +59,8 @@ public:
 private:
     // Writes, syncs and marks complete the new generation beside the current one.
     bool writeComplete(const SaveSnapshot& snapshot, std::string& error);
+    // Writes and syncs the snapshot as "savegame.writing".
+    bool writeFolder(const SaveSnapshot& snapshot, std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
 
     IFileOperations& _files;
@@ -62,6 +70,7 @@ private:
     std::filesystem::path _complete;
     std::filesystem::path _previous;
     std::filesystem::path _discard;
+    bool _foundCutSwap = false;
 };
 
 // A level name becomes a file name in "savegame/levels": refuse anything that could point

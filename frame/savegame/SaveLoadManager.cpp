@@ -36,10 +36,33 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
+    const fs::path& current = generations.Current();
+    bool keepCurrent = false;
+    // Saves replace the folder by renames, which a link defeats; a copy of what it points to
+    // takes its place so that nothing is written outside the data folder.
+    if (files->IsLink(current) && files->IsFolder(current / ".")) {
+        std::string error;
+        if (SaveGenerations(*files, current).ReplaceLinkByCopy(error))
+            DebugLog::Log("DEBUG - SAVEGAME - The savegame link was replaced by a copy of the folder it points to");
+        else
+            logError("The savegame '" + current.filename().string() +
+                     "' is a link that could not be replaced by a folder, saves will fail: " + error);
+    } else if (files->Exists(current) && !files->IsFolder(current)) {
+        logError("The savegame '" + current.filename().string() + "' is not a folder");
+        if (auto aside = generations.SetAside(current)) {
+            logError("Damaged savegame kept as '" + aside->filename().string() + "'");
+        } else {
+            logError("Could not move the damaged savegame '" + current.filename().string() + "' aside");
+            keepCurrent = true;
+        }
+    }
     if (!generations.Recover()) logError("Could not finish the last interrupted save");
 
-    bool keepCurrent = false;
+    // The previous generation stands in only for a damaged current one or a cut swap; a save
+    // folder that is simply gone (deleted, reset) is a new game.
+    bool fallBack = generations.FoundCutSwap();
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
+        if (folder == generations.Previous() && !fallBack) break;
         std::string error;
         switch (read(*files, folder, error)) {
             case SaveReadOutcome::Loaded:
@@ -54,6 +77,7 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
             case SaveReadOutcome::NoSave:
                 break;
             case SaveReadOutcome::Damaged: {
+                fallBack = true;
                 logError(error);
                 if (auto aside = generations.SetAside(folder)) {
                     logError("Damaged savegame kept as '" + aside->filename().string() + "'");
@@ -205,9 +229,12 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
     StopAsyncSaving();
     auto files = Files();
     // A save cut short is finished first, so the file goes from the generation the next start reads.
-    SaveGenerations(*files, saveFolder()).Recover();
-    fs::path levels = saveFolder() / SaveGenerations::LevelsFolder;
-    if (files->IsFile(levels / levelName)) {
+    SaveGenerations generations(*files, saveFolder());
+    generations.Recover();
+    // The previous generation loses the level too, or a fallback to it would undo the reset.
+    for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
+        fs::path levels = folder / SaveGenerations::LevelsFolder;
+        if (!files->IsFile(levels / levelName)) continue;
         if (!files->RemoveAll(levels / levelName)) logError("Could not remove level '" + levelName + "'");
         files->SyncFolder(levels);
     }

@@ -33,8 +33,10 @@ public:
     static void SetModelsSource(std::function<const Models*()> source);
 
     // ---- the generic storage
-    // Reads the save folder through `read`: the current generation, else the previous one,
-    // after finishing a cut swap; a damaged generation is set aside. False when none could be
+    // Reads the save folder through `read`: the current generation, else (when it was damaged or
+    // a swap was cut) the previous one, after finishing a cut swap; a damaged generation, or a
+    // file in the folder's place, is set aside, a link to a folder is replaced by a copy of it.
+    // False when none could be
     // read: the folder is then reset (unless a damaged one could not be moved aside) and the
     // caller makes a new game.
     using GenerationReader =

@@ -1,5 +1,6 @@
 #pragma once
 // The player's saved state: inventory, seen records, flags, counters and two timers.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ struct InventoryDataSession {
         v("Id", s.Id);
         v("Count", s.Count);
     }
+    // A stock read back as infinity or NaN (a number out of range) is a damaged save.
+    static const char* NonFiniteCount(const InventoryDataSession& s) { return std::isfinite(s.Count) ? nullptr : "Count"; }
 };
 
 class PlayerSession {

@@ -293,6 +293,9 @@ void Read(const Json& j, T& record) {
     if (!j.is_object()) Fail("expected a record");
     Reader reader{j};
     T::Fields(record, reader);
+    // A float that holds a count or amount must stay a finite number, as integers must fit.
+    if constexpr (requires { T::NonFiniteCount(record); })
+        if (const char* key = T::NonFiniteCount(record)) Fail(std::string(key) + ": not a finite amount");
 }
 
 // ---- whole files ----

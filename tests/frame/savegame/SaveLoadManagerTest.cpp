@@ -186,6 +186,147 @@ TEST_F(SaveGame, DamagedWithoutFallbackStartsANewGameButKeepsTheFiles) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SaveGame, SaveFolderThatIsNotAFolderIsSetAsideNotDeleted) {
+    const fs::path outsideFile = folder.root.string() + "-outside-file";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& save, const fs::path& outside);
+    } cases[] = {
+        {"a file", [](const fs::path& save, const fs::path&) { std::ofstream(save) << "kept"; }},
+        {"a link to a file",
+         [](const fs::path& save, const fs::path& outside) {
+             std::ofstream(outside) << "kept";
+             fs::create_symlink(outside, save);
+         }},
+        {"a dangling link", [](const fs::path& save, const fs::path&) { fs::create_symlink("nowhere", save); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.root);
+        fs::create_directories(folder.root);
+        c.make(folder.save(), outsideFile);
+        log.Clear();
+        Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
+        EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
+        EXPECT_TRUE(log.ErrorMentions("The savegame 'savegame' is not a folder"));
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(folder.root))
+            aside += entry.path().filename().string().rfind("savegame.damaged-", 0) == 0;
+        EXPECT_EQ(aside, 1);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.save())));
+        Save(1);
+        std::string torn;
+        EXPECT_EQ(LoadGeneration(torn), 1);
+    }
+    EXPECT_EQ(Read(outsideFile), "kept");
+    fs::remove(outsideFile);
+}
+
+TEST_F(SaveGame, SaveFolderLinkedOutsideIsCopiedInAndTheTargetLeftAlone) {
+    const fs::path outside = folder.root.string() + "-outside";
+    struct Case {
+        const char* name;
+        bool newerWaiting;  // saves through the link left "savegame.complete" behind
+        int expected;
+    } cases[] = {{"a link", false, 4}, {"a link and a newer generation waiting", true, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.root);
+        fs::remove_all(outside);
+        fs::create_directories(folder.root);
+        Save(4);
+        fs::remove_all(folder.root / "savegame.previous");
+        fs::rename(folder.save(), outside);
+        fs::create_symlink(outside, folder.save());
+        if (c.newerWaiting) Save(5);  // cannot be swapped in over the link
+        const auto before = FilesUnder(outside);
+
+        log.Clear();
+        std::string torn;
+        EXPECT_EQ(LoadGeneration(torn), c.expected);
+        EXPECT_EQ(torn, "");
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - The savegame link was replaced by a copy of the folder it points to"));
+        EXPECT_FALSE(fs::is_symlink(folder.save()));
+        if (c.newerWaiting) {
+            EXPECT_TRUE(fs::exists(folder.root / "savegame.previous/data_player")) << "the copy is kept";
+        }
+
+        log.Clear();
+        Save(6);
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_EQ(LoadGeneration(torn), 6);
+        EXPECT_EQ(FilesUnder(outside), before) << "nothing written outside the data folder";
+        EXPECT_NE(Read(outside / "data_camp").find(R"("Level":4)"), std::string::npos);
+    }
+    fs::remove_all(outside);
+}
+
+TEST_F(SaveGame, PreviousGenerationStandsInOnlyForADamagedSaveOrACutSwap) {
+    // Refuses to swap the complete generation in, as a cut or failing disk would.
+    struct RefuseSwapIn : PosixFileOperations {
+        bool Rename(const fs::path& from, const fs::path& to) override {
+            return from.filename() != "savegame.complete" && PosixFileOperations::Rename(from, to);
+        }
+    };
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& root);
+        bool cutSwap;
+        int expected;  // 0: a new game
+    } cases[] = {
+        {"the player deleted the save", [](const fs::path& root) { fs::remove_all(root / "savegame"); }, false, 0},
+        {"the save is an empty folder",
+         [](const fs::path& root) {
+             fs::remove_all(root / "savegame");
+             fs::create_directories(root / "savegame/levels");
+         },
+         false, 0},
+        {"a swap cut after the current one moved",
+         [](const fs::path& root) {
+             fs::remove_all(root / "savegame.previous");
+             fs::rename(root / "savegame", root / "savegame.previous");
+             fs::copy(root / "savegame.previous", root / "savegame.complete", fs::copy_options::recursive);
+         },
+         true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.root);
+        fs::create_directories(folder.root);
+        Save(1);
+        Save(2);
+        c.make(folder.root);
+        if (c.cutSwap) SaveLoadManager::SetFileOperations(std::make_shared<RefuseSwapIn>());
+        log.Clear();
+        Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+        SaveLoadManager::SetFileOperations(nullptr);
+        if (c.expected == 0) {
+            EXPECT_EQ(loaded.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
+            EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
+            EXPECT_FALSE(fs::exists(folder.root / "savegame.previous")) << "never brought back later either";
+        } else {
+            std::string torn;
+            EXPECT_EQ(GenerationOf(loaded, torn), c.expected);
+            EXPECT_EQ(torn, "");
+        }
+    }
+}
+
+TEST_F(SaveGame, LevelResetDoesNotSurviveInThePreviousGeneration) {
+    Save(3);  // level_0, level_1, level_3
+    Save(3);
+    SaveLoadManager::ResetCurrentLevelData("level_0");
+    EXPECT_FALSE(fs::exists(folder.root / "savegame.previous/levels/level_0"));
+    EXPECT_TRUE(fs::exists(folder.root / "savegame.previous/levels/level_1"));
+    Write(folder.save() / "data_quests", "{\"Chapter\":");
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - Loaded the previous savegame 'savegame.previous'"));
+    std::set<std::string> names;
+    for (const auto& level : loaded.LevelsSession->Levels) names.insert(level->LevelName.value_or("?"));
+    EXPECT_EQ(names, (std::set<std::string>{"level_1", "level_3"}));
+}
+
 TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
     const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash"};
     Sessions game = MakeGeneration(1);

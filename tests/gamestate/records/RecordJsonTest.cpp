@@ -177,6 +177,11 @@ TEST(RecordJson, ValuesThatDoNotFitAreErrorsNamingTheKey) {
         {R"({"Level":1.5})", "Level"},
         {R"({"Chests":{"a":1}})", "Chests"},
         {R"({"InventoryMaterials":[{"Id":1,"Count":"x"}]})", "InventoryMaterials[0]: Count"},
+        // A count out of the float range would load as infinity and be written back so.
+        {R"({"InventoryMaterials":[{"Id":1,"Count":1e39}]})", "InventoryMaterials[0]: Count: not a finite amount"},
+        {R"({"SeenInventoryMaterials":[{"Id":1,"Count":-1e308}]})", "SeenInventoryMaterials[0]: Count"},
+        {R"({"InventoryMaterials":[{"Id":2,"Count":"Infinity"}]})", "InventoryMaterials[0]: Count"},
+        {R"({"InventoryMaterials":[{"Id":2,"Count":"NaN"}]})", "InventoryMaterials[0]: Count"},
         {R"({"NextRateBoxAt":"tomorrow"})", "NextRateBoxAt"},
         {R"({"Level":1)", "not JSON"},
         {R"([1,2])", "expected a record"},
