@@ -1,10 +1,12 @@
 // The camp, the shop and the daily puzzles go through the real container and the save folder
 // and come back whole.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/PackagedDataFolder.h"
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -24,24 +26,15 @@ std::string Text(const std::shared_ptr<T>& record) {
 class CampShopPuzzleSaveStorage : public testing::Test {
 protected:
     void SetUp() override {
-        _previousRoot = Engine::Resources::Root();
-        _previousFolder = Engine::AppData::Folder();
-        Engine::Resources::SetRoot(STRATA_DATA_DIR);
-        _folder = std::filesystem::temp_directory_path() /
-                  ("strata-camp-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(_folder);
-        Engine::AppData::SetFolder(_folder);
-        Engine::Log::SetStderrEnabled(false);
+        _data.emplace("strata-camp-save-");
+        _folder = _data->path();
         AppContext::ServerTime = *DateTime::FromParts(2030, 5, 6, 10, 0, 0, 0, DateTimeKind::Utc);
         definitions = std::make_shared<Definition::Definitions>();
         definitions->Parse();
     }
     void TearDown() override {
         AppContext::ServerTime = DateTime();
-        Engine::Log::SetStderrEnabled(true);
-        Engine::AppData::SetFolder(_previousFolder);
-        Engine::Resources::SetRoot(_previousRoot);
-        std::filesystem::remove_all(_folder);
+        _data.reset();
     }
 
     std::unique_ptr<Models> Load() {
@@ -55,11 +48,10 @@ protected:
     }
 
     std::shared_ptr<Definition::Definitions> definitions;
+    std::optional<TestSupport::PackagedDataFolder> _data;
     std::filesystem::path _folder;
 
 private:
-    std::filesystem::path _previousRoot;
-    std::filesystem::path _previousFolder;
 };
 
 TEST_F(CampShopPuzzleSaveStorage, EveryChangedPartComesBackAsItWasSaved) {

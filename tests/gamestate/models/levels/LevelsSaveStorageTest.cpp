@@ -1,9 +1,11 @@
 // A visited level goes through the real container and the save folder and comes back whole.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/PackagedDataFolder.h"
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -17,22 +19,13 @@ namespace {
 class LevelsSaveStorage : public testing::Test {
 protected:
     void SetUp() override {
-        _previousRoot = Engine::Resources::Root();
-        _previousFolder = Engine::AppData::Folder();
-        Engine::Resources::SetRoot(STRATA_DATA_DIR);
-        _folder = std::filesystem::temp_directory_path() /
-                  ("strata-levels-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(_folder);
-        Engine::AppData::SetFolder(_folder);
-        Engine::Log::SetStderrEnabled(false);
+        _data.emplace("strata-levels-save-");
+        _folder = _data->path();
         definitions = std::make_shared<Definition::Definitions>();
         definitions->Parse();
     }
     void TearDown() override {
-        Engine::Log::SetStderrEnabled(true);
-        Engine::AppData::SetFolder(_previousFolder);
-        Engine::Resources::SetRoot(_previousRoot);
-        std::filesystem::remove_all(_folder);
+        _data.reset();
     }
 
     std::unique_ptr<Models> Load() {
@@ -41,11 +34,10 @@ protected:
     }
 
     std::shared_ptr<Definition::Definitions> definitions;
+    std::optional<TestSupport::PackagedDataFolder> _data;
     std::filesystem::path _folder;
 
 private:
-    std::filesystem::path _previousRoot;
-    std::filesystem::path _previousFolder;
 };
 
 TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {

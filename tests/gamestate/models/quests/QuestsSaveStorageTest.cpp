@@ -1,11 +1,13 @@
 // The quests model's export goes through the real save folder and loads back the same, and
 // the packaged demo quests can be played through in their levels.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/PackagedDataFolder.h"
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -28,14 +30,8 @@ public:
 class QuestsSaveStorage : public testing::Test {
 protected:
     void SetUp() override {
-        _previousRoot = Engine::Resources::Root();
-        _previousFolder = Engine::AppData::Folder();
-        Engine::Resources::SetRoot(STRATA_DATA_DIR);
-        _folder = std::filesystem::temp_directory_path() /
-                  ("strata-quests-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(_folder);
-        Engine::AppData::SetFolder(_folder);
-        Engine::Log::SetStderrEnabled(false);
+        _data.emplace("strata-quests-save-");
+        _folder = _data->path();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();
         AppContext::Definitions->Parse();
         Commands::Quest::SetQuestCommandNeighbours(&_noPopups);
@@ -44,10 +40,7 @@ protected:
         Commands::Quest::SetQuestCommandNeighbours(nullptr);
         AppContext::Models.reset();
         AppContext::Definitions.reset();
-        Engine::Log::SetStderrEnabled(true);
-        Engine::AppData::SetFolder(_previousFolder);
-        Engine::Resources::SetRoot(_previousRoot);
-        std::filesystem::remove_all(_folder);
+        _data.reset();
     }
 
     void Load() {
@@ -73,12 +66,11 @@ protected:
         Quests().Events.OnPlayerTalkTo.Raise(talk);
     }
 
+    std::optional<TestSupport::PackagedDataFolder> _data;
     std::filesystem::path _folder;
 
 private:
     NoPopups _noPopups;
-    std::filesystem::path _previousRoot;
-    std::filesystem::path _previousFolder;
 };
 
 TEST_F(QuestsSaveStorage, ProgressIsSavedAndLoadedBackTheSame) {
