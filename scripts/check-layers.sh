@@ -9,11 +9,8 @@ cd "$root"
 
 # Sets `layer` to the layer a path belongs to; empty for paths outside the layers (tests,
 # bench, fuzz, ...).
-# The level model owns the search grid and the level commands raise the level's events and
-# run level-action lists, so those files belong to gamestate (as in CMakeLists.txt).
 layer_of() {
   case $1 in
-    level/pathfinding/*|level/core/LevelManagerEvent.h|actors/levelactions/LevelActionBase.*) layer=gamestate ;;
     engine/*) layer=engine ;;
     frame/*) layer=frame ;;
     gamestate/*) layer=gamestate ;;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/pathfinding/AStar.h"
+#include "gamestate/models/levels/pathfinding/AStar.h"
 
 namespace {
 

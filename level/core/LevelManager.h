@@ -12,7 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "level/core/LevelManagerEvent.h"
+#include "gamestate/models/levels/LevelManagerEvent.h"
 
 namespace Game::Level::Actors {
 class ActorBase;

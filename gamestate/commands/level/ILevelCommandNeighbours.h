@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "actors/levelactions/LevelActionBase.h"
+#include "gamestate/commands/level/LevelActionBase.h"
 #include "engine/Math.h"
-#include "level/core/LevelManagerEvent.h"
+#include "gamestate/models/levels/LevelManagerEvent.h"
 #include "gamestate/commands/RewardsPopupCause.h"
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/records/ContentRecords.h"

@@ -2,7 +2,7 @@
 // Switching a decoration or an NPC to another of its designer-set states: the record takes
 // the new index, the component shows it, the state's level actions run, and the level's
 // event names the component. Setting the state it is in changes nothing.
-#include "level/core/LevelManagerEvent.h"
+#include "gamestate/models/levels/LevelManagerEvent.h"
 #include "gamestate/records/ContentRecords.h"
 
 namespace Commands::Level {

@@ -1,7 +1,7 @@
 #pragma once
 // The commands of trigger floors, levers and fluid valves. Those that change what a level
 // condition watches raise the level's event for it after the change.
-#include "level/core/LevelManagerEvent.h"
+#include "gamestate/models/levels/LevelManagerEvent.h"
 #include "gamestate/records/ContentRecords.h"
 
 namespace Commands::Level {

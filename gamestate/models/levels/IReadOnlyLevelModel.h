@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/pathfinding/AStar.h"
+#include "gamestate/models/levels/pathfinding/AStar.h"
 
 namespace Model::Levels {
 

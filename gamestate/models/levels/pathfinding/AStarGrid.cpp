@@ -1,4 +1,4 @@
-#include "level/pathfinding/AStarGrid.h"
+#include "gamestate/models/levels/pathfinding/AStarGrid.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actors/ActorBase.h"
-#include "actors/levelactions/LevelActionBase.h"
+#include "gamestate/commands/level/LevelActionBase.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

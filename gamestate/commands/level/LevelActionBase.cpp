@@ -1,4 +1,4 @@
-#include "actors/levelactions/LevelActionBase.h"
+#include "gamestate/commands/level/LevelActionBase.h"
 
 #include "engine/Log.h"
 #include "frame/DebugLog.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/pathfinding/IAStarNodeReadOnly.h"
+#include "gamestate/models/levels/pathfinding/IAStarNodeReadOnly.h"
 
 namespace Pathfinding {
 

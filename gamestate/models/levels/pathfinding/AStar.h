@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gamestate/records/RecordEnums.h"
-#include "level/pathfinding/AStarGrid.h"
-#include "level/pathfinding/AStarNode.h"
+#include "gamestate/models/levels/pathfinding/AStarGrid.h"
+#include "gamestate/models/levels/pathfinding/AStarNode.h"
 
 namespace Pathfinding {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/pathfinding/AStar.h"
+#include "gamestate/models/levels/pathfinding/AStar.h"
 
 namespace PathfindingTest {
 

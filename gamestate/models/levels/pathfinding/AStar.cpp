@@ -1,4 +1,4 @@
-#include "level/pathfinding/AStar.h"
+#include "gamestate/models/levels/pathfinding/AStar.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "level/pathfinding/AStarHelper.h"
-#include "level/pathfinding/AStarNode.h"
+#include "gamestate/models/levels/pathfinding/AStarHelper.h"
+#include "gamestate/models/levels/pathfinding/AStarNode.h"
 
 namespace Pathfinding {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <random>
 
-#include "level/pathfinding/AStar.h"
-#include "tests/level/pathfinding/GridBuilder.h"
+#include "gamestate/models/levels/pathfinding/AStar.h"
+#include "tests/gamestate/models/levels/pathfinding/GridBuilder.h"
 
 using namespace Pathfinding;
 using PathfindingTest::FlatGrid;
