@@ -1,16 +1,15 @@
 #pragma once
 // A level object that carries actions: the player, the NPCs, the draggables and the laser
-// pieces. The level hub hands actors to its actor-moved listeners.
-//
-// It sits on the engine component until the level component base exists; then it derives
-// from that base and keeps its operations unchanged.
+// pieces. It is a level component (registered, placed on its tile, its record kept by UID)
+// and keeps the component operations unchanged; the level hub hands actors to its
+// actor-moved listeners.
 #include <string>
 
-#include "engine/Component.h"
+#include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Actors {
 
-class ActorBase : public Engine::Component {
+class ActorBase : public Components::LevelBaseComponentBehaviour {
 public:
     // The actor's tile: its world X and Z rounded to the nearest integer, halves to even.
     int GetTileX() const;

@@ -9,6 +9,7 @@
 #include "gamestate/models/Models.h"
 #include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelCommandNeighbours.h"
+#include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
 #include "ui/GameStateUi.h"
 #include "ui/Popups/PopupManager.h"
@@ -51,7 +52,7 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::MapScreen, UI::Popups::PopupBase, "UI.Screens.MapScreen");
     ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::CampScreen, UI::Popups::PopupBase, "UI.Screens.CampScreen");
 
-    ENGINE_REGISTER_COMPONENT(Game::Level::LevelManager, "Game.Level.LevelManager");
+    Game::Level::RegisterLevelComponentTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 

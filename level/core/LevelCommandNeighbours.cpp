@@ -1,7 +1,7 @@
 // Stand-in, in part, for the level components, the level HUD and popups and the daily puzzle
 // model: the game's answers to the level commands' questions. The level's events, the stale
-// walkable map and the actor-moved notice go to the loaded level's hub. Parts of the game that
-// are not built yet (the hub's entrances and height notices, the level components, the
+// walkable map, the actor-moved notice, the entrances and the height notices go to the loaded
+// level's hub. Parts of the game that are not built yet (the puzzle components, the
 // rewards and warning popups, the loot markers, the daily puzzle model) keep the answers
 // outside a level: nothing happens there, and the records still change. The work that builds
 // such a part overrides its answer here. Game::Boot installs these.
@@ -28,6 +28,13 @@ public:
     }
     void OnActorMoved(Actors::ActorBase* actor) override {
         if (auto* hub = AppContext::LevelManager.Get()) hub->OnActorMoved(actor);
+    }
+    std::shared_ptr<ContentEntrance> GetEntrance(int x, int y) override {
+        auto* hub = AppContext::LevelManager.Get();
+        return hub ? hub->GetEntrance(x, y) : nullptr;
+    }
+    void OnTileHeightChanged(const std::vector<int>& tileIds, const std::vector<float>& newTileHeights) override {
+        if (auto* hub = AppContext::LevelManager.Get()) hub->OnTileHeightChanged(tileIds, newTileHeights);
     }
 };
 

@@ -344,7 +344,7 @@ TEST_F(GameFlow, LevelCommandsReachTheLoadedLevelsHub) {
     hub->Events.OnTriggerFloorActivateChangedEvent.Add(
         [&](const Game::Level::TriggerFloorActivateChangedEvent& e) { floors.push_back(e.IsActivated); });
     int moved = 0;
-    hub->ActorMoved.Add([&](Game::Level::Actors::ActorBase* actor) {
+    hub->RegisterOnActorMoved([&](Game::Level::Actors::ActorBase* actor) {
         EXPECT_EQ(actor, nullptr);
         ++moved;
     });
