@@ -4,6 +4,11 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "level/components/ContentField.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
+#include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelGridLinks.h"
+#include "level/components/LevelTileBehaviour.h"
+#include "level/components/TileTextHandler.h"
+#include "level/core/LevelHelper.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
@@ -14,6 +19,10 @@ namespace Game::Level {
 void RegisterLevelComponentTypes() {
     using namespace Components;
     ENGINE_REGISTER_COMPONENT(LevelManager, "Game.Level.LevelManager");
+    ENGINE_REGISTER_COMPONENT(LevelHelper, "Game.Level.LevelHelper", field("LevelWidth", &LevelHelper::LevelWidth),
+                              field("LevelHeight", &LevelHelper::LevelHeight),
+                              field("TileEnergyAutomaticCalculated", &LevelHelper::TileEnergyAutomaticCalculated));
+    ENGINE_REGISTER_ENUM(DigType, {"Default", DigType::Default}, {"Hammer", DigType::Hammer});
 
     ENGINE_REGISTER_COMPONENT(LevelBaseComponentBehaviour, "Game.Level.Components.LevelBaseComponentBehaviour",
                               field("UID", &LevelBaseComponentBehaviour::UID));
@@ -27,6 +36,35 @@ void RegisterLevelComponentTypes() {
                                       field("Content", &LevelPlayerBehaviour::Content),
                                       field("Trail", &LevelPlayerBehaviour::Trail),
                                       field("Smoke", &LevelPlayerBehaviour::Smoke));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTileBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelTileBehaviour",
+                                      field("EnergyId", &LevelTileBehaviour::EnergyId),
+                                      field("Content", &LevelTileBehaviour::Content),
+                                      field("ParticleTileDigPrefab", &LevelTileBehaviour::ParticleTileDigPrefab),
+                                      field("DigType", &LevelTileBehaviour::DigType),
+                                      field("TileTextHandlerPrefab", &LevelTileBehaviour::TileTextHandlerPrefab));
+    ENGINE_REGISTER_COMPONENT(TileTextHandler, "Game.Level.Components.TileTextHandler",
+                              field("CurrentNumber", &TileTextHandler::CurrentNumber),
+                              field("TextScale", &TileTextHandler::TextScale),
+                              field("CharacterSpacing", &TileTextHandler::CharacterSpacing));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelRoomBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelRoomBehaviour",
+                                      field("Content", &LevelRoomBehaviour::Content));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLadderBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelLadderBehaviour",
+                                      field("Content", &LevelLadderBehaviour::Content));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTeleportBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelTeleportBehaviour",
+                                      field("Content", &LevelTeleportBehaviour::Content),
+                                      field("TargetPosition", &LevelTeleportBehaviour::TargetPosition));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTileBlockerBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelTileBlockerBehaviour",
+                                      field("Content", &LevelTileBlockerBehaviour::Content));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelDoorBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelDoorBehaviour",
+                                      field("Content", &LevelDoorBehaviour::Content),
+                                      field("OnOpenActions", &LevelDoorBehaviour::OnOpenActions));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelPickupBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelPickupBehaviour",
+                                      field("OnPickupActions", &LevelPickupBehaviour::OnPickupActions),
+                                      field("Content", &LevelPickupBehaviour::Content));
 }
 
 }  // namespace Game::Level
