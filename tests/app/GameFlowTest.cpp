@@ -301,7 +301,7 @@ TEST_F(GameFlow, TileIdsCountInTheWidthOfTheLevelBeingPlayed) {
     RunToLevel("Levels/demo_01");
     auto& levels = *AppContext::Models->LevelsModel;
     ASSERT_NE(levels.CurrentLevel, nullptr);
-    EXPECT_THROW(TilePos::GetTileId(1, 1), std::logic_error) << "no grid built yet: width 0";
+    EXPECT_EQ(TilePos::GetTileId(2, 1), 2 + 8) << "the start level is 8 tiles wide";
     levels.CurrentLevel->Init(7, 3);
     EXPECT_EQ(TilePos::GetTileId(2, 1), 9);
     EXPECT_EQ(TilePos::GetTileIdFromPosition(2.5f, 4.0f, 1.5f), 2 + 2 * 7) << "halves go to even";
