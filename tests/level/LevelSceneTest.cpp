@@ -1,0 +1,219 @@
+// The packaged demo levels run through the game's own start-up and scene flow: the hub, the
+// heights, the in-level screen, entrances between levels, doors, permanent tiles, and loads
+// that fail.
+#include <filesystem>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/Utils/TilePos.h"
+#include "gamestate/commands/level/LevelDataChangeTileHeightCommand.h"
+#include "gamestate/commands/level/PlayerDigTileCommand.h"
+#include "gamestate/commands/level/PlayerMoveCommand.h"
+#include "gamestate/models/Models.h"
+#include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelPlayerBehaviour.h"
+#include "level/components/LevelTileBehaviour.h"
+#include "level/core/LevelManager.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/LoadingScreen.h"
+#include "world/map/MapManager.h"
+
+namespace GameFlow {
+namespace {
+
+using Game::Level::LevelManager;
+using Game::Level::Components::LevelDoorBehaviour;
+using Game::Level::Components::LevelPlayerBehaviour;
+using Game::Level::Components::LevelTileBehaviour;
+
+class LevelScene : public GameFlowTest {
+protected:
+    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
+    static bool Ready(const std::string& level) {
+        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
+    }
+    // A later run (intro seen) up to the level shown.
+    void RunToStartLevel() {
+        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
+    }
+    void Switch(const std::string& level) {
+        AppContext::StartGameLevel(level, false, -1);
+        ASSERT_TRUE(StepUntil([&] { return Ready(level); })) << level;
+    }
+    static Model::Levels::LevelModel& Level() { return *AppContext::Models->LevelsModel->CurrentLevel; }
+    static float HeightAt(int x, int y) { return Level().GetHeightByTileId(Utils::TilePos::GetTileId(x, y)); }
+    template <class T>
+    static T* Named(const std::string& name) {
+        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
+            if (c->name() == name) return c;
+        return nullptr;
+    }
+    static LevelPlayerBehaviour* Player() { return Hub()->GetPlayer(); }
+};
+
+TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFrameAfterTheLoad) {
+    Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+    long loadedAt = -1;
+    Engine::SceneManager::sceneLoaded.Add([&](Engine::Scene* s) {
+        if (s->name() == "demo_01") loadedAt = Engine::Time::frameCount;
+    });
+    ASSERT_TRUE(StepUntil([&] { return loadedAt >= 0; }));
+    EXPECT_FALSE(IsOpen<UI::Screens::IngameScreen>());
+    EXPECT_TRUE(Hub()->GetLevelComponents().empty()) << "woken, not started";
+    Step();
+    // The next frame: the components start, then the ready routine opens the screen.
+    EXPECT_TRUE(IsOpen<UI::Screens::IngameScreen>());
+    EXPECT_TRUE(Hub()->IsLevelReady());
+
+    EXPECT_EQ(Level().GetLevelWidth(), 8);
+    EXPECT_EQ(Level().GetLevelHeight(), 6);
+    EXPECT_EQ(HeightAt(6, 5), 2.0f) << "the platform";
+    EXPECT_EQ(HeightAt(0, 5), 1.0f) << "the raised corner";
+    EXPECT_EQ(HeightAt(3, 2), 0.0f);
+    EXPECT_TRUE(Level().GetIsSessionFromLoad()) << "set up on its first frame";
+    // Every placed object registered: 24 tiles, a door, a pickup, a ladder, two teleports, an
+    // entrance, two rooms and the player.
+    EXPECT_EQ(Hub()->GetLevelComponents().size(), 24u + 9u);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(Player()->Content->TileX, 1);
+    EXPECT_EQ(Player()->Content->TileY, 1);
+    EXPECT_FALSE(Loaded("Levels/demo_01__graphics")) << "the ready routine does not wait for the companion";
+    EXPECT_TRUE(StepUntil([] { return Loaded("Levels/demo_01__graphics"); }, 3));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // The ladder links (4, 4) with the platform behind it.
+    auto* grid = Level().GetAStarGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->GetNode(5, 4)->IsWalkable);
+    EXPECT_EQ(grid->GetNode(5, 4)->Z, 2.0f);
+    auto path = Hub()->FindPath(*grid->GetNode(4, 4), *grid->GetNode(5, 4), 1.0f);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->size(), 1u);
+}
+
+TEST_F(LevelScene, LeavingAndReenteringInOneRunKeepsAChangedHeight) {
+    RunToStartLevel();
+    const int id = Utils::TilePos::GetTileId(2, 2);
+    Commands::Level::LevelDataChangeTileHeightCommand({id}, {1.0f});
+    AppContext::StartMap(false);
+    ASSERT_TRUE(StepUntil([] { return Loaded(Constants::SCENE_MAP) && !UI::Screens::LoadingScreen::IsOpened(); }));
+    EXPECT_FALSE(Loaded("Levels/demo_01__graphics")) << "the companion goes with its level";
+    EXPECT_GE(CountOf("Unloaded addressable: demo_01__graphics"), 1);
+    Switch("demo_01");
+    EXPECT_EQ(HeightAt(2, 2), 1.0f);
+    EXPECT_EQ(HeightAt(6, 5), 2.0f);
+}
+
+TEST_F(LevelScene, AnEntranceLeadsToTheSecondLevelAndBackOntoTheMatchingEntrance) {
+    RunToStartLevel();
+    // Stepping onto the entrance on the platform.
+    Commands::Level::PlayerMoveCommand(6, 5, 7, 5, *Player()->Content);
+    ASSERT_TRUE(StepUntil([] { return Ready("demo_02"); }));
+    EXPECT_EQ(AppContext::Models->LevelsModel->LastLevelId, "demo_01");
+    EXPECT_EQ(Player()->Content->TileX, 0) << "on the entrance back to demo_01";
+    EXPECT_EQ(Player()->Content->TileY, 7);
+
+    Commands::Level::PlayerMoveCommand(1, 7, 0, 7, *Player()->Content);
+    ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
+    EXPECT_EQ(Player()->Content->TileX, 7);
+    EXPECT_EQ(Player()->Content->TileY, 5);
+    EXPECT_FLOAT_EQ(Player()->transform()->position().y, 2.0f) << "at the platform's height";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelScene, ADoorToggledThreeTimesWithinASecondPlaysOnlyTheLastClip) {
+    RunToStartLevel();
+    auto* door = Named<LevelDoorBehaviour>("Door_3_3");
+    ASSERT_NE(door, nullptr);
+    auto* animation = door->GetComponent<Engine::Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(door->IsWalkable());
+    const int sounds = CountOf("- SOUND - Sound_Door");
+    door->InteractUse();
+    Step(5);
+    door->InteractUse();
+    Step(5);
+    door->InteractUse();
+    EXPECT_TRUE(door->Content->IsOpened) << "the record flips at once";
+    EXPECT_TRUE(door->IsWalkable());
+    Step(20);
+    EXPECT_FALSE(animation->IsPlaying()) << "nothing before a second has passed since the last toggle";
+    Step(15);
+    EXPECT_TRUE(animation->IsPlaying("Open"));
+    EXPECT_EQ(CountOf("- SOUND - Sound_Door") - sounds, 1);
+    Step(60);
+    EXPECT_EQ(CountOf("- SOUND - Sound_Door") - sounds, 1);
+}
+
+TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
+    RunToStartLevel();
+    auto* tile = Named<LevelTileBehaviour>("ChestTile_2_0");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->Content->IsPermanent);
+    Commands::Level::PlayerDigTileCommand(2, 0, *tile->Content, tile->GetEnergy(), true);
+    int destroyed = 0;
+    Hub()->RegisterOnTileDestroyed([&](LevelTileBehaviour* t) { destroyed += t == tile ? 1 : 0; });
+    for (float progress : {0.0f, 0.5f, 1.0f}) {
+        tile->SetDiggingProgress(progress, true);
+        Step();
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(CountOf("- SOUND - Sound_DigChest"), 1);
+    EXPECT_EQ(tile->transform()->localScale().x, 1.0f) << "a permanent tile keeps its size";
+    EXPECT_FALSE(tile->IsWalkable());
+
+    AppContext::StartMap(false);
+    ASSERT_TRUE(StepUntil([] { return Loaded(Constants::SCENE_MAP) && !UI::Screens::LoadingScreen::IsOpened(); }));
+    const int before = CountOf("- SOUND - Sound_DigChest");
+    Switch("demo_01");
+    tile = Named<LevelTileBehaviour>("ChestTile_2_0");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->Content->IsRemoved);
+    EXPECT_EQ(tile->GetTileTextHandler(), nullptr) << "no digits";
+    auto* animation = tile->GetComponent<Engine::Animation>();
+    Step();
+    EXPECT_FALSE(animation->IsPlaying()) << "at the end of its opening after its first step";
+    auto material = tile->GetComponent<Engine::MeshRenderer>()->material();
+    EXPECT_EQ(material->GetInt(Constants::SHADER_ACTIVE_STATE_ID), 0) << "dimmed";
+    EXPECT_EQ(CountOf("- SOUND - Sound_DigChest"), before) << "silently";
+    EXPECT_FALSE(tile->IsWalkable());
+    auto* grid = Level().GetAStarGrid();
+    Hub()->SetWalkableDirty(false);
+    Hub()->UpdateWalkableData();
+    EXPECT_FALSE(grid->GetNode(2, 0)->IsWalkable);
+}
+
+// A copy of the packaged data without the first level.
+class BrokenFirstLevel : public LevelScene {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / "strata_level_scene_data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(STRATA_DATA_DIR, data, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(data / "Scenes" / "Levels" / "demo_01.json");
+        LevelScene::SetUp();
+        Engine::Resources::SetRoot(data);
+    }
+    void TearDown() override {
+        LevelScene::TearDown();
+        Engine::Resources::SetRoot(STRATA_DATA_DIR);
+        std::filesystem::remove_all(data);
+    }
+    std::filesystem::path data;
+};
+
+TEST_F(BrokenFirstLevel, AFirstLevelThatCannotLoadEndsOnTheMapWithALoggedError) {
+    FreshRun();
+    Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+    ASSERT_TRUE(StepUntil([] { return Loaded(Constants::SCENE_MAP) && !UI::Screens::LoadingScreen::IsOpened(); }));
+    EXPECT_NE(LineOf("Failed to instantiate scene: Levels/demo_01"), -1);
+    bool named = false;
+    for (const auto& e : errors) named = named || e.find("cannot load level 'demo_01'") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace GameFlow
