@@ -186,6 +186,32 @@ TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
     EXPECT_FALSE(grid->GetNode(2, 0)->IsWalkable);
 }
 
+TEST_F(LevelScene, APickupIsTakenOnceFreesItsTileAndStaysTakenAfterReentry) {
+    RunToStartLevel();
+    auto* pickup = Named<Game::Level::Components::LevelPickupBehaviour>("Pickup_3_1");
+    ASSERT_NE(pickup, nullptr);
+    auto& player = *AppContext::Models->PlayerModel;
+    const double coins = player.GetMaterialCountInInventory(100);
+    auto& grid = *Level().GetAStarGrid();
+    Hub()->UpdateWalkableData();
+    EXPECT_FALSE(grid.GetNode(3, 1)->IsWalkable);
+    pickup->InteractUse();
+    pickup->InteractUse();
+    EXPECT_EQ(player.GetMaterialCountInInventory(100), coins + 10) << "taken once";
+    EXPECT_FALSE(pickup->gameObject()->activeSelf());
+    Hub()->UpdateWalkableData();
+    EXPECT_TRUE(grid.GetNode(3, 1)->IsWalkable);
+    EXPECT_FLOAT_EQ(pickup->GetInteractionAnimationTime(), 0.5f);
+
+    AppContext::StartMap(false);
+    ASSERT_TRUE(StepUntil([] { return Loaded(Constants::SCENE_MAP) && !UI::Screens::LoadingScreen::IsOpened(); }));
+    Switch("demo_01");
+    pickup = Named<Game::Level::Components::LevelPickupBehaviour>("Pickup_3_1");
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_FALSE(pickup->gameObject()->activeSelf());
+    EXPECT_TRUE(pickup->Content->IsPickedup);
+}
+
 // A copy of the packaged data without the first level.
 class BrokenFirstLevel : public LevelScene {
 protected:
