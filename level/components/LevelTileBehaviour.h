@@ -3,6 +3,7 @@
 // cost) shows as digits within 3 units of the player, larger as the player comes closer. A
 // normal tile shrinks while dug and is removed at the end; a permanent one opens (animation,
 // chest sound), dims and keeps blocking its cell.
+#include <cstdint>
 #include <memory>
 
 #include "engine/GameObject.h"
@@ -61,7 +62,7 @@ private:
     bool _isDestroying = false;
     Engine::Handle<TileTextHandler> _tileTextHandler;
     Engine::Handle<Engine::GameObject> _particleTileDig;
-    Engine::EventToken _actorMovedToken = 0;
+    std::uint64_t _actorMovedToken = 0;
 };
 
 }  // namespace Game::Level::Components

@@ -73,15 +73,53 @@ Model::Levels::LevelModel* LevelManager::GetLevelModel() const {
 
 void LevelManager::RegisterLevelComponent(LevelBaseComponentBehaviour* levelComponent) {
     if (levelComponent == nullptr) return;
+    auto [registration, fresh] = _registrations.try_emplace(levelComponent, Registration{_levelComponents.size(), 0});
+    (void)fresh;
+    ++registration->second.count;
     _levelComponents.emplace_back(levelComponent);
     if (auto* actor = dynamic_cast<Actors::ActorBase*>(levelComponent)) _levelActors.emplace_back(actor);
     if (dynamic_cast<LevelPlayerBehaviour*>(levelComponent) != nullptr) RefreshEntrance();
 }
 
 void LevelManager::UnregisterLevelComponent(LevelBaseComponentBehaviour* levelComponent) {
-    auto it = std::find_if(_levelComponents.begin(), _levelComponents.end(),
-                           [&](const auto& h) { return h.Get() == levelComponent; });
-    if (it != _levelComponents.end()) _levelComponents.erase(it);
+    auto registration = _registrations.find(levelComponent);
+    if (registration == _registrations.end()) return;
+    const std::size_t first = registration->second.first;
+    _levelComponents[first].Reset();
+    ++_emptyEntries;
+    if (--registration->second.count == 0) {
+        _registrations.erase(registration);
+    } else {
+        // Registered more than once: its next entry becomes the first.
+        std::size_t next = first + 1;
+        while (next < _levelComponents.size() && _levelComponents[next].Get() != levelComponent) ++next;
+        registration->second.first = next;
+    }
+    CompactComponents();
+}
+
+LevelManager::WalkingComponents::WalkingComponents(LevelManager& hub) : _hub(hub) { ++_hub._walkingComponents; }
+
+LevelManager::WalkingComponents::~WalkingComponents() {
+    --_hub._walkingComponents;
+    _hub.CompactComponents();
+}
+
+void LevelManager::CompactComponents() {
+    if (_walkingComponents > 0 || _emptyEntries * 2 < _levelComponents.size() + 16) return;
+    std::vector<Engine::Handle<LevelBaseComponentBehaviour>> kept;
+    kept.reserve(_levelComponents.size() - _emptyEntries);
+    _registrations.clear();
+    for (auto& handle : _levelComponents) {
+        LevelBaseComponentBehaviour* component = handle.Get();
+        if (component == nullptr) continue;
+        auto [registration, fresh] = _registrations.try_emplace(component, Registration{kept.size(), 0});
+        (void)fresh;
+        ++registration->second.count;
+        kept.push_back(std::move(handle));
+    }
+    _levelComponents = std::move(kept);
+    _emptyEntries = 0;
 }
 
 void LevelManager::RegisterPlayer(LevelPlayerBehaviour* player) {
@@ -110,7 +148,8 @@ void LevelManager::OnTileHeightChanged(const std::vector<int>& tileIds, const st
     const int width = model ? model->GetLevelWidth() : 0;
     // Components that register during the calls are not visited.
     const std::size_t count = _levelComponents.size();
-    for (std::size_t i = 0; i < count && i < _levelComponents.size(); ++i) {
+    WalkingComponents walking(*this);
+    for (std::size_t i = 0; i < count; ++i) {
         LevelBaseComponentBehaviour* component = _levelComponents[i].Get();
         if (component == nullptr) continue;
         const Engine::Vector3 p = component->transform()->position();
@@ -140,6 +179,7 @@ void LevelManager::UpdateWalkableData() {
     const int size = w * h;
     _walkable.assign(static_cast<std::size_t>(size), true);
     const std::size_t count = _levelComponents.size();
+    WalkingComponents walking(*this);
     for (std::size_t i = 0; i < count; ++i) {
         LevelBaseComponentBehaviour* component = _levelComponents[i].Get();
         if (component == nullptr) continue;

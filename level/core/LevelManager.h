@@ -7,8 +7,10 @@
 // on the entrance it arrived through, fans out the actor-moved and tile-destroyed signals and
 // passes tile height changes on. One frame after the load it opens the in-level screen and
 // closes the loading screen. Destroyed with its scene, it unloads the level's scenes.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "gamestate/models/levels/pathfinding/AStar.h"
 #include "gamestate/records/ContentRecords.h"
 #include "level/core/ILevelActors.h"
+#include "level/core/LevelSignal.h"
 
 namespace Model::Levels {
 class LevelModel;
@@ -44,8 +47,9 @@ namespace Game::Level {
 
 class LevelManager : public Engine::Component, public Model::Levels::ILevelPathHub {
 public:
-    using ActorMovedEvent = Engine::Event<Actors::ActorBase*>;
-    using TileDestroyedEvent = Engine::Event<Components::LevelTileBehaviour*>;
+    using ActorMovedEvent = LevelSignal<Actors::ActorBase*>;
+    using TileDestroyedEvent = LevelSignal<Components::LevelTileBehaviour*>;
+    using SignalToken = std::uint64_t;
 
     // The actors' side (router, camera, arrival walk); installed at boot, null for none.
     static void SetActors(ILevelActors* actors);
@@ -79,10 +83,10 @@ public:
     void UnregisterActorLaser(Actors::ActorBase* actorLaser);
 
     // ---- signals; listeners run in the order added, a token removes exactly its listener
-    Engine::EventToken RegisterOnActorMoved(ActorMovedEvent::Handler callback) { return _onActorMoved.Add(std::move(callback)); }
-    void UnregisterOnActorMoved(Engine::EventToken token) { _onActorMoved.Remove(token); }
-    Engine::EventToken RegisterOnTileDestroyed(TileDestroyedEvent::Handler callback) { return _onTileDestroyed.Add(std::move(callback)); }
-    void UnregisterOnTileDestroyed(Engine::EventToken token) { _onTileDestroyed.Remove(token); }
+    SignalToken RegisterOnActorMoved(ActorMovedEvent::Handler callback) { return _onActorMoved.Add(std::move(callback)); }
+    void UnregisterOnActorMoved(SignalToken token) { _onActorMoved.Remove(token); }
+    SignalToken RegisterOnTileDestroyed(TileDestroyedEvent::Handler callback) { return _onTileDestroyed.Add(std::move(callback)); }
+    void UnregisterOnTileDestroyed(SignalToken token) { _onTileDestroyed.Remove(token); }
     // A null actor asks every listener to look again at its own state.
     void OnActorMoved(Actors::ActorBase* actor) { _onActorMoved.Raise(actor); }
     void OnTileDestroyed(Components::LevelTileBehaviour* levelTile) { _onTileDestroyed.Raise(levelTile); }
@@ -136,7 +140,29 @@ private:
     Engine::Handle<Components::LevelPlayerBehaviour> _player;
     std::unique_ptr<ILevelControls> _controls;
     std::vector<Engine::Handle<Components::LevelEntranceBehaviour>> _entrances;
+    // Unregistered entries are left empty (skipped by every walk) and squeezed out later, so
+    // the thousands of tiles of a level leaving with it cost no shifting each.
     std::vector<Engine::Handle<Components::LevelBaseComponentBehaviour>> _levelComponents;
+    // Each registered component's first live entry and how many entries it has.
+    struct Registration {
+        std::size_t first;
+        int count;
+    };
+    std::unordered_map<const void*, Registration> _registrations;
+    std::size_t _emptyEntries = 0;
+    int _walkingComponents = 0;
+    void CompactComponents();
+    // Holds the component list still while it is walked by index; squeezes it after.
+    class WalkingComponents {
+    public:
+        explicit WalkingComponents(LevelManager& hub);
+        ~WalkingComponents();
+        WalkingComponents(const WalkingComponents&) = delete;
+        WalkingComponents& operator=(const WalkingComponents&) = delete;
+
+    private:
+        LevelManager& _hub;
+    };
     std::vector<Engine::Handle<Actors::ActorBase>> _levelLaserComponents;
     std::vector<Engine::Handle<Actors::ActorBase>> _levelActors;
     TileDestroyedEvent _onTileDestroyed;
