@@ -123,11 +123,11 @@ void AppFlow::StartUp() {
         // A damaged save is set aside by the loader; what can fail here is the new-game fill
         // from the game data.
         AppContext::Sessions = std::make_shared<::Sessions>(
-            SaveLoadManager::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
+            GameSaves::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
         DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
         file = (Engine::AppData::Folder() / Constants::SRC_SAVEGAME_MAIN_DIR).string();
         AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+        GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
         DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
         AppContext::Services = std::make_shared<::Services>();
         // The server stub comes with its own work; its slot stays empty.

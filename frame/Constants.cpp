@@ -13,7 +13,27 @@ bool IsSettingEnabled(const std::string& key) {
     return value == -1 || value == 1;
 }
 
+Constants::GameDataReaders& gameData() {
+    static Constants::GameDataReaders readers;
+    return readers;
+}
+
+[[noreturn]] void gameDataMissing() { throw std::logic_error("The game data is not loaded"); }
+
 }  // namespace
+
+std::string Constants::GetFirstLevel() {
+    if (!gameData().firstLevel) gameDataMissing();
+    return gameData().firstLevel();
+}
+
+bool Constants::CanShowMaterial(int materialId) {
+    if (DEVELOPER_MODE) return true;
+    if (!gameData().materialShown) gameDataMissing();
+    return gameData().materialShown(materialId);
+}
+
+void Constants::SetGameDataReaders(GameDataReaders readers) { gameData() = readers; }
 
 std::string Constants::GetAppVersionStringId() { return GetAppVersionStringId(APP_VERSION); }
 

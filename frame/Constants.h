@@ -177,8 +177,6 @@ public:
     static std::string GetAppVersionStringId(AppVersion version);
     static void SetDevMode(bool devModeEnabled);
     // The theme settings entry "first_level"; a missing entry fails the game data lookup.
-    // This and CanShowMaterial read the game data, so they are defined with it
-    // (gamestate/definitions/ConstantsGameData.cpp); only code above frame/ calls them.
     static std::string GetFirstLevel();
     // The frame time normalised to 30 frames per second (1.0 for a frame of 1/30 s).
     static float GetDeltaTime();
@@ -186,6 +184,16 @@ public:
     static bool IsSettingCameraTiltEnabled();
     static bool CanShowMaterial(int materialId);
     static bool IsAppVersionValid(int appVersion);
+
+    // What GetFirstLevel and CanShowMaterial ask the game data, which frame/ cannot read: the
+    // game data installs its answers when it is made (gamestate/definitions/ConstantsGameData).
+    // Without them both throw std::logic_error, as they do while no game data is loaded.
+    struct GameDataReaders {
+        std::string (*firstLevel)() = nullptr;
+        // Outside developer mode: whether the material's category may be shown.
+        bool (*materialShown)(int materialId) = nullptr;
+    };
+    static void SetGameDataReaders(GameDataReaders readers);
 
     // Puts the run-time switches back to their start values and drops the listeners (tests).
     static void ResetRuntimeState();

@@ -3,7 +3,42 @@
 #   engine -> frame -> gamestate -> level, actors, ui, world, look -> app
 # A file may include its own layer and any layer below; the peers only the sideways uses
 # listed below. Usage: check-layers.sh [source root]
+#
+# With --libraries layer=library.a ..., checks the built libraries instead: a class (or
+# namespace) whose functions are defined in a layer's library and also in a higher one is a
+# lower header whose declarations a higher layer defines, a dependency that goes up at link
+# time (named with the libraries and the class).
 set -euo pipefail
+
+declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [level]=3 [actors]=3 [ui]=3 [world]=3 [look]=3 [app]=4)
+
+if [ "${1:-}" = "--libraries" ]; then
+  shift
+  declare -A scopes
+  # The qualifiers ("Constants", "Engine::Tweens") of the functions a library defines.
+  for arg in "$@"; do
+    layer=${arg%%=*}
+    scopes[$layer]=$(nm -g --defined-only -C "${arg#*=}" 2>/dev/null |
+      awk '$2 == "T" { $1 = ""; $2 = ""; print substr($0, 3) }' | sed -E 's/\(.*$//' | awk 'index($0, "::")' |
+      sed -E 's/::[^:]+$//' | sort -u)
+  done
+  status=0
+  for low in "${!scopes[@]}"; do
+    for high in "${!scopes[@]}"; do
+      ((${rank[$high]} > ${rank[$low]})) || continue
+      while IFS= read -r scope; do
+        [ -n "$scope" ] || continue
+        echo "$scope: functions defined in both $low and $high; a layer's library defines what its headers declare" >&2
+        status=1
+      done < <(comm -12 <(echo "${scopes[$low]}") <(echo "${scopes[$high]}"))
+    done
+  done
+  if ((status != 0)); then
+    echo "Layering check failed: move the definitions down, or the declarations up (see docs/architecture.md)." >&2
+  fi
+  exit $status
+fi
+
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
@@ -23,8 +58,6 @@ layer_of() {
     *) layer="" ;;
   esac
 }
-
-declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [level]=3 [actors]=3 [ui]=3 [world]=3 [look]=3 [app]=4)
 
 # Sideways uses between the peers: "from:to".
 sideways=" level:ui level:actors actors:level actors:ui world:ui "

@@ -113,7 +113,7 @@ void SaveLoadLargeGame(benchmark::State& state) {
     SessionsSaveSource game(largeGame());
     SaveLoadManager::SaveModelDataInstant(game, SaveGameConfig());
     std::int64_t bytes = bytesOf(SaveLoadManager::TakeSnapshot(game, SaveGameConfig()));
-    for (auto _ : state) benchmark::DoNotOptimize(SaveLoadManager::LoadModelData(NoDefinitions()));
+    for (auto _ : state) benchmark::DoNotOptimize(GameSaves::LoadModelData(NoDefinitions()));
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(SaveLoadLargeGame)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 #pragma once
 // Easing curves of the tween library: progress 0..1 in, eased progress out.
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {  // a byte: it sits in every tween
     Linear,
     InQuad,
     OutQuad,

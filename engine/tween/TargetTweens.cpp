@@ -81,6 +81,9 @@ PROPERTY(AnchoredX, RectTransform, float, o.anchoredPosition.x, o.anchoredPositi
 PROPERTY(AnchoredY, RectTransform, float, o.anchoredPosition.y, o.anchoredPosition.y = v)
 #undef PROPERTY
 
+static_assert(sizeof(PropertyTween<Transform, Vector3, LocalPositionGet, LocalPositionSet>) <= 128,
+              "a move fills two cache lines at most");
+
 struct ShakeRotationTween final : detail::TweenCore {
     Transform* object = nullptr;
     Quaternion start;

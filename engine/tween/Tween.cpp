@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -28,10 +29,14 @@ constexpr bool kPooled = true;
 // tweens alive at once).
 struct Pool {
     static constexpr std::size_t kUnit = 32, kClasses = 16, kSlab = 64 * 1024;
+    static constexpr std::align_val_t kLine{64};
+    struct SlabFree {
+        void operator()(char* p) const { ::operator delete(p, kLine); }
+    };
     std::vector<void*> free[kClasses];
     char* cursor[kClasses] = {};
     char* end[kClasses] = {};
-    std::vector<std::unique_ptr<char[]>> slabs;
+    std::vector<std::unique_ptr<char, SlabFree>> slabs;
 
     void* Take(std::size_t size) {
         std::size_t c = (size + kUnit - 1) / kUnit;
@@ -43,7 +48,7 @@ struct Pool {
         }
         std::size_t bytes = c * kUnit;
         if (cursor[c] == nullptr || cursor[c] + bytes > end[c]) {
-            slabs.push_back(std::make_unique<char[]>(kSlab));
+            slabs.emplace_back(static_cast<char*>(::operator new(kSlab, kLine)));
             cursor[c] = slabs.back().get();
             end[c] = cursor[c] + kSlab;
         }
@@ -104,13 +109,16 @@ bool TweenCore::Goto(double time) {
         bool back = duration > 0.0 && loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
         e = back ? 0.0f : 1.0f;
     } else {
-        double n = std::floor(local / duration);
+        // The loop index; `local` is not negative, so truncation is floor (and cheaper).
+        double q = local / duration;
+        std::int64_t loop = q < 0x1p62 ? static_cast<std::int64_t>(q) : 0;
+        double n = q < 0x1p62 ? static_cast<double>(loop) : std::floor(q);
         double frac = (local - n * duration) / duration;
-        if (loopType == LoopType::Yoyo && static_cast<std::int64_t>(n) % 2 == 1) frac = 1.0 - frac;
+        if (loopType == LoopType::Yoyo && loop % 2 == 1) frac = 1.0 - frac;
         e = EaseValue(ease, static_cast<float>(frac));
     }
     Apply(e);
-    Run(&TweenCallbacks::onUpdate, "on-update");
+    if (callbacks) Run(&TweenCallbacks::onUpdate, "on-update");
     return end;
 }
 
@@ -238,7 +246,7 @@ void MarkSweep() { state().sweep = true; }
 
 void Register(const std::shared_ptr<TweenCore>& core) {
     auto& s = state();
-    core->bornFrame = Time::frameCount;
+    core->bornFrame = static_cast<std::uint32_t>(Time::frameCount);
     s.roots.push_back(core);
     // Installed on first use and again after an engine reset, which drops every hook.
     if (!s.hook) s.hook = Runtime::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Tick(Time::deltaTime); });
@@ -426,6 +434,8 @@ struct ValueTween final : TweenCore {
     }
 };
 
+static_assert(sizeof(ValueTween<float>) <= 128, "a float tween fills two cache lines at most");
+
 template <class T>
 Tween valueTween(T from, T to, float duration, std::function<void(T)> onStep) {
     auto core = std::shared_ptr<ValueTween<T>>(new ValueTween<T>());
@@ -489,17 +499,18 @@ void Tick(float deltaTime) {
     auto& s = detail::state();
     auto& roots = s.roots;
     std::size_t count = roots.size();  // tweens made during the tick wait for the next frame
+    const auto frame = static_cast<std::uint32_t>(Time::frameCount);
     constexpr std::size_t ahead = 24;
     for (std::size_t i = 0; i < count; ++i) {
         // The tweens live apart in memory: fetch the next ones, and what they touch, early.
-        if (i + ahead < count) __builtin_prefetch(roots[i + ahead].get());
-        if (i + ahead / 2 < count) {
-            const TweenCore* next = roots[i + ahead / 2].get();
-            __builtin_prefetch(next->link.get());
-            __builtin_prefetch(next->target, 1);
+        if (i + ahead < count) {
+            const char* later = reinterpret_cast<const char*>(roots[i + ahead].get());
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
         }
+        if (i + ahead / 2 < count) __builtin_prefetch(roots[i + ahead / 2]->link.get());
         TweenCore* c = roots[i].get();
-        if (c->parent || !c->Alive() || c->bornFrame == Time::frameCount) continue;
+        if (c->parent || !c->Alive() || c->bornFrame == frame) continue;
         bool end = c->Goto(c->elapsed + double(deltaTime));
         if (c->killed) {
             s.sweep = true;

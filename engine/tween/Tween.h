@@ -12,6 +12,7 @@
 // Start values are read when the tween starts (after its delay). Tweens on the same
 // property all apply, oldest first, so the newest wins. A tween on an engine object ends
 // silently once that object is destroyed. Callbacks run guarded.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,7 @@ struct TweenCore;
 struct SequenceCore;
 }  // namespace detail
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
     Restart,  // each loop starts again from the start value
     Yoyo,     // every other loop runs backwards (plain tweens only; sequences restart)
 };

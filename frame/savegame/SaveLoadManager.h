@@ -16,23 +16,12 @@
 #include "frame/savegame/SaveGameConfig.h"
 #include "frame/savegame/SaveGenerations.h"
 
-class ISessionDefinitions;
-class Models;
-class Sessions;
-
 // What reading one generation of the save folder found.
 enum class SaveReadOutcome { Loaded, NoSave, Damaged };
 
 class SaveLoadManager {
 public:
-    // ---- the game's records: defined with the game's save parts
-    // (gamestate/models/SaveParts.cpp), which know them; only code above frame/ calls these.
-    // Reads the save, or makes a new game from the game data.
-    static Sessions LoadModelData(const ISessionDefinitions& definitions);
-    // The models the saves below write (the application object's slot).
-    static void SetModelsSource(std::function<const Models*()> source);
-
-    // ---- the generic storage
+    // The game's records are read and fed in by GameSaves (gamestate/models/SaveParts.h).
     // Reads the save folder through `read`: the current generation, else (when it was damaged or
     // a swap was cut) the previous one, after finishing a cut swap; a damaged generation, or a
     // file in the folder's place, is set aside, a link to a folder is replaced by a copy of it.
@@ -62,7 +51,7 @@ public:
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
 
-    // Wiring. The save source is set at start-up (SetModelsSource does it for the models);
+    // Wiring. The save source is set at start-up (GameSaves::SetModelsSource does it for the models);
     // null, or a source answering null, means nothing to save yet. The file operations and
     // the wait hook are seams for tests.
     static void SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source);

@@ -1,26 +1,31 @@
-// The Constants readers that look into the game data.
+#include "gamestate/definitions/ConstantsGameData.h"
+
 #include <stdexcept>
 
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "gamestate/definitions/Definitions.h"
 
+namespace Definition {
+
 namespace {
 
-const Definition::Definitions& GameData() {
+const Definitions& gameData() {
     if (!AppContext::Definitions) throw std::logic_error("The game data is not loaded");
     return *AppContext::Definitions;
 }
 
+std::string firstLevel() {
+    return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+}
+
+bool materialShown(int materialId) {
+    auto category = gameData().GetMaterialDefinition(materialId).Category;
+    return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
+}
+
 }  // namespace
 
-std::string Constants::GetFirstLevel() {
-    return GameData().GetThemeConfigDefinition(Definition::ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
-}
+void InstallConstantsGameData() { Constants::SetGameDataReaders({&firstLevel, &materialShown}); }
 
-bool Constants::CanShowMaterial(int materialId) {
-    if (DEVELOPER_MODE) return true;
-    auto category = GameData().GetMaterialDefinition(materialId).Category;
-    return category != Definition::MaterialCategoryEnum::BASIC_CURRENCY &&
-           category != Definition::MaterialCategoryEnum::INVISIBLE_TOKENS;
-}
+}  // namespace Definition

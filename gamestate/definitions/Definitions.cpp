@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "gamestate/definitions/ConstantsGameData.h"
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/DeveloperReclaimCode.h"
 #include "gamestate/definitions/ValueParsers.h"
@@ -145,7 +146,9 @@ void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, co
 
 #define STRATA_DEFINITION_TAG(member, Key, Record, tag, keyAttribute, keyMember) member(tag),
 Definitions::Definitions()
-    : STRATA_DEFINITION_TABLES(STRATA_DEFINITION_TAG) _developerReclaimCode() {}
+    : STRATA_DEFINITION_TABLES(STRATA_DEFINITION_TAG) _developerReclaimCode() {
+    InstallConstantsGameData();
+}
 #undef STRATA_DEFINITION_TAG
 
 std::string Definitions::GetResourceName() {

@@ -74,9 +74,9 @@ SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, Ses
     return SaveReadOutcome::Loaded;
 }
 
-Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) {
+Sessions GameSaves::LoadModelData(const ISessionDefinitions& definitions) {
     Sessions loaded;
-    bool found = LoadSaveFolder([&loaded](IFileOperations& files, const fs::path& folder, std::string& error) {
+    bool found = SaveLoadManager::LoadSaveFolder([&loaded](IFileOperations& files, const fs::path& folder, std::string& error) {
         Sessions sessions;
         SaveReadOutcome outcome = ReadSessions(files, folder, sessions, error);
         if (outcome == SaveReadOutcome::Loaded) loaded = std::move(sessions);
@@ -121,12 +121,12 @@ SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config) 
     return snapshot;
 }
 
-void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
+void GameSaves::SetModelsSource(std::function<const Models*()> source) {
     if (!source) {
-        SetSaveSource(nullptr);
+        SaveLoadManager::SetSaveSource(nullptr);
         return;
     }
-    SetSaveSource([source = std::move(source)]() -> std::unique_ptr<ISaveSource> {
+    SaveLoadManager::SetSaveSource([source = std::move(source)]() -> std::unique_ptr<ISaveSource> {
         const Models* models = source();
         return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
     });

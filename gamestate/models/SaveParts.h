@@ -3,6 +3,7 @@
 // `Sessions` record and the models container's export of it. Loading, the save snapshot and
 // the debug export walk this list; the storage itself (frame/savegame) knows no record.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,15 @@ void ForEachSavePart(Visit&& visit) {
     visit(SavePart<LevelsSession>{Constants::SRC_SAVEGAME_LEVELS_DATA, &Sessions::LevelsSession,
                                   &Models::ExportLevelsSession});
 }
+
+// The game's side of the save game; SaveLoadManager (frame/savegame) is the generic storage.
+struct GameSaves {
+    // Reads the save, or makes a new game from the game data.
+    static Sessions LoadModelData(const ISessionDefinitions& definitions);
+    // The models the saves write (the application object's slot); null, or a source answering
+    // null, means nothing to save yet.
+    static void SetModelsSource(std::function<const Models*()> source);
+};
 
 // Every part as the models export it.
 Sessions ExportSessions(const Models& models);

@@ -15,20 +15,23 @@ struct TweenCallbacks {
 };
 
 // What the tween step reads every frame comes first and stays small: thousands of tweens
-// are ticked per frame.
+// are ticked per frame, and the common ones (a vector or a float with its step callback)
+// fill exactly two cache lines.
 struct TweenCore {
     virtual ~TweenCore() = default;
 
-    // From a pool of slabs: tweens made together lie together, so the tween step walks
-    // memory in order. Main thread only, like the tweens themselves.
+    // From a pool of cache-line aligned slabs: tweens made together lie together, so the
+    // tween step walks memory in order. Main thread only, like the tweens themselves.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 
     double elapsed = 0;
     double duration = 0;  // one loop
     double delay = 0;
-    std::int64_t bornFrame = 0;
     int loops = 1;  // -1: for ever
+    // The low bits of the frame it was made in: a tween the tween step drives is first
+    // ticked in the next frame, long before the count wraps.
+    std::uint32_t bornFrame = 0;
     LoopType loopType = LoopType::Restart;
     Ease ease = DefaultEase;
     bool started = false;

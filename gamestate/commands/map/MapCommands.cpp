@@ -4,14 +4,18 @@
 
 namespace Commands::Map {
 
-MapClosedCommand::MapClosedCommand() {
-    auto& player = *CurrentModels().PlayerModel;
+MapClosedCommand::MapClosedCommand() : MapClosedCommand(CommandContext::Current()) {}
+
+MapClosedCommand::MapClosedCommand(const CommandContext& context) {
+    auto& player = *context.models.PlayerModel;
     player.AddHappenedEvent(HappenedEventId::MAP_CLOSED);
     player.MarkAllUnseenQuestsAsSeenOnMap();
 }
 
-MapVisitedCommand::MapVisitedCommand() {
-    auto& player = *CurrentModels().PlayerModel;
+MapVisitedCommand::MapVisitedCommand() : MapVisitedCommand(CommandContext::Current()) {}
+
+MapVisitedCommand::MapVisitedCommand(const CommandContext& context) {
+    auto& player = *context.models.PlayerModel;
     player.RemoveHappenedEvent(HappenedEventId::MAP_CLOSED);
     player.AddHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN);
 }

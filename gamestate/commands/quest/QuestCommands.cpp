@@ -9,16 +9,24 @@
 
 namespace Commands::Quest {
 
-LocationSeenCommand::LocationSeenCommand(std::int32_t locationId, std::int32_t lastRankSeen) {
+LocationSeenCommand::LocationSeenCommand(std::int32_t locationId, std::int32_t lastRankSeen)
+    : LocationSeenCommand(CommandContext::Current(), locationId, lastRankSeen) {}
+
+LocationSeenCommand::LocationSeenCommand(const CommandContext& context, std::int32_t locationId,
+                                         std::int32_t lastRankSeen) {
     DebugLog::Log("DEBUG - COMMAND - LocationSeenCommand");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     player.AddLocationSeen(locationId, lastRankSeen);
     player.Events.OnLocationSeen.Raise();
 }
 
-QuestSeenCommand::QuestSeenCommand(std::int32_t questId, Model::Quests::QuestSeenData::State state) {
+QuestSeenCommand::QuestSeenCommand(std::int32_t questId, Model::Quests::QuestSeenData::State state)
+    : QuestSeenCommand(CommandContext::Current(), questId, state) {}
+
+QuestSeenCommand::QuestSeenCommand(const CommandContext& context, std::int32_t questId,
+                                   Model::Quests::QuestSeenData::State state) {
     DebugLog::Log("DEBUG - COMMAND - QuestSeenCommand");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     player.AddQuestSeen(questId, state);
     player.Events.OnQuestSeen.Raise();
 }
@@ -29,13 +37,25 @@ QuestStepObjectiveChangeProgressCommand::QuestStepObjectiveChangeProgressCommand
     objective.Progress = Amount;
 }
 
-QuestlineCreateCommand::QuestlineCreateCommand(std::int32_t questlineId) {
+// The objective is all it changes: it needs no models, and runs without them too.
+QuestStepObjectiveChangeProgressCommand::QuestStepObjectiveChangeProgressCommand(
+    const CommandContext&, Model::Quests::Objectives::Base::QuestStepObjectiveModelBase& objective,
+    std::int32_t Amount)
+    : QuestStepObjectiveChangeProgressCommand(objective, Amount) {}
+
+QuestlineCreateCommand::QuestlineCreateCommand(std::int32_t questlineId)
+    : QuestlineCreateCommand(CommandContext::Current(), questlineId) {}
+
+QuestlineCreateCommand::QuestlineCreateCommand(const CommandContext& context, std::int32_t questlineId) {
     DebugLog::Log("DEBUG - COMMAND - QuestlineCreateCommand - " + std::to_string(questlineId));
-    CurrentModels().QuestsModel->CreateQuestline(questlineId);
+    context.models.QuestsModel->CreateQuestline(questlineId);
 }
 
-UnlockChapterCommand::UnlockChapterCommand(std::int32_t chapter) {
-    Models& models = CurrentModels();
+UnlockChapterCommand::UnlockChapterCommand(std::int32_t chapter)
+    : UnlockChapterCommand(CommandContext::Current(), chapter) {}
+
+UnlockChapterCommand::UnlockChapterCommand(const CommandContext& context, std::int32_t chapter) {
+    Models& models = context.models;
     models.QuestsModel->Chapter = std::max(models.QuestsModel->Chapter, chapter);
     if (chapter == 2) models.PlayerModel->AddHappenedEvent(HappenedEventId::MAP_CHAPTER_2_UNLOCKED);
     if (chapter == 3) models.PlayerModel->AddHappenedEvent(HappenedEventId::MAP_CHAPTER_3_UNLOCKED);

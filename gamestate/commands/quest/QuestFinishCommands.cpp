@@ -15,8 +15,8 @@ using Definition::MaterialPair;
 
 namespace {
 
-void addRewards(const std::vector<MaterialPair>& rewards) {
-    auto& player = *CurrentModels().PlayerModel;
+void addRewards(Models& models, const std::vector<MaterialPair>& rewards) {
+    auto& player = *models.PlayerModel;
     for (const auto& pair : rewards) player.AddMaterialToInventory(pair.Id, pair.Amount, true, true);
 }
 
@@ -31,20 +31,28 @@ void openRewardsPopup(const std::string& title, const std::vector<MaterialPair>&
 }  // namespace
 
 QuestFinishQuestStepObjectiveCommand::QuestFinishQuestStepObjectiveCommand(
-    Model::Quests::Objectives::Base::QuestStepObjectiveModelBase& qStepObjModel) {
+    Model::Quests::Objectives::Base::QuestStepObjectiveModelBase& qStepObjModel)
+    : QuestFinishQuestStepObjectiveCommand(CommandContext::Current(), qStepObjModel) {}
+
+QuestFinishQuestStepObjectiveCommand::QuestFinishQuestStepObjectiveCommand(
+    const CommandContext& context, Model::Quests::Objectives::Base::QuestStepObjectiveModelBase& qStepObjModel) {
     DebugLog::Log("DEBUG - COMMAND - QuestFinishQuestStepObjectiveCommand - " + std::to_string(qStepObjModel.DefId));
     qStepObjModel.IsFinished = true;
     const auto& definition = qStepObjModel.GetDefinition();
     if (definition.ConditionType == Definition::Quest::ObjectiveType::HAVE_BRING)
-        Material::MaterialAddCommand(definition.Object.Id, -definition.Object.Amount);
-    CurrentModels().QuestsModel->Events.OnQuestObjectiveFinished.Raise();
+        Material::MaterialAddCommand(context, definition.Object.Id, -definition.Object.Amount);
+    context.models.QuestsModel->Events.OnQuestObjectiveFinished.Raise();
 }
 
-QuestFinishQuestStepCommand::QuestFinishQuestStepCommand(Model::Quests::QuestStepModel& qStepModel) {
-    Models& models = CurrentModels();
+QuestFinishQuestStepCommand::QuestFinishQuestStepCommand(Model::Quests::QuestStepModel& qStepModel)
+    : QuestFinishQuestStepCommand(CommandContext::Current(), qStepModel) {}
+
+QuestFinishQuestStepCommand::QuestFinishQuestStepCommand(const CommandContext& context,
+                                                         Model::Quests::QuestStepModel& qStepModel) {
+    Models& models = context.models;
     if (!qStepModel.IsRewardClaimed) {
         const auto& rewards = qStepModel.GetDefinition().Rewards;
-        addRewards(rewards);
+        addRewards(models, rewards);
         if (!rewards.empty()) openRewardsPopup("Quest step Complete", rewards, false, RewardsPopupCause::Other);
     }
     DebugLog::Log("DEBUG - COMMAND - QuestFinishQuestStepCommand - " + std::to_string(qStepModel.DefId));
@@ -56,9 +64,12 @@ QuestFinishQuestStepCommand::QuestFinishQuestStepCommand(Model::Quests::QuestSte
     models.PlayerModel->RemoveHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN);
 }
 
-QuestFinishQuestCommand::QuestFinishQuestCommand(Model::Quests::QuestModel& qModel) {
+QuestFinishQuestCommand::QuestFinishQuestCommand(Model::Quests::QuestModel& qModel)
+    : QuestFinishQuestCommand(CommandContext::Current(), qModel) {}
+
+QuestFinishQuestCommand::QuestFinishQuestCommand(const CommandContext& context, Model::Quests::QuestModel& qModel) {
     if (qModel.IsFinished) return;
-    Models& models = CurrentModels();
+    Models& models = context.models;
     const auto& definition = qModel.GetDefinition();
     models.PlayerModel->AddMaterialsToInventory(definition.Rewards);
     openRewardsPopup("Quest Complete", definition.Rewards, true, RewardsPopupCause::QuestCompleted);
@@ -79,8 +90,12 @@ QuestFinishQuestCommand::QuestFinishQuestCommand(Model::Quests::QuestModel& qMod
     models.PlayerModel->RemoveHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN);
 }
 
-QuestFinishQuestlineCommand::QuestFinishQuestlineCommand(Model::Quests::QuestlineModel& qlModel) {
-    Models& models = CurrentModels();
+QuestFinishQuestlineCommand::QuestFinishQuestlineCommand(Model::Quests::QuestlineModel& qlModel)
+    : QuestFinishQuestlineCommand(CommandContext::Current(), qlModel) {}
+
+QuestFinishQuestlineCommand::QuestFinishQuestlineCommand(const CommandContext& context,
+                                                         Model::Quests::QuestlineModel& qlModel) {
+    Models& models = context.models;
     if (!qlModel.IsRewardClaimed) {
         const auto& rewards = qlModel.GetDefinition().Rewards;
         models.PlayerModel->AddMaterialsToInventory(rewards);

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/definitions/ValueParsers.h"
@@ -15,8 +14,8 @@ namespace {
 constexpr std::int32_t SPECIAL_OFFER_CATEGORY = 1;
 
 // A setting's whole minutes; anything else counts as −1 minute.
-std::int32_t minutesSetting(const char* key) {
-    const auto& setting = CurrentDefinitions().GetConfigDefinition(key);
+std::int32_t minutesSetting(const Definition::Definitions& definitions, const char* key) {
+    const auto& setting = definitions.GetConfigDefinition(key);
     std::int32_t minutes = 0;
     if (!Definition::Values::TryParseInt(setting.Value, minutes)) return -1;
     return minutes;
@@ -35,17 +34,24 @@ DateTime pointOfLife(const DateTime& generated, const DateTime& expire, std::int
 
 }  // namespace
 
-ShopAddOfferCommand::ShopAddOfferCommand(std::shared_ptr<Model::Shop::ShopOfferModel> offerModel) {
-    auto& shop = *CurrentModels().ShopModel;
+ShopAddOfferCommand::ShopAddOfferCommand(std::shared_ptr<Model::Shop::ShopOfferModel> offerModel)
+    : ShopAddOfferCommand(CommandContext::Current(), std::move(offerModel)) {}
+
+ShopAddOfferCommand::ShopAddOfferCommand(const CommandContext& context,
+                                         std::shared_ptr<Model::Shop::ShopOfferModel> offerModel) {
+    auto& shop = *context.models.ShopModel;
     const bool special = offerModel->Definition->CategoryId == SPECIAL_OFFER_CATEGORY;
     shop.AddOffer(std::move(offerModel));
     if (special && shop.NextSpecialOfferPopupAt == DateTime::MaxValue())
-        shop.NextSpecialOfferPopupAt = AppContext::ServerTime;
+        shop.NextSpecialOfferPopupAt = context.serverTime;
 }
 
-ShopBuyCommand::ShopBuyCommand(Model::Shop::ShopOfferModel& offer) {
+ShopBuyCommand::ShopBuyCommand(Model::Shop::ShopOfferModel& offer)
+    : ShopBuyCommand(CommandContext::Current(), offer) {}
+
+ShopBuyCommand::ShopBuyCommand(const CommandContext& context, Model::Shop::ShopOfferModel& offer) {
     DebugLog::Log("DEBUG - COMMAND - ShopBuyCommand");
-    auto& player = *CurrentModels().PlayerModel;
+    auto& player = *context.models.PlayerModel;
     if (!player.HasPlayerMaterials(offer.Definition->Price, true)) return;
     for (const auto& pair : offer.Definition->Price) player.AddMaterialToInventory(pair.Id, -pair.Amount, true, true);
     if (offer.Session->Reward)
@@ -57,6 +63,9 @@ ShopMarkOfferSeenCommand::ShopMarkOfferSeenCommand(Model::Shop::ShopOfferModel& 
     DebugLog::Log("DEBUG - COMMAND - ShopMarkOfferSeenCommand");
     offer.MarkAsSeen();
 }
+
+ShopMarkOfferSeenCommand::ShopMarkOfferSeenCommand(const CommandContext&, Model::Shop::ShopOfferModel& offer)
+    : ShopMarkOfferSeenCommand(offer) {}
 
 DateTime SpecialOfferPopupClosedCommand::NextPopupTime(const ShopOfferSession& offer, Purchased purchased,
                                                        const DateTime& now, std::int32_t repeatMinutes,
@@ -79,12 +88,18 @@ DateTime SpecialOfferPopupClosedCommand::NextPopupTime(const ShopOfferSession& o
 }
 
 SpecialOfferPopupClosedCommand::SpecialOfferPopupClosedCommand(const Model::Shop::ShopOfferModel& shopOfferModel,
+                                                               Purchased purchased)
+    : SpecialOfferPopupClosedCommand(CommandContext::Current(), shopOfferModel, purchased) {}
+
+SpecialOfferPopupClosedCommand::SpecialOfferPopupClosedCommand(const CommandContext& context,
+                                                               const Model::Shop::ShopOfferModel& shopOfferModel,
                                                                Purchased purchased) {
     if (purchased != Purchased::Yes && purchased != Purchased::No) throw std::out_of_range("purchased");
-    const std::int32_t repeat = minutesSetting("special_offer_popup_repeat_minutes");
-    const std::int32_t afterPurchase = minutesSetting("special_offer_popup_show_after_purchase_minutes");
-    const DateTime next = NextPopupTime(*shopOfferModel.Session, purchased, AppContext::ServerTime, repeat, afterPurchase);
-    CurrentModels().ShopModel->SetNextSpecialOfferPopupTime(next);
+    const std::int32_t repeat = minutesSetting(context.definitions, "special_offer_popup_repeat_minutes");
+    const std::int32_t afterPurchase =
+        minutesSetting(context.definitions, "special_offer_popup_show_after_purchase_minutes");
+    const DateTime next = NextPopupTime(*shopOfferModel.Session, purchased, context.serverTime, repeat, afterPurchase);
+    context.models.ShopModel->SetNextSpecialOfferPopupTime(next);
 }
 
 }  // namespace Commands::Shop

@@ -125,7 +125,7 @@ inline int GenerationOf(const Sessions& s, std::string& torn) {
 inline void Save(int g) { SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(MakeGeneration(g)), SaveGameConfig()); }
 
 inline int LoadGeneration(std::string& torn) {
-    return GenerationOf(SaveLoadManager::LoadModelData(EmptyDefinitions()), torn);
+    return GenerationOf(GameSaves::LoadModelData(EmptyDefinitions()), torn);
 }
 
 // The files under a folder, as relative paths.

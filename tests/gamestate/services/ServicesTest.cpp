@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
+#include "gamestate/models/SaveParts.h"
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/Services.h"
 #include "gamestate/services/TriggerManagers.h"
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         SaveLoadManager::StopAsyncSaving();
-        SaveLoadManager::SetModelsSource(nullptr);
+        GameSaves::SetModelsSource(nullptr);
         SaveLoadManager::UnlockSaving(true);
         Commands::SetGameUi(nullptr);
         Engine::Runtime::Reset();
@@ -180,7 +181,7 @@ TEST_F(ServicesTest, ShopKeepsOneOfferPerAvailableDefinitionAndSkipsRewardTypesW
 
 TEST_F(ServicesTest, AutosaveWritesEvery120SecondsAndRetriesEvery10WhileLocked) {
     Start();
-    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+    GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
     Services services;
     auto saves = [&] {
         SaveLoadManager::StopAsyncSaving();

@@ -14,6 +14,7 @@
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/models/SaveParts.h"
 #include "gamestate/records/SessionJson.h"
 
 namespace {
@@ -39,12 +40,12 @@ protected:
 
     std::unique_ptr<Models> Load() {
         GameDataSessionDefinitions sessionDefinitions(*definitions);
-        return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
+        return std::make_unique<Models>(GameSaves::LoadModelData(sessionDefinitions), definitions);
     }
     void Save(const Models& models) {
-        SaveLoadManager::SetModelsSource([&models] { return &models; });
+        GameSaves::SetModelsSource([&models] { return &models; });
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        SaveLoadManager::SetModelsSource(nullptr);
+        GameSaves::SetModelsSource(nullptr);
     }
 
     std::shared_ptr<Definition::Definitions> definitions;

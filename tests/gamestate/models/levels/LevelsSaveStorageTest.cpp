@@ -30,7 +30,7 @@ protected:
 
     std::unique_ptr<Models> Load() {
         GameDataSessionDefinitions sessionDefinitions(*definitions);
-        return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
+        return std::make_unique<Models>(GameSaves::LoadModelData(sessionDefinitions), definitions);
     }
 
     std::shared_ptr<Definition::Definitions> definitions;
@@ -54,9 +54,9 @@ TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {
     level.RegisterContent(tile);
     level.AddToLootedMaterials(100, 7);
 
-    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
+    GameSaves::SetModelsSource([&models] { return models.get(); });
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-    SaveLoadManager::SetModelsSource(nullptr);
+    GameSaves::SetModelsSource(nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(_folder / "savegame" / "levels" / "demo_02"));
 
     auto restored = Load();

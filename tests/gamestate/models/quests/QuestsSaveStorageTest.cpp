@@ -16,6 +16,7 @@
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 #include "gamestate/models/Models.h"
+#include "gamestate/models/SaveParts.h"
 #include "gamestate/records/SessionJson.h"
 
 namespace {
@@ -46,13 +47,13 @@ protected:
     void Load() {
         AppContext::Models.reset();
         GameDataSessionDefinitions sessionDefinitions(*AppContext::Definitions);
-        AppContext::Models = std::make_shared<Models>(SaveLoadManager::LoadModelData(sessionDefinitions),
+        AppContext::Models = std::make_shared<Models>(GameSaves::LoadModelData(sessionDefinitions),
                                                       AppContext::Definitions);
     }
     void Save() {
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+        GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        SaveLoadManager::SetModelsSource(nullptr);
+        GameSaves::SetModelsSource(nullptr);
     }
     Model::Quests::QuestsModel& Quests() { return *AppContext::Models->QuestsModel; }
     Model::Player::PlayerModel& Player() { return *AppContext::Models->PlayerModel; }
