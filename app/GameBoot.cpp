@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include "actors/ActorComponentTypes.h"
 #include "app/AppFlow.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -55,6 +56,8 @@ void RegisterComponentTypes() {
     Game::Level::RegisterLevelComponentTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
+
+    Level::Actors::RegisterActorComponentTypes();
 
     ENGINE_REGISTER_COMPONENT(CampTutorialManager, "CampTutorialManager");
     ENGINE_REGISTER_COMPONENT(FameManager, "FameManager");
