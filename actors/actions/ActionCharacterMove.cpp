@@ -265,7 +265,7 @@ void ActionCharacterMove::Complete() {
 void ActionCharacterMove::Cancel() {
     DebugLog::Log("DEBUG - ACTION - ActionMove - Canceled " + Tile(_x, _y), false);
     StopTurn();
-    if (_path && _path->size() > 1) _path->resize(1);
+    if (_path && _path->size() > 1) _path->erase(_path->begin() + 1, _path->end());
     DestroyFootMarkers();
     _actionableObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
     isCancelled = true;
