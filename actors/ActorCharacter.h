@@ -13,7 +13,10 @@ protected:
     // Pieces that override it call this first: it ticks the head action.
     void Update() override { _actionQueue.Update(); }
     // The walk in progress takes its markers away and stops its sound.
-    void OnDestroy() override { _actionQueue.ClearQueue(true); }
+    void OnDestroy() override {
+        _actionQueue.ClearQueue(true);
+        ActorBase::OnDestroy();
+    }
 
 private:
     Actions::ActionQueueCharacter _actionQueue;

@@ -38,7 +38,10 @@ public:
 
 protected:
     void Update() override { _actionQueue.Update(); }
-    void OnDestroy() override { _actionQueue.ClearQueue(true); }
+    void OnDestroy() override {
+        _actionQueue.ClearQueue(true);
+        ActorBase::OnDestroy();
+    }
 
 private:
     std::optional<std::vector<Engine::Handle<Engine::GameObject>>> _pathShowingObjects;

@@ -1,6 +1,8 @@
 #include "actors/ActorLaser.h"
 
 #include "actors/ActorDraggable.h"
+#include "frame/AppContext.h"
+#include "level/core/LevelManager.h"
 
 namespace Game::Level::Actors {
 
@@ -12,9 +14,17 @@ void ActorLaser::ShowDragPath(const std::vector<const Pathfinding::IAStarNodeRea
 
 void ActorLaser::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects); }
 
+void ActorLaser::Init() {
+    ActorBase::Init();
+    if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterActorLaser(this);
+    if (IsRotationable() && ShowRotationMarker) ShowRotateMarker();
+}
+
 void ActorLaser::OnDestroy() {
+    if (auto* hub = AppContext::LevelManager.Get()) hub->UnregisterActorLaser(this);
     _actionQueue.ClearQueue(true);
     HideRotateMarker();
+    ActorBase::OnDestroy();
 }
 
 }  // namespace Game::Level::Actors

@@ -38,6 +38,9 @@ public:
     void HideDraggablePath();
     bool IsPathShowing() const { return _pathShowingObjects.has_value(); }
 
+    // Registers the piece with the hub and shows the rotate marker of a piece that asks for it.
+    void Init() override;
+
 protected:
     void Update() override { _actionQueue.Update(); }
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "app/GameBoot.h"
 
 #include "actors/ActorComponentTypes.h"
+#include "actors/ActorsLevelSide.h"
 #include "app/AppFlow.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -77,6 +78,7 @@ void Boot() {
         return level ? level->GetLevelWidth() : 0;
     });
     UI::InstallGameStateUi();
+    Level::LevelManager::SetActors(&Level::Actors::GameLevelActors());
 }
 
 }  // namespace Game

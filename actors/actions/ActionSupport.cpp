@@ -7,12 +7,13 @@
 #include "frame/AppContext.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
+#include "gamestate/models/levels/LevelModel.h"
+#include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Actors::Actions {
 
 Model::Levels::IReadOnlyLevelModel* CurrentLevel() {
-    const auto* models = AppContext::Models.get();
-    return models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
+    return Components::LevelBaseComponentBehaviour::CurrentLevelModel();
 }
 
 Model::Player::IReadOnlyPlayerModel* PlayerModel() {

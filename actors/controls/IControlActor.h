@@ -2,14 +2,14 @@
 // An input controller of the level: the character's, or a pushed block's or laser piece's.
 #include "engine/Math.h"
 
-namespace Engine {
-class Component;
+namespace Game::Level::Components {
+class LevelBaseComponentBehaviour;
 }
 
 namespace Game::Level::Controls {
 
 // The level component a tap hit; null for a bare tile.
-using LevelComponent = Engine::Component;
+using LevelComponent = Components::LevelBaseComponentBehaviour;
 
 class IControlActor {
 public:

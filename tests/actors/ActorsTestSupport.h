@@ -24,6 +24,7 @@ public:
     float AnimationLength = 0.0f;
 
     std::shared_ptr<ContentBase> GetContent() const override { return Content; }
+    void SetContent(std::shared_ptr<ContentBase> content) override { Content = std::move(content); }
     void PlayAnimation(const std::string& name) override {
         if (Animations) Animations->push_back(name);
     }
@@ -50,6 +51,7 @@ class ActorsFixture : public LevelCommandsTest::LevelCommandsFixture {
 protected:
     MoveNeighbours moves{journal};
     std::vector<std::string> animations;
+    int characters = 0;
 
     void SetUp() override {
         LevelCommandsFixture::SetUp();
@@ -76,6 +78,7 @@ protected:
         auto* c = object->AddComponent<TestCharacter>();
         c->Content = content ? content : std::make_shared<ContentPlayer>("player");
         c->Animations = &animations;
+        c->UID = "character-" + std::to_string(++characters);
         object->transform()->SetPosition({x, 0.0f, z});
         return c;
     }
