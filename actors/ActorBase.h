@@ -3,21 +3,34 @@
 // pieces. It is a level component (registered, placed on its tile, its record kept by UID)
 // and keeps the component operations unchanged; the level hub hands actors to its
 // actor-moved listeners.
+#include <memory>
 #include <string>
 
+#include "actors/actions/IActionable.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Actors {
 
-class ActorBase : public Components::LevelBaseComponentBehaviour {
+class ActorBase : public Components::LevelBaseComponentBehaviour, public IActionable {
 public:
     // The actor's tile: its world X and Z rounded to the nearest integer, halves to even.
-    int GetTileX() const;
-    int GetTileY() const;
+    int GetTileId() const final;
+    int GetTileX() const final;
+    int GetTileY() const final;
+    Engine::Transform* GetTransform() const final;
+    // The actor's level record (the component's); none for an actor without one.
+    std::shared_ptr<ContentBase> GetActorContent() const final { return GetContent(); }
 
     // Actors that animate override these; the base has no animation.
-    virtual void PlayAnimation(const std::string& animationName) { (void)animationName; }
-    virtual float GetCustomAnimationTime() const { return 0.0f; }
+    void PlayAnimation(const std::string& animationName) override { (void)animationName; }
+    float GetCustomAnimationTime(const std::string& animationName) const override {
+        (void)animationName;
+        return 0.0f;
+    }
+
+    // From the record of a draggable block or a laser piece; every other actor answers false.
+    bool IsDraggable() const;
+    bool IsRotationable() const;
 };
 
 }  // namespace Game::Level::Actors

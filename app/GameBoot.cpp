@@ -1,5 +1,7 @@
 #include "app/GameBoot.h"
 
+#include "actors/ActorComponentTypes.h"
+#include "actors/ActorsLevelSide.h"
 #include "app/AppFlow.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -56,6 +58,8 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 
+    Level::Actors::RegisterActorComponentTypes();
+
     ENGINE_REGISTER_COMPONENT(CampTutorialManager, "CampTutorialManager");
     ENGINE_REGISTER_COMPONENT(FameManager, "FameManager");
     ENGINE_REGISTER_COMPONENT(RateBoxManager, "RateBoxManager");
@@ -74,6 +78,7 @@ void Boot() {
         return level ? level->GetLevelWidth() : 0;
     });
     UI::InstallGameStateUi();
+    Level::LevelManager::SetActors(&Level::Actors::GameLevelActors());
 }
 
 }  // namespace Game

@@ -11,7 +11,7 @@
 namespace Game::Level::Components {
 
 void LevelPlayerBehaviour::Init() {
-    Actors::ActorBase::Init();
+    Actors::ActorCharacter::Init();
     FocusCameraOnPlayer();
     if (auto* hub = AppContext::LevelManager.Get()) {
         hub->RegisterPlayer(this);
@@ -29,6 +29,7 @@ void LevelPlayerBehaviour::FocusCameraOnPlayer() {
 }
 
 void LevelPlayerBehaviour::Update() {
+    Actors::ActorCharacter::Update();  // the head action first
     Engine::GameObject* trail = Trail.Get();
     if (_timeRemainingToTrail < 0.0f && trail != nullptr && trail->activeSelf()) {
         trail->SetActive(false);

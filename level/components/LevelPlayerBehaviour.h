@@ -3,12 +3,10 @@
 // re-entering a level puts it back there (a record at (0, 0) counts as new: the scene
 // position wins); an arrival entrance moves it on. It shows a trail for 0.5 s from each plain
 // dig and its smoke from the first animation on.
-//
-// It sits on the actor base until the character actor exists; then it derives from that.
 #include <memory>
 #include <string>
 
-#include "actors/ActorBase.h"
+#include "actors/ActorCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
@@ -18,7 +16,7 @@ class Animator;
 
 namespace Game::Level::Components {
 
-class LevelPlayerBehaviour : public Actors::ActorBase {
+class LevelPlayerBehaviour : public Actors::ActorCharacter {
 public:
     std::shared_ptr<ContentPlayer> Content = std::make_shared<ContentPlayer>(std::nullopt);
     // Shown while digging; required by the scene.

@@ -1,0 +1,58 @@
+#include "actors/ActorDraggable.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
+#include "frame/Constants.h"
+#include "frame/Utils/TilePos.h"
+
+namespace Game::Level::Actors {
+
+std::vector<Engine::Handle<Engine::GameObject>> ShowDragPathMarkers(
+    const std::vector<const Pathfinding::IAStarNodeReadOnly*>& path, int centerX, int centerY, bool isHorizontal,
+    const std::optional<Engine::Vector3>& pointPosition, std::shared_ptr<Engine::Material>& material) {
+    (void)isHorizontal;  // the marker's own behaviour turns it along the axis
+    std::vector<Engine::Handle<Engine::GameObject>> markers;
+    for (const auto* node : path) {
+        if (!node) continue;
+        const Engine::Vector3 at{static_cast<float>(node->GetX()), node->GetZ(), static_cast<float>(node->GetY())};
+        Engine::GameObject* marker =
+            Engine::Instantiate(Engine::TemplateRef{Constants::PREFAB_DRAGGABLE_PATH}, nullptr, at);
+        if (!marker) continue;
+        const float dx = static_cast<float>(node->GetX() - centerX);
+        const float dy = static_cast<float>(node->GetY() - centerY);
+        const int delayIndex = Utils::RoundToInt(std::sqrt(dx * dx + dy * dy));
+        (void)delayIndex;
+        markers.emplace_back(marker);
+        if (auto* renderer = marker->GetComponentInChildren<Engine::Renderer>()) {
+            material = renderer->sharedMaterial();
+            if (material && pointPosition) {
+                material->SetVector("_PointPosition", {pointPosition->x, pointPosition->y, pointPosition->z, 0.0f});
+            }
+        }
+    }
+    return markers;
+}
+
+void HideDragPathMarkers(std::optional<std::vector<Engine::Handle<Engine::GameObject>>>& markers) {
+    if (!markers) return;
+    for (auto& marker : *markers) {
+        if (!marker) continue;
+        marker->SetActive(false);
+        Engine::Destroy(marker.Get());
+    }
+    markers.reset();
+}
+
+void ActorDraggable::ShowDragPath(const std::vector<const Pathfinding::IAStarNodeReadOnly*>& path, int centerX,
+                                  int centerY, bool isHorizontal) {
+    _pathShowingObjects =
+        ShowDragPathMarkers(path, centerX, centerY, isHorizontal, transform()->position(), _draggbaleMaterial);
+}
+
+void ActorDraggable::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects); }
+
+}  // namespace Game::Level::Actors

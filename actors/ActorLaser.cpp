@@ -1,0 +1,30 @@
+#include "actors/ActorLaser.h"
+
+#include "actors/ActorDraggable.h"
+#include "frame/AppContext.h"
+#include "level/core/LevelManager.h"
+
+namespace Game::Level::Actors {
+
+void ActorLaser::ShowDragPath(const std::vector<const Pathfinding::IAStarNodeReadOnly*>& path, int centerX,
+                              int centerY, bool isHorizontal) {
+    // The laser's markers carry no point position.
+    _pathShowingObjects = ShowDragPathMarkers(path, centerX, centerY, isHorizontal, std::nullopt, _draggbaleMaterial);
+}
+
+void ActorLaser::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects); }
+
+void ActorLaser::Init() {
+    ActorBase::Init();
+    if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterActorLaser(this);
+    if (IsRotationable() && ShowRotationMarker) ShowRotateMarker();
+}
+
+void ActorLaser::OnDestroy() {
+    if (auto* hub = AppContext::LevelManager.Get()) hub->UnregisterActorLaser(this);
+    _actionQueue.ClearQueue(true);
+    HideRotateMarker();
+    ActorBase::OnDestroy();
+}
+
+}  // namespace Game::Level::Actors

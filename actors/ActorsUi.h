@@ -1,0 +1,31 @@
+#pragma once
+// What the actors and their controllers show through the user interface: the out-of-energy
+// and chest-found popups, the in-level notification text and the required-material marker.
+// The user interface installs its answers; until then each call only logs.
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace Definition::Camp {
+class CampChestDefinition;
+}
+
+namespace Game::Level::Actors {
+
+class IActorsUi {
+public:
+    virtual ~IActorsUi() = default;
+    virtual void OpenOutOfEnergyPopup() = 0;
+    virtual void OpenChestFoundPopup(const Definition::Camp::CampChestDefinition& chest, bool randomlyGenerated) = 0;
+    // One such text at a time: a new one replaces the one on show.
+    virtual void ShowNotificationText(const Engine::Vector3& worldPosition, const std::string& text) = 0;
+    virtual void ShowSpecialMaterialRequiredMarker(const Engine::Vector3& worldPosition, std::int32_t materialId) = 0;
+};
+
+// The installed answers, else the stand-in that only logs.
+IActorsUi& ActorsUi();
+// Null puts the stand-in back.
+void SetActorsUi(IActorsUi* ui);
+
+}  // namespace Game::Level::Actors

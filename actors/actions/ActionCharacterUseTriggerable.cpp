@@ -1,0 +1,57 @@
+#include "actors/actions/ActionCharacterUseTriggerable.h"
+
+#include <string>
+
+#include "actors/TapInterfaces.h"
+#include "actors/actions/ActionSupport.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "frame/Constants.h"
+#include "frame/DebugLog.h"
+#include "level/components/IInteractByCharacter.h"
+
+namespace Game::Level::Actors::Actions {
+
+namespace {
+
+std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+
+}  // namespace
+
+ActionCharacterUseTriggerable::ActionCharacterUseTriggerable(int x, int y, IActionable* characterObject,
+                                                             Components::IInteractByCharacter* interactObject)
+    : _x(x),
+      _y(y),
+      _characterObject(characterObject),
+      _interactObject(interactObject),
+      _interactComponent(dynamic_cast<Engine::Component*>(interactObject)),
+      _isComponent(_interactComponent.Get() != nullptr),
+      _delayTime(Constants::ANIMATION_INTERACTIBLE_DELAY) {
+    _canBeCancelledWhenInProgress = false;
+}
+
+void ActionCharacterUseTriggerable::Execute() {
+    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Start " + Tile(_x, _y), false);
+    isRunning = true;
+    const bool alive = _interactObject && (!_isComponent || _interactComponent);
+    const auto* lever = alive ? dynamic_cast<const ILeverTapInfo*>(_interactObject) : nullptr;
+    const bool button = lever && lever->GetPlayerAnimationType() == PlayerTriggerAnimationType::BUTTON;
+    _characterObject->PlayAnimation(button ? Constants::PLAYER_ANIMATION_USE_BUTTON : Constants::PLAYER_ANIMATION_USE);
+    Engine::Transform* t = _characterObject->GetTransform();
+    const Engine::Vector3 p = t->position();
+    RotateActionableObject(t, static_cast<float>(_x) - p.x, static_cast<float>(_y) - p.z);
+    if (alive) _interactObject->InteractUse();
+}
+
+void ActionCharacterUseTriggerable::Update() {
+    _delayTime -= Engine::Time::deltaTime;
+    if (_delayTime <= 0.0f) Complete();
+}
+
+void ActionCharacterUseTriggerable::Complete() {
+    _characterObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
+    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Complete " + Tile(_x, _y), false);
+    ActionBase::Complete();
+}
+
+}  // namespace Game::Level::Actors::Actions

@@ -1,0 +1,58 @@
+#include "actors/controls/ControlActors.h"
+
+#include "actors/ActorCharacter.h"
+#include "actors/ActorDraggable.h"
+#include "actors/ActorLaser.h"
+#include "actors/camera/LevelCamera.h"
+#include "actors/controls/ControlActorCharacter.h"
+#include "engine/Input.h"
+#include "frame/AppContext.h"
+#include "frame/Constants.h"
+
+namespace Game::Level::Controls {
+
+Actors::ActorCharacter* ControlActors::Player() const { return _player.Get(); }
+
+void ControlActors::RegisterPlayer(Actors::ActorCharacter* player) {
+    _player = player;
+    PossessCharacter(player);
+}
+
+void ControlActors::PossessCharacter(Actors::ActorCharacter* character) {
+    LevelCamera::SetCameraSkewMode(false, false);
+    _actorControls = std::make_unique<ControlActorCharacter>(character);
+}
+
+void ControlActors::PossessDraggable(Actors::ActorDraggable* draggable) {
+    LevelCamera::SetCameraSkewMode(true, false);
+    if (draggable && MakeDraggableControl) _actorControls = MakeDraggableControl(*draggable, _player.Get());
+}
+
+void ControlActors::PossessLaser(Actors::ActorLaser* laser) {
+    LevelCamera::SetCameraSkewMode(true, false);
+    if (laser && MakeLaserControl) _actorControls = MakeLaserControl(*laser, _player.Get());
+}
+
+void ControlActors::ClickOnTile(int posX, int posY, Engine::Vector3 mousePosition, LevelComponent* levelComponent) {
+    if (_actorControls) _actorControls->ClickOnTile(posX, posY, mousePosition, levelComponent);
+}
+
+void ControlActors::Update() {
+    if (_actorControls) _actorControls->Update();
+    // The controller may have been swapped by its own tick; read the field again.
+    if (LevelCamera::IsCameraLocked() || AppContext::IsTouchOverUI() || !_actorControls) return;
+
+    if (Engine::Input::PointerDown()) {
+        const Engine::Vector2 p = Engine::Input::PointerPosition();
+        _mouseOnDownPosition = {p.x, p.y, 0.0f};
+        _actorControls->OnMouseDown(_mouseOnDownPosition);
+        _isMouseDown = true;
+    } else if (Engine::Input::PointerUp() && _isMouseDown) {
+        _isMouseDown = false;
+        const Engine::Vector2 p = Engine::Input::PointerPosition();
+        const float distance = Engine::Vector3::Distance(_mouseOnDownPosition, {p.x, p.y, 0.0f});
+        if (distance <= Constants::CLICK_THRESHOLD) _actorControls->OnMouseUp(_mouseOnDownPosition);
+    }
+}
+
+}  // namespace Game::Level::Controls

@@ -1,0 +1,69 @@
+// The packaged input tour, run by the strata executable on a fresh app data folder: what the
+// save files hold afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+double Count(const nlohmann::json& player, int materialId) {
+    for (const auto& m : player["InventoryMaterials"])
+        if (m["Id"] == materialId) return m["Count"].get<double>();
+    return 0.0;
+}
+
+TEST(InputTour, DigsATileOpensTheDoorAndGoesThroughTheEntranceToTheSecondLevel) {
+    fs::path root = fs::temp_directory_path() / "strata-input-tour";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string command = std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR +
+                                "/Input/tour.txt' --data-dir '" + root.string() + "' 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+
+    EXPECT_THAT(output, HasSubstr("ActionDig - Complete [4, 2]"));
+    EXPECT_THAT(output, HasSubstr("DoorInteractCommand [Door]"));
+    EXPECT_THAT(output, HasSubstr("LEVEL - loaded scene Levels/demo_02"));
+
+    const fs::path save = root / "savegame";
+    const auto level = ReadJson(save / "levels" / "demo_01");
+    bool dug = false;
+    for (const auto& tile : level["ContentTiles"])
+        if (tile["UID"] == "demo_01-U-4-2") dug = tile["IsRemoved"].get<bool>();
+    EXPECT_TRUE(dug) << level.dump();
+    bool opened = false;
+    for (const auto& door : level["ContentDoors"])
+        if (door["UID"] == "demo_01-D-3-3") opened = door["IsOpened"].get<bool>();
+    EXPECT_TRUE(opened);
+
+    // The start energy is 60; the tile cost 2, paid back twice as experience.
+    const auto player = ReadJson(save / "data_player");
+    EXPECT_DOUBLE_EQ(Count(player, 3), 58.0) << player.dump();
+    EXPECT_DOUBLE_EQ(Count(player, 1), 4.0);
+    EXPECT_EQ(ReadJson(save / "data_levels")["CurrentLevelName"], "demo_02");
+    fs::remove_all(root);
+}
+
+}  // namespace
