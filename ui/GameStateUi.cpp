@@ -5,6 +5,7 @@
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Tutorial/TutorialScreen.h"
 
 namespace UI {
 
@@ -20,8 +21,7 @@ public:
         DebugLog::Log("DEBUG - UI - daily puzzle challenge complete popup: next in " + timeText);
     }
     int GetOpenedPopupsCount() const override { return Popups::PopupBase::GetOpenedPopupsCount(); }
-    // The tutorial is not part of the game yet: none is ever active.
-    bool IsAnyTutorialActive() const override { return false; }
+    bool IsAnyTutorialActive() const override { return Tutorial::TutorialScreen::IsAnyTutorialActive(); }
     bool IsLoadingScreenOpened() const override { return Screens::LoadingScreen::IsOpened(); }
     void OpenRateBoxPopup() override { DebugLog::Log("DEBUG - UI - rate box popup"); }
     void OpenSpecialOfferPopup(Model::Shop::ShopOfferModel& offer) override {

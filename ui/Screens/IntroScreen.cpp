@@ -28,6 +28,9 @@ void IntroScreen::StopWaitingForScene() {
 
 void IntroScreen::OnDeinitialized() { StopWaitingForScene(); }
 
-void IntroScreen::OnDestroy() { StopWaitingForScene(); }
+void IntroScreen::OnDestroy() {
+    StopWaitingForScene();
+    PopupBase::OnDestroy();
+}
 
 }  // namespace UI::Screens
