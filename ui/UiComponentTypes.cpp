@@ -15,6 +15,7 @@
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/RewardsPopup.h"
 #include "ui/Screens/CampScreen.h"
+#include "ui/Screens/DebugScreen.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
 #include "ui/Screens/LoadingScreen.h"
@@ -212,8 +213,38 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen");
     ENGINE_REGISTER_DERIVED_COMPONENT(Tutorial::TutorialScreen, ScreenBehaviour, "UI.Tutorial.TutorialScreen");
 
-    ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen");
-    ENGINE_REGISTER_DERIVED_COMPONENT(IntroScreen, PopupBase, "UI.Screens.IntroScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen",
+                                      field("LoadingPercents", &LoadingScreen::LoadingPercents),
+                                      field("LoadingProgressBar", &LoadingScreen::LoadingProgressBar),
+                                      field("LoadingText", &LoadingScreen::LoadingText),
+                                      field("LoadingImage", &LoadingScreen::LoadingImage),
+                                      field("RotationSpeed", &LoadingScreen::RotationSpeed));
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        IntroScreen, PopupBase, "UI.Screens.IntroScreen",
+        field("DelayToStateIntroWarning", &IntroScreen::DelayToStateIntroWarning),
+        field("DelayToStateLetter", &IntroScreen::DelayToStateLetter), field("DelayToFadeout", &IntroScreen::DelayToFadeout),
+        field("IntroHolder__1", &IntroScreen::IntroHolder__1), field("GDPRHolder__2", &IntroScreen::GDPRHolder__2),
+        field("IntroWarningHolder__3", &IntroScreen::IntroWarningHolder__3),
+        field("LetterHolder__4", &IntroScreen::LetterHolder__4), field("FadeOutHolder__5", &IntroScreen::FadeOutHolder__5),
+        field("FadeOutImage", &IntroScreen::FadeOutImage), field("GdprNextButton", &IntroScreen::GdprNextButton),
+        field("SkipIntroWarningButton", &IntroScreen::SkipIntroWarningButton),
+        field("SkipLetterScreenButton", &IntroScreen::SkipLetterScreenButton),
+        field("DEBUG_SkipButton", &IntroScreen::DEBUG_SkipButton));
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        DebugScreen, ScreenBehaviour, "UI.Screens.DebugScreen", field("AddEnergyButton", &DebugScreen::AddEnergyButton),
+        field("AddFameButton", &DebugScreen::AddFameButton), field("AddXpButton", &DebugScreen::AddXpButton),
+        field("AddKeysButton", &DebugScreen::AddKeysButton), field("AddCoinsButton", &DebugScreen::AddCoinsButton),
+        field("AddGemsButton", &DebugScreen::AddGemsButton),
+        field("AddToEveryMaterialButton", &DebugScreen::AddToEveryMaterialButton),
+        field("TimePlus1h", &DebugScreen::TimePlus1h), field("TimePlus4h", &DebugScreen::TimePlus4h),
+        field("TimePlus8h", &DebugScreen::TimePlus8h), field("ShowAllHidenUIButton", &DebugScreen::ShowAllHidenUIButton),
+        field("FinishQuestObjectivesButton", &DebugScreen::FinishQuestObjectivesButton),
+        field("OpenOutOfEnergyPopupButton", &DebugScreen::OpenOutOfEnergyPopupButton),
+        field("OpenRateBoxPopupButton", &DebugScreen::OpenRateBoxPopupButton), field("SaveButton", &DebugScreen::SaveButton),
+        field("ResetSavesDataButton", &DebugScreen::ResetSavesDataButton), field("DebugButton", &DebugScreen::DebugButton),
+        field("DebugHolder", &DebugScreen::DebugHolder), field("RecordingToggle", &DebugScreen::RecordingToggle),
+        field("RecordingText", &DebugScreen::RecordingText), field("RecordToggleBgImage", &DebugScreen::RecordToggleBgImage),
+        field("FpsText", &DebugScreen::FpsText));
     ENGINE_REGISTER_DERIVED_COMPONENT(MapScreen, PopupBase, "UI.Screens.MapScreen");
     ENGINE_REGISTER_DERIVED_COMPONENT(CampScreen, PopupBase, "UI.Screens.CampScreen");
 
