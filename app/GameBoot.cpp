@@ -14,15 +14,8 @@
 #include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
 #include "ui/GameStateUi.h"
-#include "ui/Popups/PopupManager.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
-#include "ui/Popups/RewardsPopup.h"
-#include "ui/Screens/CampScreen.h"
-#include "ui/Screens/IngameScreen.h"
-#include "ui/Screens/IntroScreen.h"
-#include "ui/Screens/LoadingScreen.h"
-#include "ui/Screens/MapScreen.h"
-#include "ui/Screens/ScreenManager.h"
+#include "ui/UiComponentTypes.h"
 #include "world/camp/CampManager.h"
 #include "world/map/MapManager.h"
 
@@ -42,17 +35,7 @@ void RegisterComponentTypes() {
                               field("Shaders", &AppContext::Shaders),
                               field("PreloadAddressable", &AppContext::PreloadAddressable));
 
-    ENGINE_REGISTER_COMPONENT(UI::Popups::PopupBase, "UI.Popups.PopupBase");
-    ENGINE_REGISTER_COMPONENT(UI::Popups::PopupManager, "UI.Popups.PopupManager",
-                              field("Popups", &UI::Popups::PopupManager::Popups));
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Popups::RewardsPopup, UI::Popups::PopupBase, "UI.Popups.RewardsPopup");
-    ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenBehaviour, "UI.Screens.ScreenBehaviour");
-    ENGINE_REGISTER_COMPONENT(UI::Screens::ScreenManager, "UI.Screens.ScreenManager");
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::LoadingScreen, UI::Popups::PopupBase, "UI.Screens.LoadingScreen");
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::IntroScreen, UI::Popups::PopupBase, "UI.Screens.IntroScreen");
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::IngameScreen, UI::Popups::PopupBase, "UI.Screens.IngameScreen");
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::MapScreen, UI::Popups::PopupBase, "UI.Screens.MapScreen");
-    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::CampScreen, UI::Popups::PopupBase, "UI.Screens.CampScreen");
+    UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");

@@ -1,10 +1,17 @@
 #include "ui/GameStateUi.h"
 
 #include "frame/DebugLog.h"
+#include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
+#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/PopupBase.h"
+#include "ui/Popups/PopupManager.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Tutorial/TutorialScreen.h"
+#include "ui/Widgets/Markers/LootMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MarkerScreen.h"
 
 namespace UI {
 
@@ -13,21 +20,29 @@ namespace {
 class GameStateUi : public Commands::IGameUi {
 public:
     void OpenWarningPopup(const std::string& titleText, const std::string& mainText) override {
-        DebugLog::Log("DEBUG - UI - warning popup: " + titleText + " / " + mainText);
+        Popups::WarningPopup::WarningPopup::Open(titleText, mainText);
     }
-    void ShowLootMarkers(const Engine::Vector3&, const std::vector<Definition::MaterialPair>&) override {}
+    void ShowLootMarkers(const Engine::Vector3& worldPosition, const std::vector<Definition::MaterialPair>& materials) override {
+        std::vector<Engine::Handle<Widgets::Markers::LootMarkerBehaviour>> markers;
+        for (const auto& pair : materials)
+            markers.emplace_back(
+                Widgets::Markers::MarkerScreen::CreateLootMarkerWorld(worldPosition, 0.0f, pair.Id, pair.Amount, true, false));
+        Widgets::Markers::LootMarkerBehaviour::SetSetTargetBounceXToMarkers(markers);
+    }
     void OpenDailyPuzzleChallangeCompletePopup(const std::string& timeText) override {
         DebugLog::Log("DEBUG - UI - daily puzzle challenge complete popup: next in " + timeText);
     }
     int GetOpenedPopupsCount() const override { return Popups::PopupBase::GetOpenedPopupsCount(); }
-    // The tutorial is not part of the game yet: none is ever active.
-    bool IsAnyTutorialActive() const override { return false; }
+    bool IsAnyTutorialActive() const override { return Tutorial::TutorialScreen::IsAnyTutorialActive(); }
     bool IsLoadingScreenOpened() const override { return Screens::LoadingScreen::IsOpened(); }
-    void OpenRateBoxPopup() override { DebugLog::Log("DEBUG - UI - rate box popup"); }
+    void OpenRateBoxPopup() override {
+        if (auto* popup = Popups::PopupManager::GetPopup<Popups::RateBoxPopup::RateBoxPopup>()) popup->Init(nullptr);
+    }
     void OpenSpecialOfferPopup(Model::Shop::ShopOfferModel& offer) override {
         DebugLog::Log("DEBUG - UI - special offer popup: " + offer.ToString());
     }
     void OpenFamePopup() override { DebugLog::Log("DEBUG - UI - fame popup"); }
+    // The camp tutorial's steps come with the tutorial; starting it now would only lock saving.
     void StartCampTutorial() override { DebugLog::Log("DEBUG - UI - camp tutorial"); }
 };
 
@@ -36,6 +51,7 @@ public:
 void InstallGameStateUi() {
     static GameStateUi ui;
     Commands::SetGameUi(&ui);
+    SaveLoadManager::SetShowSavingIndicator([] { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); });
 }
 
 }  // namespace UI

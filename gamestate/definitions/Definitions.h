@@ -169,6 +169,7 @@ public:
     // Table access for tools and tests.
     const Table<std::string, ConfigDefinition>& ConfigTable() const { return _config; }
     const Table<std::string, ThemeConfigDefinition>& ThemeConfigTable() const { return _themeConfig; }
+    const Table<std::int32_t, MaterialDefinition>& MaterialTable() const { return _materials; }
     const Table<std::int32_t, Level::LocationDefinition>& LocationTable() const { return _locations; }
     const Table<std::int32_t, Level::PlayerLevelDefinition>& PlayerLevelTable() const { return _playerLevels; }
     const Table<std::int32_t, Level::NpcDefinition>& NpcTable() const { return _npcs; }

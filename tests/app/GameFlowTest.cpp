@@ -69,14 +69,15 @@ TEST_F(GameFlow, FirstRunShowsTheIntroAndLoadsNoLevelUntilItStartsOne) {
     EXPECT_FALSE(Loaded("LevelScene"));
     EXPECT_EQ(LineOf("StartGameLevel"), -1);
 
-    Tap();  // the intro's start
+    // The intro's pages after its first one: consent, the warning (skipped), the letter.
+    for (int page = 0; page < 3; ++page) Tap();
     EXPECT_TRUE(LoadingScreen::IsOpened());
     EXPECT_NE(LineOf("DEBUG </color>- StartGameLevel 'demo_01' "), -1);
     ASSERT_TRUE(StepUntil([] { return LevelReady(); }));
     EXPECT_TRUE(Loaded("Levels/demo_01"));
     EXPECT_EQ(ActiveScene(), "demo_01");
     EXPECT_TRUE(IsOpen<IngameScreen>());
-    EXPECT_FALSE(IsOpen<IntroScreen>());
+    EXPECT_TRUE(StepUntil([] { return !IsOpen<IntroScreen>(); }, 60)) << "the intro fades out and closes";
     Step(2);
     EXPECT_FALSE(IsOpen<LoadingScreen>());
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);

@@ -32,8 +32,10 @@ TEST(StrataFlow, FirstRunStartsAtTheIntroAndTheNextRunGoesStraightToTheLevel) {
     fs::path root = fs::temp_directory_path() / "strata-flow-binary";
     fs::remove_all(root);
     fs::create_directories(root / "appdata");
-    // Frame 40: the intro's start; frame 120: the app is paused (it saves), then it quits.
-    std::ofstream(root / "first.txt") << "40 press 10 10\n41 release 10 10\n120 pause\n121 quit\n";
+    // Frames 40 to 61: the intro's consent, warning and letter pages; frame 120: the app is
+    // paused (it saves), then it quits.
+    std::ofstream(root / "first.txt") << "40 press 10 10\n41 release 10 10\n50 press 10 10\n51 release 10 10\n"
+                                         "60 press 10 10\n61 release 10 10\n120 pause\n121 quit\n";
     std::string data = " --data-dir '" + (root / "appdata").string() + "'";
     int exitCode = -1;
 

@@ -18,6 +18,9 @@
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Tutorial/TutorialScreen.h"
+#include "engine/ui/Selectable.h"
+#include "frame/savegame/SaveLoadManager.h"
 
 namespace {
 
@@ -26,11 +29,22 @@ using UI::Popups::PopupConfig;
 using UI::Popups::PopupManager;
 using UI::Screens::LoadingScreen;
 
-class CountedPopup : public PopupBase {};
+class CountedPopup : public PopupBase {
+public:
+    int initialized = 0;
+
+protected:
+    void OnInitialized(const std::shared_ptr<PopupConfig>&) override { ++initialized; }
+};
 class DerivedPopup : public CountedPopup {};
+class BlockedPopup : public CountedPopup {
+public:
+    BlockedPopup() { _isBlockedByActiveTutorial = true; }
+};
 
 ENGINE_REGISTER_DERIVED_COMPONENT(CountedPopup, PopupBase, "Tests.UI.CountedPopup");
 ENGINE_REGISTER_DERIVED_COMPONENT(DerivedPopup, CountedPopup, "Tests.UI.DerivedPopup");
+ENGINE_REGISTER_DERIVED_COMPONENT(BlockedPopup, CountedPopup, "Tests.UI.BlockedPopup");
 
 class PopupFrameTest : public ::testing::Test {
 protected:
@@ -44,7 +58,7 @@ protected:
         _root = std::filesystem::temp_directory_path() /
                 ("strata_popups_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_root);
-        for (const char* type : {"CountedPopup", "DerivedPopup"}) WriteTemplate(std::string("Tests/") + type, std::string("Tests.UI.") + type);
+        for (const char* type : {"CountedPopup", "DerivedPopup", "BlockedPopup"}) WriteTemplate(std::string("Tests/") + type, std::string("Tests.UI.") + type);
         WriteTemplate("Tests/IngameScreen", "UI.Screens.IngameScreen");
         WriteTemplate("Tests/LoadingScreen", "UI.Screens.LoadingScreen");
         Engine::Resources::SetRoot(_root);
@@ -53,11 +67,13 @@ protected:
             if (type == Engine::LogType::Error) errors.push_back(message);
         });
         manager = Engine::GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+        tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<UI::Tutorial::TutorialScreen>();
     }
     void TearDown() override {
         Engine::Log::RemoveListener(_token);
         Engine::Log::SetStderrEnabled(true);
         Engine::Runtime::Reset();
+        SaveLoadManager::UnlockSaving(true);
         Engine::SceneManager::Reset();
         Engine::Templates::ClearCache();
         Engine::Resources::SetRoot(_savedRoot);
@@ -77,6 +93,7 @@ protected:
     }
 
     PopupManager* manager = nullptr;
+    UI::Tutorial::TutorialScreen* tutorial = nullptr;
     std::vector<std::string> errors;
 
 private:
@@ -154,6 +171,71 @@ TEST_F(PopupFrameTest, LoadingScreenCallsBackOnceAfterOneSecondAndClosesAFrameAf
     Step(2);
     EXPECT_FALSE(held) << "closed and gone a frame later";
     EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 0);
+}
+
+TEST_F(PopupFrameTest, CloseButtonsCloseOnceAndEmptyEntriesAreSkipped) {
+    Hold({"CountedPopup"});
+    auto* popup = PopupManager::GetPopup<CountedPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* button = Engine::GameObject::Create("Close", popup->transform())->AddComponent<Engine::Button>();
+    popup->CloseButtons = {nullptr, button};
+    int closed = 0;
+    auto config = std::make_shared<PopupConfig>();
+    config->OnClose = [&] { ++closed; };
+    button->onClick.Add([] {});  // a listener the popup replaces
+    popup->Init(config);
+    EXPECT_EQ(button->onClick.Count(), 1u);
+    button->Click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 0);
+    EXPECT_TRUE(button->onClick.Empty()) << "a second tap finds no listener";
+    button->Click();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupFrameTest, ABlockedPopupShowsNothingWhileATutorialRunsAndClosesWhenOneStarts) {
+    Hold({"BlockedPopup", "CountedPopup"});
+    int closed = 0;
+    auto config = std::make_shared<PopupConfig>();
+    config->OnClose = [&] { ++closed; };
+
+    // Opened before the tutorial: its start closes it, running its close callback once.
+    auto* open = PopupManager::GetPopup<BlockedPopup>();
+    auto* plain = PopupManager::GetPopup<CountedPopup>();
+    ASSERT_TRUE(open && plain);
+    open->Init(config);
+    plain->Init(nullptr);
+    EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 2);
+    UI::Tutorial::TutorialScreen::Init(TutorialId::TUTORIAL_DIG_INTRO);
+    EXPECT_TRUE(UI::Tutorial::TutorialScreen::IsAnyTutorialActive());
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving());
+    EXPECT_FALSE(open->IsOpen());
+    EXPECT_TRUE(plain->IsOpen()) << "only blocked popups close";
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 1);
+
+    // Opened while it runs: never shown, counted, filled or called back.
+    Engine::Handle<BlockedPopup> refused(PopupManager::GetPopup<BlockedPopup>());
+    ASSERT_TRUE(refused);
+    refused->Init(config);
+    EXPECT_FALSE(refused->IsOpen());
+    EXPECT_EQ(refused->initialized, 0);
+    EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 1);
+    refused->ClosePopup();
+    EXPECT_EQ(closed, 1);
+    Step(1);
+    EXPECT_FALSE(refused) << "the refused copy leaves nothing behind";
+
+    // A second start is refused; ending the tutorial unlocks saving, and a closed popup is
+    // not called by later tutorials.
+    UI::Tutorial::TutorialScreen::Init(TutorialId::TUTORIAL_CAMP);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Cannot run tutorial TUTORIAL_CAMP because tutorial TUTORIAL_DIG_INTRO is still running!");
+    tutorial->DeinitTutorial();
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    UI::Tutorial::TutorialScreen::Init(TutorialId::TUTORIAL_CAMP);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(UI::Tutorial::TutorialScreen::CurrentTutorialId(), TutorialId::TUTORIAL_CAMP);
 }
 
 }  // namespace

@@ -43,3 +43,8 @@ private:
 };
 
 }  // namespace UI::Popups
+
+template <class T>
+T* UI::Popups::PopupBase::GetPopup() {
+    return PopupManager::GetPopup<T>();
+}

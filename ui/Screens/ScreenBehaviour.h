@@ -21,11 +21,12 @@ public:
     void SetActive(bool value) { gameObject()->SetActive(value); }
 
 protected:
-    // Layer ordering among siblings comes with the layers themselves.
-    virtual void SetActiveAsLastSibling(bool isEnabled) {
-        SetEnabled(isEnabled);
-        gameObject()->SetActive(isEnabled);
-    }
+    // Enables and activates (or disables and deactivates) the layer. An enabled layer that
+    // does not keep its place goes last among its siblings and then three places back, so
+    // it is drawn beneath the three layers that follow it.
+    void SetActiveAsLastSibling(bool isEnabled);
+    // The debug, bottom-marker and tutorial layers keep their place.
+    virtual bool KeepsSiblingPlace() const { return false; }
 };
 
 }  // namespace UI::Screens

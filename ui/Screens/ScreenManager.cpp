@@ -2,7 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/AppContext.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Tutorial/TutorialScreen.h"
+#include "ui/Widgets/Markers/MarkerScreen.h"
 
 namespace UI::Screens {
 
@@ -12,7 +17,9 @@ void ScreenManager::Awake() {
     Engine::GameObject* root = parent ? parent->gameObject() : gameObject();
     for (ScreenBehaviour* layer : root->GetComponentsInChildren<ScreenBehaviour>(true)) _screens.emplace_back(layer);
     AppContext::ScreenManager = this;
-    // The marker, bottom-marker and tutorial layers open here once they exist.
+    Open<Widgets::Markers::MarkerScreen>();
+    Open<MarkerBottomScreen>();
+    Open<Tutorial::TutorialScreen>();
 }
 
 ScreenBehaviour* ScreenManager::Get(std::type_index type) const {
@@ -21,8 +28,20 @@ ScreenBehaviour* ScreenManager::Get(std::type_index type) const {
             const ScreenBehaviour& found = *s;
             if (std::type_index(typeid(found)) == type) return s;
         }
-    throw std::runtime_error(std::string("No Screen class of ") + type.name() +
-                             " has ever been added to the scene or prefabs");
+    const Engine::ComponentType* registered = Engine::ComponentRegistry::Find(type);
+    throw std::logic_error("No Screen class of " + (registered ? registered->name : std::string(type.name())) +
+                           " has ever been added to the scene or prefabs");
+}
+
+ScreenBehaviour* ScreenManager::Open(std::type_index type, std::shared_ptr<Popups::PopupConfig> config) {
+    ScreenBehaviour* layer = Get(type);
+    layer->OnOpenScreen(config ? config : std::make_shared<Popups::PopupConfig>());
+    return layer;
+}
+
+Engine::Vector3 ScreenManager::GetSpecialLootPos() const {
+    const Engine::RectTransform* rect = SpecialLootRectangleRect.Get();
+    return rect ? rect->transform()->position() : Engine::Vector3{};
 }
 
 }  // namespace UI::Screens

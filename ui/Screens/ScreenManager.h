@@ -1,6 +1,7 @@
 #pragma once
-// The registry of the UI scene's overlay layers. When its object is created it collects the
-// layers beside it and puts itself into AppContext::ScreenManager.
+// The registry of the UI scene's overlay layers. When its object is loaded it collects the
+// layers beside it, puts itself into AppContext::ScreenManager and opens the marker,
+// bottom-marker and tutorial layers.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,29 +11,40 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "ui/Popups/PopupConfig.h"
 #include "ui/Screens/ScreenBehaviour.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace UI::Screens {
 
 class ScreenManager : public Engine::Component {
 public:
-    // The layer of exactly this type; throws when the scene holds none.
+    // Where special loot gathers; the marker layer hands it over when it opens.
+    Engine::Handle<Engine::RectTransform> SpecialLootRectangleRect;
+
+    // The layer of exactly this type; throws std::logic_error when the scene holds none.
     ScreenBehaviour* Get(std::type_index type) const;
     template <class T>
     T* Get() const {
         return static_cast<T*>(Get(typeid(T)));
     }
+    ScreenBehaviour* Open(std::type_index type, std::shared_ptr<Popups::PopupConfig> config = nullptr);
     template <class T>
     T* Open(std::shared_ptr<Popups::PopupConfig> config = nullptr) {
-        T* layer = Get<T>();
-        layer->OnOpenScreen(config ? config : std::make_shared<Popups::PopupConfig>());
-        return layer;
+        return static_cast<T*>(Open(typeid(T), std::move(config)));
     }
+    void Close(std::type_index type) { Get(type)->OnCloseScreen(); }
     template <class T>
     void Close() {
-        Get<T>()->OnCloseScreen();
+        Close(typeid(T));
     }
+
+    // The world position of the special-loot area; zero while none was handed over.
+    Engine::Vector3 GetSpecialLootPos() const;
 
     std::size_t ScreenCount() const { return _screens.size(); }
 

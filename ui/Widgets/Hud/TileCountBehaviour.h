@@ -1,0 +1,49 @@
+#pragma once
+// The location's dig progress: "dug / total", a bar and three rank stars at 10, 60 and 100 %.
+#include <array>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+
+namespace Engine {
+class Slider;
+class Text;
+}  // namespace Engine
+
+namespace Model::Levels {
+struct OnDigTileEvent;
+}
+
+namespace UI::Widgets::Hud {
+
+class LevelProgressStarBehaviour : public Engine::Component {
+public:
+    Engine::Handle<Engine::GameObject> OnPicture, OffPicture;
+    void SetState(bool on);
+    bool IsOn() const { return _on; }
+
+private:
+    bool _on = false;
+};
+
+class TileCountBehaviour : public Engine::Component {
+public:
+    TileCountBehaviour();
+
+    Engine::Handle<Engine::Text> TileDigCounterText;
+    Engine::Handle<Engine::Slider> TileDigSlider;
+    std::vector<Engine::Handle<LevelProgressStarBehaviour>> LocationRankStars;
+
+    void Refresh(const Model::Levels::OnDigTileEvent* digEvent);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::array<float, 3> _percentage;
+};
+
+}  // namespace UI::Widgets::Hud

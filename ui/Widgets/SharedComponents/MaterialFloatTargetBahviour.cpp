@@ -1,0 +1,25 @@
+#include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
+
+#include "engine/Transform.h"
+#include "frame/AppContext.h"
+#include "gamestate/definitions/Definitions.h"
+
+namespace UI::SharedComponents {
+
+Engine::Vector3 MaterialFloatTargetBahviour::GetMaterialTargetPosition(std::int32_t materialId) {
+    auto registered = [](MaterialFloatTargetType type) -> MaterialFloatTargetBahviour* {
+        auto it = _materialTargets.find(type);
+        return it == _materialTargets.end() ? nullptr : it->second.Get();
+    };
+    using Definition::MaterialCategoryEnum;
+    const auto category = AppContext::Definitions->GetMaterialDefinition(materialId).Category;
+    MaterialFloatTargetBahviour* target = nullptr;
+    if (category == MaterialCategoryEnum::VISIBLE_TOKENS || category == MaterialCategoryEnum::INVISIBLE_TOKENS)
+        target = registered(MaterialFloatTargetType::VISIBLE_TOKENS);
+    if (target == nullptr && materialId == Definition::ToId(Definition::SpecialMaterialIdsEnum::XP))
+        target = registered(MaterialFloatTargetType::XP);
+    if (target == nullptr) target = registered(MaterialFloatTargetType::ALL);
+    return target ? target->transform()->position() : Engine::Vector3{};
+}
+
+}  // namespace UI::SharedComponents

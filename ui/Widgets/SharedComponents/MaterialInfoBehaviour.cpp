@@ -1,0 +1,72 @@
+#include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
+
+#include "engine/Numbers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/AssetManager.h"
+#include "ui/Widgets/Hud/HudModels.h"
+
+namespace UI::SharedComponents {
+
+namespace {
+Model::Player::PlayerModel* Player() {
+    Models* models = Widgets::Hud::GameModels();
+    return models ? models->PlayerModel.get() : nullptr;
+}
+}  // namespace
+
+void MaterialInfoBehaviour::Init(std::int32_t materialId, double amount, bool updateMaterialColorByInventory,
+                                 const std::string& nameText) {
+    _materialId = materialId;
+    _materialAmount = amount;
+    if (NameText) NameText->text = nameText;
+    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (ProgressText) ProgressText->text = Engine::Numbers::FormatFixed(amount, 0);
+    SetupAutoColorUpdate(updateMaterialColorByInventory);
+}
+
+void MaterialInfoBehaviour::Init(const Definition::MaterialPair& pair, const std::string& nameText,
+                                 bool updateMaterialColorByInventory) {
+    _materialId = pair.Id;
+    _materialAmount = pair.Amount;
+    Init(pair.Id, Engine::Numbers::Format(pair.Amount), nameText);
+    SetupAutoColorUpdate(updateMaterialColorByInventory);
+}
+
+void MaterialInfoBehaviour::Init(std::int32_t materialId, const std::string& text, const std::string& nameText) {
+    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (ProgressText) ProgressText->text = text;
+    if (NameText) NameText->text = nameText;
+    SetupAutoColorUpdate(false);
+}
+
+void MaterialInfoBehaviour::Init(const std::string& text) {
+    if (ProgressText) ProgressText->text = text;
+    SetupAutoColorUpdate(false);
+}
+
+void MaterialInfoBehaviour::SetupAutoColorUpdate(bool enabled) {
+    auto* player = Player();
+    if (player == nullptr) return;
+    player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
+    if (!enabled) return;
+    player->Events.OnInventoryMaterialsChanged.Add(this, [this](const Model::Player::InventoryMaterialsChangedEvent& e) {
+        if (e.MaterialId == _materialId) UpdateMaterialColor();
+    });
+    UpdateMaterialColor();
+}
+
+void MaterialInfoBehaviour::UpdateMaterialColor() {
+    auto* player = Player();
+    if (player == nullptr || !ProgressText) return;
+    const double count = player->GetMaterialCountInInventory(_materialId);
+    ProgressText->color = _materialAmount > count ? FontColorNotEnoughtMaterial : FontColorEnoughMaterial;
+}
+
+void MaterialInfoRequirementBehaviour::Init(int first, int second, Engine::SpritePtr sprite) {
+    if (FirstText) FirstText->text = Engine::Numbers::Format(first);
+    if (SecondText) SecondText->text = Engine::Numbers::Format(second);
+    if (sprite && IconImage) IconImage->sprite = std::move(sprite);
+}
+
+}  // namespace UI::SharedComponents
