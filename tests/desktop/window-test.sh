@@ -2,6 +2,8 @@
 # Runs the game in a window on a virtual display with Mesa's software OpenGL for a few frames,
 # then checks the screenshot it wrote.
 #   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS...
+# EXPECT_ERRORS (comma-separated names) lists resources that must each be named by exactly one
+# error line of the run.
 set -euo pipefail
 strata=$1 checker=$2 out=$3
 shift 3
@@ -32,4 +34,15 @@ if ! grep -q "^\[Info\] Window " "$out/output.txt"; then
   tail -20 "$out/output.txt" >&2
   exit 1
 fi
-"$checker" "$out/shot.png" "$@"
+failed=0
+IFS=, read -ra expected <<<"${EXPECT_ERRORS:-}"
+for name in "${expected[@]}"; do
+  [ -n "$name" ] || continue
+  count=$(grep -c "^\[Error\].*$name" "$out/output.txt" || true)
+  if [ "$count" -ne 1 ]; then
+    echo "FAIL: $count error lines name $name, expected 1" >&2
+    failed=1
+  fi
+done
+"$checker" "$out/shot.png" "$@" || failed=1
+exit $failed

@@ -49,7 +49,9 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::string& key) {
 void SdlAudio::Update(const std::vector<AudioSource*>& sources) {
     std::set<const AudioSource*> seen;
     for (AudioSource* source : sources) {
-        if (!source->isPlaying() || !source->clip || source->clip->key.empty()) continue;
+        if (!source->clip || source->clip->key.empty()) continue;
+        // Loaded as soon as a source holds it, so a first play does not wait for the disk.
+        if (ChunkFor(source->clip->key) == nullptr || !source->isPlaying()) continue;
         seen.insert(source);
         auto it = _playing.find(source);
         if (it != _playing.end() && it->second.source.Get() != source) {  // an address used again

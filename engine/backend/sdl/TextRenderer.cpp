@@ -33,15 +33,22 @@ TTF_Font* TextRenderer::FontFor(const FontRef& font, int pixelSize) {
     auto key = std::make_pair(font.key, pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
     std::string file = kDefaultFontFile;
+    TTF_Font* opened = nullptr;
+    std::string why;
     if (!font.key.empty()) {
         auto path = Resources::IsSafeKey(font.key) ? Resources::FindResource(font.key + ".ttf") : std::nullopt;
         if (path) file = path->string();
+        else why = "no file Resources/" + font.key + ".ttf";
     }
-    TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
+    if (why.empty()) {
+        opened = TTF_OpenFont(file.c_str(), pixelSize);
+        if (opened == nullptr) why = file + ": " + TTF_GetError();
+    }
     if (opened == nullptr) {
         // Once per font, not once per size.
         bool logged = std::any_of(_fonts.begin(), _fonts.end(), [&](const auto& f) { return f.first.first == font.key && !f.second; });
-        if (!logged) Log::Error("Missing font \"" + file + "\": " + TTF_GetError() + "; its texts are not drawn");
+        std::string name = font.key.empty() ? std::string("the default font") : "\"" + font.key + "\"";
+        if (!logged) Log::Error("Missing font " + name + ": " + why + "; its texts are not drawn");
     }
     _fonts.emplace(key, opened);
     return opened;
