@@ -62,14 +62,15 @@ Mesh makeCylinder(int sides = 24) {
         m.vertices.push_back({p1 - up * 0.5f, n1, {float(i + 1) / float(sides), 0}});
         m.vertices.push_back({p1 + up * 0.5f, n1, {float(i + 1) / float(sides), 1}});
         m.vertices.push_back({p0 + up * 0.5f, n0, {float(i) / float(sides), 1}});
-        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
         for (float y : {0.5f, -0.5f}) {
             auto cap = static_cast<std::uint32_t>(m.vertices.size());
             Vector3 n{0, y * 2, 0};
             m.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}});
             m.vertices.push_back({{p0.x, y, p0.z}, n, {0.5f + p0.x, 0.5f + p0.z}});
             m.vertices.push_back({{p1.x, y, p1.z}, n, {0.5f + p1.x, 0.5f + p1.z}});
-            m.indices.insert(m.indices.end(), {cap, cap + 1, cap + 2});
+            if (y > 0) m.indices.insert(m.indices.end(), {cap, cap + 2, cap + 1});
+            else m.indices.insert(m.indices.end(), {cap, cap + 1, cap + 2});
         }
     }
     return m;
@@ -89,7 +90,9 @@ Mesh makeSphere(int rings = 12, int segments = 24) {
     for (std::uint32_t y = 0; y < std::uint32_t(rings); ++y)
         for (std::uint32_t x = 0; x < std::uint32_t(segments); ++x) {
             std::uint32_t a = y * row + x, b = a + row;
-            m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+            // At the poles one of the two triangles has no area.
+            if (y > 0) m.indices.insert(m.indices.end(), {a, b + 1, a + 1});
+            if (y + 1 < std::uint32_t(rings)) m.indices.insert(m.indices.end(), {a, b, b + 1});
         }
     return m;
 }
@@ -193,6 +196,9 @@ Mesh Meshes::ParseObj(std::string_view text) {
         if (kind == "v" || kind == "vn") {
             Vector3 v{parseFloat(nextWord(line), lineNumber), parseFloat(nextWord(line), lineNumber),
                       parseFloat(nextWord(line), lineNumber)};
+            // OBJ files are right-handed: mirrored along Z they keep their shape and their
+            // faces' front sides in this left-handed world.
+            v.z = -v.z;
             (kind == "v" ? positions : normals).push_back(v);
         } else if (kind == "vt") {
             float u = parseFloat(nextWord(line), lineNumber);
@@ -218,8 +224,8 @@ Mesh Meshes::ParseObj(std::string_view text) {
             if (corners.size() < 3)
                 throw std::runtime_error("line " + std::to_string(lineNumber) + ": a face needs three corners");
             if (!hasNormals) {
-                Vector3 flat = Vector3::Cross(corners[1].position - corners[0].position,
-                                              corners[2].position - corners[0].position).Normalized();
+                Vector3 flat = -Vector3::Cross(corners[1].position - corners[0].position,
+                                               corners[2].position - corners[0].position).Normalized();
                 for (auto& c : corners) c.normal = flat;
             }
             auto base = static_cast<std::uint32_t>(mesh.vertices.size());

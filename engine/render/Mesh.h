@@ -4,6 +4,8 @@
 // OBJ file "Resources/<key>.obj". Primitives are one unit across, centred on the origin:
 // the cube's sides are 1, the quad lies in the XY plane facing -Z, the plane in the XZ plane
 // facing +Y, the cylinder (height 1, diameter 1) and the sphere (diameter 1) stand on Y.
+// Front faces wind counter-clockwise as seen on screen; OBJ files (right-handed) are read
+// mirrored along Z, which keeps them so.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +38,7 @@ public:
     // logs one error naming it (once per key) and gives null.
     static MeshPtr Get(std::string_view key);
     // Parses OBJ text (v, vt, vn and f lines; polygons become fans; faces without normals get
-    // flat ones). Throws std::runtime_error "line N: ..." on a malformed line.
+    // flat ones; Z is mirrored). Throws std::runtime_error "line N: ..." on a malformed line.
     static Mesh ParseObj(std::string_view text);
     static void ClearCache();
 };

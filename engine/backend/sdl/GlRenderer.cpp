@@ -183,9 +183,7 @@ template <class F>
 void forEachActiveObject(GameObject* object, const F& visit) {
     if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
     visit(*object);
-    Transform* t = object->transform();
-    for (int i = 0, n = t->childCount(); i < n; ++i)
-        if (Transform* child = t->GetChild(i)) forEachActiveObject(child->gameObject(), visit);
+    for (Transform* child : object->transform()->Children()) forEachActiveObject(child->gameObject(), visit);
 }
 
 template <class F>
@@ -483,7 +481,10 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // Back faces are never seen on closed meshes; culling them halves the rasteriser's work.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -505,6 +506,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -45,9 +45,7 @@ void collectSources(GameObject* object, std::vector<AudioSource*>& out) {
     if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
     for (AudioSource* source : object->GetComponents<AudioSource>())
         if (source->isActiveAndEnabled()) out.push_back(source);
-    Transform* t = object->transform();
-    for (int i = 0, n = t->childCount(); i < n; ++i)
-        if (Transform* child = t->GetChild(i)) collectSources(child->gameObject(), out);
+    for (Transform* child : object->transform()->Children()) collectSources(child->gameObject(), out);
 }
 
 }  // namespace

@@ -68,7 +68,18 @@ TEST_F(MeshTest, PrimitivesAreUnitSizedClosedTriangleLists) {
             EXPECT_NEAR(l[axis], (&c.min.x)[axis], 1e-4f) << c.name << " axis " << axis;
             EXPECT_NEAR(h[axis], (&c.max.x)[axis], 1e-4f) << c.name << " axis " << axis;
         }
-        for (auto i : mesh->indices) EXPECT_LT(i, mesh->vertices.size()) << c.name;
+        for (auto i : mesh->indices) ASSERT_LT(i, mesh->vertices.size()) << c.name;
+        // Every triangle's front (counter-clockwise on screen, which the renderer keeps when it
+        // culls back faces) faces where its normals point.
+        int backwards = 0;
+        for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+            const auto& a = mesh->vertices[mesh->indices[t]];
+            const auto& b = mesh->vertices[mesh->indices[t + 1]];
+            const auto& d = mesh->vertices[mesh->indices[t + 2]];
+            Vector3 front = -Vector3::Cross(b.position - a.position, d.position - a.position);
+            if (front.Magnitude() < 1e-6f || Vector3::Dot(front, a.normal + b.normal + d.normal) <= 0) ++backwards;
+        }
+        EXPECT_EQ(backwards, 0) << c.name;
     }
     // The plane faces up, the quad towards -Z (the camera of an untouched scene).
     EXPECT_EQ(Meshes::Get("Plane")->vertices[0].normal, (Vector3{0, 1, 0}));
@@ -86,7 +97,10 @@ TEST_F(MeshTest, ObjFilesReadPolygonsIndicesAndMissingNormals) {
     ASSERT_EQ(mesh->vertices.size(), 7u);
     EXPECT_EQ(mesh->indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}));
     EXPECT_EQ(mesh->vertices[1].uv, (Engine::Vector2{1, 1}));
-    // The triangle without normals gets its face's: (1,0,0)-(0,0,0) x (0,0,1)-(0,0,0), left-handed.
+    // Right-handed files come in mirrored along Z.
+    EXPECT_EQ(mesh->vertices[2].position, (Vector3{1, 0, -1}));
+    // The triangle without normals gets its face's: counter-clockwise seen from below in the
+    // file, so it faces down.
     EXPECT_EQ(mesh->vertices[4].normal, (Vector3{0, -1, 0}));
 }
 
