@@ -58,6 +58,7 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDistance;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -66,7 +67,7 @@ uniform vec4 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 color = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -374,15 +375,22 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
 
 void GlRenderer::DrawFrame(int width, int height) {
     _drawCalls = 0;
+    // Cameras that draw into textures go first, so screen cameras see this frame's pictures.
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // Black where no camera draws; a camera over the whole screen clears it anyway.
+    bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return !c->targetTexture && c->rect.x <= 0 && c->rect.y <= 0 && c->rect.x + c->rect.width >= 1 &&
+               c->rect.y + c->rect.height >= 1;
+    });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
-    // Cameras that draw into textures go first, so screen cameras see this frame's pictures.
-    std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         if (ta != tb) return ta;
@@ -415,8 +423,13 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     int h = int(std::lround(std::clamp(r.height, 0.0f, 1.0f) * float(targetHeight)));
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    // A clear limited by the scissor is slower on software renderers: only when it matters.
+    if (x == 0 && y == 0 && w == targetWidth && h == targetHeight) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+    }
     Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -488,6 +501,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
+    GLint texturedAt = glGetUniformLocation(_litProgram, "uTextured");
     std::vector<Instance> batch;
     for (std::size_t i = 0; i < draws.size();) {
         std::size_t j = i;
@@ -495,8 +509,16 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         while (j < draws.size() && draws[j].mesh == draws[i].mesh && draws[j].texture == draws[i].texture &&
                draws[j].transparent == draws[i].transparent)
             batch.push_back(draws[j++].instance);
-        glDepthMask(draws[i].transparent ? GL_FALSE : GL_TRUE);
+        // Blending reads the target back for every fragment: only for see-through draws.
+        if (draws[i].transparent) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
         glBindTexture(GL_TEXTURE_2D, draws[i].texture);
+        glUniform1i(texturedAt, draws[i].texture != _white ? 1 : 0);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
         glBindVertexArray(draws[i].mesh->vao);
