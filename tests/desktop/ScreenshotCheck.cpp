@@ -1,8 +1,9 @@
 // Checks a screenshot the game wrote:
-//   screenshot_check FILE --size WxH [--clear RRGGBB --scene fx,fy ...] [--text fx0,fy0,fx1,fy1]
+//   screenshot_check FILE --size WxH [--clear RRGGBB --scene fx,fy ...] [--near fx,fy,RRGGBB]
+//                    [--text fx0,fy0,fx1,fy1]
 // Positions are fractions of the picture from its top-left corner. The picture must have the
 // size and more than one colour; every --scene point must differ from the clear colour (the
-// scene drew there); in the --text region a share of pixels must stand out from the region's
+// scene drew there); a --near point must be close to the colour given; in the --text region a share of pixels must stand out from the region's
 // usual colour, as glyphs do on a plain bar. Prints one line per failed check, exits 1 on any.
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +87,18 @@ int main(int argc, char** argv) {
             if (difference(px, clear) <= 24)
                 fail("nothing drawn at " + value + " (pixel " + std::to_string(x) + "," + std::to_string(y) +
                      " is the clear colour " + std::to_string(px[0]) + "," + std::to_string(px[1]) + "," + std::to_string(px[2]) + ")");
+        } else if (arg == "--near") {
+            ++i;
+            auto comma = value.rfind(',');
+            auto f = numbers(value.substr(0, comma));
+            unsigned long c = std::strtoul(value.substr(comma + 1).c_str(), nullptr, 16);
+            const unsigned char want[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c};
+            int x = std::clamp(int(f.at(0) * float(p.width)), 0, p.width - 1);
+            int y = std::clamp(int(f.at(1) * float(p.height)), 0, p.height - 1);
+            const unsigned char* px = p.At(x, y);
+            if (difference(px, want) > 60)
+                fail("pixel " + std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(px[0]) + "," +
+                     std::to_string(px[1]) + "," + std::to_string(px[2]) + ", expected about " + value.substr(comma + 1));
         } else if (arg == "--text") {
             ++i;
             auto f = numbers(value);

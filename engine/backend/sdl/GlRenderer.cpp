@@ -365,8 +365,11 @@ GlRenderer::Target& GlRenderer::TargetFor(const RenderTexture& texture) {
 GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
     if (!texture) return 0;
     // A render texture some camera or blit draws into samples as that picture.
+    // Materials in scene files name it by its key.
     for (const auto& held : _heldTargets)
-        if (static_cast<const Texture*>(held.get()) == texture.get()) return TargetFor(*held).color;
+        if (static_cast<const Texture*>(held.get()) == texture.get() ||
+            (!texture->name.empty() && (texture->name == held->assetKey || texture->name == held->name)))
+            return TargetFor(*held).color;
     std::string key = TextureAssets::KeyOf(texture.get());
     if (key.empty()) key = texture->name;
     if (key.empty()) return 0;
