@@ -18,6 +18,11 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/TextEscape.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#ifdef STRATA_DESKTOP
+#include "engine/backend/sdl/SdlWindow.h"
+#endif
 
 namespace {
 
@@ -33,9 +38,12 @@ std::string defaultDataDir() {
 std::string usage() {
     return std::string(
                "usage: strata [options]\n"
-               "  --headless         run without a window (the default when DISPLAY is not set;\n"
-               "                     there is no window backend yet, so every run is headless)\n"
+               "  --headless         run without a window (the default when neither DISPLAY nor\n"
+               "                     WAYLAND_DISPLAY is set; a display is used when present)\n"
+               "  --window WxH       the window's size in pixels (default 1280x720)\n"
                "  --frames N         stop after N frames (runs as fast as possible)\n"
+               "  --screenshot FILE  write the last frame as a PNG when the run ends (window only)\n"
+               "  --frame-times FILE write each frame's CPU and GPU-submit milliseconds (window only)\n"
                "  --data-dir DIR     app data folder (saves, preferences); by default\n"
                "                     $XDG_DATA_HOME/strata, else ~/.local/share/strata, and\n"
                "                     ./strata-data in the working folder when HOME is not set.\n"
@@ -60,7 +68,21 @@ struct Options {
     std::optional<std::string> dataDir, resources, input, logFile;
     bool fast = false;
     bool help = false;
+    bool headless = false;
+    Engine::Backend::WindowOptions window;
 };
+
+// "1280x720": two whole numbers from 1 to 16384.
+bool parseSize(std::string_view text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto w = Engine::Numbers::ParseInt(text.substr(0, x));
+    auto h = Engine::Numbers::ParseInt(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
 
 int fail(const std::string& reason) {
     std::fprintf(stderr, "strata: %s\n", Engine::EscapeControlCharacters(reason).c_str());
@@ -120,6 +142,18 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--window") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseSize(*v, o.window.width, o.window.height)) {
+                error = "--window needs a size WIDTHxHEIGHT such as 1280x720, got '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot" || arg == "--frame-times") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            (arg == "--screenshot" ? o.window.screenshot : o.window.frameTimes) = *v;
         } else if (arg == "--fast") {
             o.fast = true;
         } else if (arg == "--frames") {
@@ -173,12 +207,41 @@ int main(int argc, char** argv) {
     // Before anything reads or writes the folder.
     if (!Engine::AppData::Lock(error)) return fail(error);
     Engine::Resources::SetRoot(options->resources ? *options->resources : defaultDataDir());
+    std::shared_ptr<Engine::InputBackend> script;
     if (options->input) {
-        auto script = Engine::InputScript::Load(*options->input, &error);
-        if (!script) return fail("bad input script: " + error);
-        Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(std::move(*script)));
+        auto loaded = Engine::InputScript::Load(*options->input, &error);
+        if (!loaded) return fail("bad input script: " + error);
+        script = std::make_shared<Engine::ScriptInputBackend>(std::move(*loaded));
     }
     Engine::Application::InstallSignalHandlers();
+
+    // A measured or scripted run does not wait for the display between frames.
+    bool paced = !options->fast && options->frames < 0;
+    options->window.vsync = paced;
+#ifdef STRATA_DESKTOP
+    std::unique_ptr<Engine::Backend::Sdl::Window> window;
+#endif
+    if (!options->headless) {
+        if (!Engine::Backend::DisplayAvailable()) {
+            Engine::Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+        } else {
+#ifdef STRATA_DESKTOP
+            window = Engine::Backend::Sdl::Window::Open(options->window, script, error);
+            if (!window) Engine::Log::Warning("No window (" + error + "): running headless");
+#else
+            Engine::Log::Info("This build has no window backend (SDL2 was not found when it was built): running headless");
+#endif
+        }
+    }
+    bool windowed = false;
+#ifdef STRATA_DESKTOP
+    windowed = window != nullptr;
+#endif
+    if (!windowed) {
+        Engine::Backend::Headless::Install(script);
+        if (!options->window.screenshot.empty() || !options->window.frameTimes.empty())
+            Engine::Log::Warning("A headless run draws nothing: no screenshot or frame times are written");
+    }
 
     Game::Boot();
 
@@ -199,12 +262,20 @@ int main(int argc, char** argv) {
     }
 
     // A frame count means a measured or scripted run: no pacing.
-    bool paced = !options->fast && options->frames < 0;
     Engine::Runtime::Run(options->frames, paced);
-    const bool failed = Engine::Application::Failed();
-    const std::string reason = Engine::Application::FailureReason();
+    bool failed = Engine::Application::Failed();
+    std::string reason = Engine::Application::FailureReason();
     const int exitCode = Engine::Application::ExitCode();
+#ifdef STRATA_DESKTOP
+    if (window && !failed && !window->Finish(error)) {
+        failed = true;
+        reason = error;
+    }
+#endif
     Engine::Runtime::Reset();
+#ifdef STRATA_DESKTOP
+    window.reset();
+#endif
     if (failed) return failRun(reason);
     return exitCode;
 }

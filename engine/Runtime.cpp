@@ -74,6 +74,7 @@ void Runtime::Step() {
     Lifecycle::RunDeferredDestroys();
     runHooks(FramePhase::SceneCompletions);
     Lifecycle::Compact();
+    runHooks(FramePhase::Present);
 }
 
 void Runtime::Run(std::int64_t maxFrames, bool paced) {

@@ -3,7 +3,7 @@
 //   deliver queued log lines -> sample clock and input -> UI event dispatch -> pending Starts
 //   -> Updates -> routines resumed -> tweens -> LateUpdates -> canvas layout
 //   -> end-of-frame routines
-//   -> deferred destroys -> scene load/unload completions and their events.
+//   -> deferred destroys -> scene load/unload completions and their events -> present.
 // Subsystems that live elsewhere plug into their step through a phase hook.
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,8 @@ namespace Engine {
 enum class FramePhase {
     UIEvents,          // after input is sampled and the UI's pointer events are routed
     Tweens,            // after routines are resumed
-    SceneCompletions,  // last: scene loads and unloads finish and raise their events
+    SceneCompletions,  // scene loads and unloads finish and raise their events
+    Present,           // last: a window backend draws the frame and shows it
 };
 
 class Runtime {

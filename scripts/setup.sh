@@ -3,7 +3,12 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang
           nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          # the desktop backend: window, OpenGL, PNG, text, sound, and its test on a virtual display
+          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core
+          xvfb xauth libgl1-mesa-dri
+          # scripts/make-sounds.py
+          python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/Mesh.h"
+
 #include "engine/Time.h"
 #include "engine/render/Light.h"
 
@@ -35,6 +37,7 @@ void RenderData::Reset() {
     RenderSettings::Reset();
     Graphics::ClearRecorded();
     TextureAssets::Reset();
+    Meshes::ClearCache();
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialField.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistration.h"
 
@@ -17,6 +18,7 @@ void RegisterRenderComponentTypes() {
                                 field("receiveShadows", &Renderer::receiveShadows));
     RegisterDerivedComponent<MeshRenderer, Renderer>("Engine.MeshRenderer");
     RegisterDerivedComponent<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer");
+    RegisterComponent<MeshFilter>("Engine.MeshFilter", std::nullopt, field("mesh", &MeshFilter::mesh));
     RegisterComponent<Camera>("Engine.Camera", std::nullopt, field("orthographic", &Camera::orthographic),
                               field("fieldOfView", &Camera::fieldOfView),
                               field("orthographicSize", &Camera::orthographicSize),

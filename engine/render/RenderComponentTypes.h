@@ -1,6 +1,7 @@
 #pragma once
 // Registration of the engine's own component types, so scene files can name them:
 // "Engine.Renderer", "Engine.MeshRenderer", "Engine.SkinnedMeshRenderer" (field "materials"),
+// "Engine.MeshFilter" (field "mesh"),
 // "Engine.Camera", "Engine.BoxCollider", "Engine.SphereCollider", "Engine.Light",
 // "Engine.ParticleSystem", "Engine.LineRenderer", and the UI types
 // (engine/ui/UiComponentTypes.cpp): "Engine.RectTransform",

@@ -116,10 +116,11 @@ TEST_F(StrataBinaryTest, StartUpFailuresExitNonZeroWithAOneLineReason) {
     }
 }
 
-TEST_F(StrataBinaryTest, HelpSaysThereIsNoWindowYetAndWhereTheDataFolderIs) {
+TEST_F(StrataBinaryTest, HelpSaysWhenAWindowOpensAndWhereTheDataFolderIs) {
     RunResult run = RunStrata("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.output, ::testing::HasSubstr("no window backend yet"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr("a display is used when present"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr("--window WxH"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("$XDG_DATA_HOME/strata, else ~/.local/share/strata"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("./strata-data in the working folder when HOME is not set"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("/Input/tour.txt"));

@@ -1,0 +1,652 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <cmath>
+#include <tuple>
+
+#include <stb/stb_image.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::Backend::Sdl {
+
+namespace {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vNormal = mat3(iModel) * aNormal;
+    vUv = aUv;
+    vColor = iColor;
+    vDistance = length(world.xyz - uCameraPosition);
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFogMode;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse);
+    float keep = 1.0;
+    if (uFogMode == 1) keep = clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    else if (uFogMode == 2) keep = exp(-uFog.z * vDistance);
+    else if (uFogMode == 3) keep = exp(-pow(uFog.z * vDistance, 2.0));
+    fragColor = vec4(mix(uFogColor.rgb, color, keep), base.a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor * texture(uTexture, vUv); }
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint link(const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return 0;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shader does not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// Camera space looks down +Z with Y up, as the world does; clip space keeps that handedness.
+Matrix4 projection(const Camera& camera) {
+    Matrix4 p;
+    float aspect = camera.aspect() > 0 ? camera.aspect() : 1.0f;
+    float n = camera.nearClipPlane, f = camera.farClipPlane;
+    if (f <= n) f = n + 1;
+    if (camera.orthographic) {
+        float size = camera.orthographicSize > 0 ? camera.orthographicSize : 1.0f;
+        p.At(0, 0) = 1.0f / (size * aspect);
+        p.At(1, 1) = 1.0f / size;
+        p.At(2, 2) = 2.0f / (f - n);
+        p.At(2, 3) = -(f + n) / (f - n);
+        return p;
+    }
+    float t = 1.0f / std::tan(camera.fieldOfView * Mathf::Deg2Rad / 2);
+    p.At(0, 0) = t / aspect;
+    p.At(1, 1) = t;
+    p.At(2, 2) = (f + n) / (f - n);
+    p.At(2, 3) = -2 * f * n / (f - n);
+    p.At(3, 2) = 1;
+    p.At(3, 3) = 0;
+    return p;
+}
+
+Matrix4 view(const Camera& camera) {
+    const Transform* t = camera.transform();
+    return Matrix4::TRS(t->position(), t->rotation(), Vector3::One()).Inverse();
+}
+
+// A material property, else the global of that name.
+Color colorOf(const Material* material) {
+    if (material && material->HasProperty("_Color")) return material->GetColor("_Color");
+    if (Shader::HasGlobal("_Color")) return Shader::GetGlobalColor("_Color");
+    return Color::White();
+}
+std::shared_ptr<Texture> textureOf(const Material* material) {
+    if (material && material->HasProperty("_MainTex")) return material->GetTexture("_MainTex");
+    return Shader::GetGlobalTexture("_MainTex");
+}
+
+template <class F>
+void forEachActiveObject(GameObject* object, const F& visit) {
+    if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
+    visit(*object);
+    for (Transform* child : object->transform()->Children()) forEachActiveObject(child->gameObject(), visit);
+}
+
+template <class F>
+void forEachActiveObject(const F& visit) {
+    for (Scene* scene : Scene::All())
+        for (GameObject* root : scene->GetRootGameObjects()) forEachActiveObject(root, visit);
+}
+
+float groupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (Transform* t = object.transform(); t != nullptr; t = t->parent())
+        for (auto* group : t->gameObject()->GetComponents<CanvasGroup>())
+            if (group->isActiveAndEnabled()) alpha *= group->alpha;
+    return alpha;
+}
+
+// The screen rectangle a scroll view above the element clips it to; none: the whole screen.
+std::optional<Rect> clipOf(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (Transform* t = object.transform()->parent(); t != nullptr; t = t->parent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (scroll == nullptr || !scroll->isActiveAndEnabled()) continue;
+        RectTransform* view = scroll->viewport ? scroll->viewport.Get() : t->gameObject()->GetComponent<RectTransform>();
+        if (view == nullptr) continue;
+        auto r = ScreenRectOf(*view);
+        if (!r) continue;
+        if (!clip) {
+            clip = r;
+        } else {
+            float x0 = std::max(clip->xMin(), r->xMin()), y0 = std::max(clip->yMin(), r->yMin());
+            float x1 = std::min(clip->xMax(), r->xMax()), y1 = std::min(clip->yMax(), r->yMax());
+            clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(TextRenderer* text, std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    r->_text = text;
+    if (!r->Build(error)) return nullptr;
+    return r;
+}
+
+bool GlRenderer::Build(std::string& error) {
+    _litProgram = link(kLitVertex, kLitFragment, error);
+    if (!_litProgram) return false;
+    _uiProgram = link(kUiVertex, kUiFragment, error);
+    if (!_uiProgram) return false;
+    glGenBuffers(1, &_instanceBuffer);
+    glGenVertexArrays(1, &_uiVao);
+    glGenBuffers(1, &_uiVbo);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 16, nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+    // Untextured draws sample one white texel.
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [mesh, gpu] : _meshes) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vbo);
+        glDeleteBuffers(1, &gpu.ibo);
+    }
+    for (auto& [key, texture] : _textures)
+        if (texture) glDeleteTextures(1, &texture);
+    for (auto& [rt, target] : _targets) {
+        glDeleteFramebuffers(1, &target.fbo);
+        glDeleteTextures(1, &target.color);
+        glDeleteRenderbuffers(1, &target.depth);
+    }
+    glDeleteTextures(1, &_white);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_uiVbo);
+    glDeleteVertexArrays(1, &_uiVao);
+    glDeleteProgram(_litProgram);
+    glDeleteProgram(_uiProgram);
+}
+
+const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
+    if (auto it = _meshes.find(mesh.get()); it != _meshes.end()) return &it->second;
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(MeshVertex)), mesh->vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(), GL_STATIC_DRAW);
+    // Per-instance model matrix (four columns) and colour.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (int column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(GLuint(3 + column));
+        glVertexAttribPointer(GLuint(3 + column), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(float) * 4 * std::size_t(column)));
+        glVertexAttribDivisor(GLuint(3 + column), 1);
+    }
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(7, 1);
+    glBindVertexArray(0);
+    gpu.indexCount = GLsizei(mesh->indices.size());
+    _heldMeshes.push_back(mesh);
+    return &_meshes.emplace(mesh.get(), gpu).first->second;
+}
+
+GLuint GlRenderer::LoadPng(const std::string& key) {
+    if (auto it = _textures.find(key); it != _textures.end()) return it->second;
+    GLuint texture = 0;
+    auto path = Resources::IsSafeKey(key) ? Resources::FindResource(key + ".png") : std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = path ? stbi_load(path->string().c_str(), &w, &h, &channels, 4) : nullptr;
+    if (pixels == nullptr) {
+        Log::Error("Missing texture \"" + key + "\": " +
+                   (path ? std::string("unreadable PNG ") + path->string() : "no file Resources/" + key + ".png"));
+    } else {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        // PNG rows run top down; texture coordinates run bottom up.
+        std::vector<unsigned char> flipped(std::size_t(w) * std::size_t(h) * 4);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(pixels + std::size_t(h - 1 - y) * std::size_t(w) * 4, std::size_t(w) * 4, flipped.data() + std::size_t(y) * std::size_t(w) * 4);
+        stbi_image_free(pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    _textures.emplace(key, texture);
+    return texture;
+}
+
+GlRenderer::Target& GlRenderer::TargetFor(const RenderTexture& texture) {
+    Target& target = _targets[&texture];
+    int w = std::max(1, texture.width), h = std::max(1, texture.height);
+    if (target.fbo != 0 && target.width == w && target.height == h) return target;
+    if (target.fbo == 0) {
+        glGenFramebuffers(1, &target.fbo);
+        glGenTextures(1, &target.color);
+        glGenRenderbuffers(1, &target.depth);
+    }
+    target.width = w;
+    target.height = h;
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return target;
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return 0;
+    // A render texture some camera or blit draws into samples as that picture.
+    // Materials in scene files name it by its key.
+    for (const auto& held : _heldTargets)
+        if (static_cast<const Texture*>(held.get()) == texture.get() ||
+            (!texture->name.empty() && (texture->name == held->assetKey || texture->name == held->name)))
+            return TargetFor(*held).color;
+    std::string key = TextureAssets::KeyOf(texture.get());
+    if (key.empty()) key = texture->name;
+    if (key.empty()) return 0;
+    return LoadPng(key);
+}
+
+void GlRenderer::DrawFrame(int width, int height) {
+    _drawCalls = 0;
+    // Cameras that draw into textures go first, so screen cameras see this frame's pictures.
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // Black where no camera draws; a camera over the whole screen clears it anyway.
+    bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return !c->targetTexture && c->rect.x <= 0 && c->rect.y <= 0 && c->rect.x + c->rect.width >= 1 &&
+               c->rect.y + c->rect.height >= 1;
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    for (Camera* camera : cameras) DrawCamera(*camera, width, height);
+    DrawBlits(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    DrawCanvases(width, height);
+    if (_text) _text->EndFrame();
+}
+
+void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
+    int targetWidth = screenWidth, targetHeight = screenHeight;
+    if (camera.targetTexture) {
+        Target& target = TargetFor(*camera.targetTexture);
+        if (std::find(_heldTargets.begin(), _heldTargets.end(), camera.targetTexture) == _heldTargets.end())
+            _heldTargets.push_back(camera.targetTexture);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        targetWidth = target.width;
+        targetHeight = target.height;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    Rect r = camera.rect;
+    int x = int(std::lround(std::clamp(r.x, 0.0f, 1.0f) * float(targetWidth)));
+    int y = int(std::lround(std::clamp(r.y, 0.0f, 1.0f) * float(targetHeight)));
+    int w = int(std::lround(std::clamp(r.width, 0.0f, 1.0f) * float(targetWidth)));
+    int h = int(std::lround(std::clamp(r.height, 0.0f, 1.0f) * float(targetHeight)));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    // A clear limited by the scissor is slower on software renderers: only when it matters.
+    if (x == 0 && y == 0 && w == targetWidth && h == targetHeight) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    Color bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    struct Draw {
+        const GpuMesh* mesh;
+        GLuint texture;
+        bool transparent;
+        Instance instance;
+    };
+    std::vector<Draw> draws;
+    const Light* sun = nullptr;
+    forEachActiveObject([&](GameObject& object) {
+        if ((camera.cullingMask & (1 << (object.layer() & 31))) == 0) return;
+        MeshFilter* filter = nullptr;
+        Renderer* renderer = nullptr;
+        for (Component* c : object.Components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* f = dynamic_cast<MeshFilter*>(c)) filter = f;
+            else if (auto* m = dynamic_cast<MeshRenderer*>(c)) renderer = m;
+            else if (auto* l = dynamic_cast<Light*>(c); l && sun == nullptr && l->type == LightType::Directional) sun = l;
+        }
+        if (!filter || !renderer || filter->mesh.empty()) return;
+        MeshPtr mesh = Meshes::Get(filter->mesh);
+        if (!mesh) return;
+        const GpuMesh* gpu = MeshFor(mesh);
+        Matrix4 model = object.transform()->localToWorldMatrix();
+        const Material* material = renderer->sharedMaterial().get();
+        Color color = colorOf(material);
+        GLuint texture = TextureFor(textureOf(material));
+        Draw d{gpu, texture ? texture : _white, color.a < 1.0f, {}};
+        std::copy_n(model.m, 16, d.instance.model);
+        d.instance.color[0] = color.r;
+        d.instance.color[1] = color.g;
+        d.instance.color[2] = color.b;
+        d.instance.color[3] = color.a;
+        draws.push_back(d);
+    });
+    // Opaque first, then see-through; within each, one call per mesh and texture.
+    std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+        return std::tie(a.transparent, a.mesh, a.texture) < std::tie(b.transparent, b.mesh, b.texture);
+    });
+
+    glUseProgram(_litProgram);
+    Matrix4 viewProjection = projection(camera) * view(camera);
+    glUniformMatrix4fv(glGetUniformLocation(_litProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    Vector3 eye = camera.transform()->position();
+    glUniform3f(glGetUniformLocation(_litProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    Vector3 direction = sun ? sun->direction().Normalized() : Vector3{0, -1, 0};
+    Color light = sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
+    glUniform3f(glGetUniformLocation(_litProgram, "uLightDirection"), direction.x, direction.y, direction.z);
+    glUniform3f(glGetUniformLocation(_litProgram, "uLightColor"), light.r, light.g, light.b);
+    Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
+    glUniform3f(glGetUniformLocation(_litProgram, "uAmbient"), ambient.r, ambient.g, ambient.b);
+    int fogMode = !RenderSettings::fog ? 0 : RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+    glUniform1i(glGetUniformLocation(_litProgram, "uFogMode"), fogMode);
+    Color fog = RenderSettings::fogColor;
+    glUniform4f(glGetUniformLocation(_litProgram, "uFogColor"), fog.r, fog.g, fog.b, fog.a);
+    glUniform3f(glGetUniformLocation(_litProgram, "uFog"), RenderSettings::fogStartDistance,
+                RenderSettings::fogEndDistance, RenderSettings::fogDensity);
+    glUniform1i(glGetUniformLocation(_litProgram, "uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Back faces are never seen on closed meshes; culling them halves the rasteriser's work.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    GLint texturedAt = glGetUniformLocation(_litProgram, "uTextured");
+    std::vector<Instance> batch;
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t j = i;
+        batch.clear();
+        while (j < draws.size() && draws[j].mesh == draws[i].mesh && draws[j].texture == draws[i].texture &&
+               draws[j].transparent == draws[i].transparent)
+            batch.push_back(draws[j++].instance);
+        // Blending reads the target back for every fragment: only for see-through draws.
+        if (draws[i].transparent) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        glBindTexture(GL_TEXTURE_2D, draws[i].texture);
+        glUniform1i(texturedAt, draws[i].texture != _white ? 1 : 0);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
+        glBindVertexArray(draws[i].mesh->vao);
+        glDrawElementsInstanced(GL_TRIANGLES, draws[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
+        ++_drawCalls;
+        i = j;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawBlits(int screenWidth, int screenHeight) {
+    const std::vector<BlitRecord> blits = Graphics::blits();
+    Graphics::ClearRecorded();
+    for (const BlitRecord& blit : blits) {
+        GLuint source = TextureFor(blit.source);
+        if (source == 0) continue;
+        int w = screenWidth, h = screenHeight;
+        if (blit.destination) {
+            Target& target = TargetFor(*blit.destination);
+            if (std::find(_heldTargets.begin(), _heldTargets.end(), blit.destination) == _heldTargets.end())
+                _heldTargets.push_back(blit.destination);
+            glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+            w = target.width;
+            h = target.height;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        glViewport(0, 0, w, h);
+        glDisable(GL_BLEND);
+        Color tint = blit.materialState && blit.materialState->HasProperty("_Color") ? blit.materialState->GetColor("_Color")
+                                                                                     : Color::White();
+        const Vector3 corners[4] = {{0, 0, 0}, {0, float(h), 0}, {float(w), float(h), 0}, {float(w), 0, 0}};
+        const float uv[4] = {0, 0, 1, 1};
+        glUseProgram(_uiProgram);
+        glUniform2f(glGetUniformLocation(_uiProgram, "uScreen"), float(w), float(h));
+        DrawUiQuad(corners, uv, source, tint);
+        glEnable(GL_BLEND);
+    }
+}
+
+void GlRenderer::DrawUiQuad(const Vector3 c[4], const float uv[4], GLuint texture, Color color) {
+    // Corners: lower-left, upper-left, upper-right, lower-right; uv: u0, v0, u1, v1.
+    const float vertices[16] = {c[0].x, c[0].y, uv[0], uv[1], c[1].x, c[1].y, uv[0], uv[3],
+                                c[3].x, c[3].y, uv[2], uv[1], c[2].x, c[2].y, uv[2], uv[3]};
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof vertices, vertices);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : _white);
+    glUniform4f(glGetUniformLocation(_uiProgram, "uColor"), color.r, color.g, color.b, color.a);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++_drawCalls;
+}
+
+void GlRenderer::DrawCanvases(int width, int height) {
+    glUseProgram(_uiProgram);
+    glUniform2f(glGetUniformLocation(_uiProgram, "uScreen"), float(width), float(height));
+    glUniform1i(glGetUniformLocation(_uiProgram, "uTexture"), 0);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesTopMostFirst();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = **it;
+        float scale = canvas.scaleFactor();
+        for (Graphic* graphic : canvas.GraphicsInDrawOrder()) {
+            auto* rect = graphic->gameObject()->GetComponent<RectTransform>();
+            if (rect == nullptr) continue;
+            Color color = graphic->color;
+            color.a *= groupAlpha(*graphic->gameObject());
+            if (color.a <= 0) continue;
+            auto clip = clipOf(*graphic->gameObject());
+            if (clip) {
+                if (clip->width <= 0 || clip->height <= 0) continue;
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(int(std::floor(clip->x)), int(std::floor(clip->y)), int(std::ceil(clip->width)), int(std::ceil(clip->height)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            auto world = rect->GetWorldCorners();
+            Vector3 corners[4] = {world[0], world[1], world[2], world[3]};
+            if (auto* image = dynamic_cast<Image*>(graphic)) {
+                float uv[4] = {0, 0, 1, 1};
+                float fill = image->fillAmount();
+                if (fill <= 0) continue;
+                if (fill < 1) {
+                    // Fills from the left edge.
+                    corners[2] = corners[1] + (corners[2] - corners[1]) * fill;
+                    corners[3] = corners[0] + (corners[3] - corners[0]) * fill;
+                    uv[2] = fill;
+                }
+                GLuint texture = image->sprite ? LoadPng(image->sprite->key) : _white;
+                if (texture == 0) continue;
+                DrawUiQuad(corners, uv, texture, color);
+            } else if (auto* text = dynamic_cast<Text*>(graphic); text && _text) {
+                Vector3 right = corners[3] - corners[0], up = corners[1] - corners[0];
+                float boxWidth = right.Magnitude(), boxHeight = up.Magnitude();
+                if (boxWidth <= 0 || boxHeight <= 0) continue;
+                float wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap ? boxWidth : 0;
+                const TextRenderer::Picture* picture = _text->Render(*text, scale, wrap);
+                if (picture == nullptr) continue;
+                float pw = float(picture->width), ph = float(picture->height);
+                int anchor = static_cast<int>(text->alignment);
+                float fx = float(anchor % 3) / 2.0f, fy = 1.0f - float(anchor / 3) / 2.0f;
+                float x0 = (boxWidth - pw) * fx, y0 = (boxHeight - ph) * fy;
+                Vector3 ux = right / boxWidth, uy = up / boxHeight;
+                Vector3 origin = corners[0] + ux * x0 + uy * y0;
+                float v0 = 0, v1 = 1;
+                if (text->verticalOverflow == VerticalWrapMode::Truncate && ph > boxHeight) {
+                    // Keep the lines that fit, from the top.
+                    v0 = 1 - boxHeight / ph;
+                    origin = corners[0] + ux * x0;
+                    ph = boxHeight;
+                }
+                Vector3 quad[4] = {origin, origin + uy * ph, origin + ux * pw + uy * ph, origin + ux * pw};
+                float uv[4] = {0, v0, 1, v1};
+                DrawUiQuad(quad, uv, picture->texture, color);
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace Engine::Backend::Sdl

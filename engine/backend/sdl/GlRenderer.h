@@ -1,0 +1,75 @@
+#pragma once
+// Draws the render data with OpenGL 3.3 core: every camera's view of the active mesh
+// renderers (one directional light, ambient, fog), the recorded blits, then the canvases.
+// Draws that share a mesh and a texture go out as one instanced call.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+class Camera;
+class RenderTexture;
+struct Texture;
+}  // namespace Engine
+
+namespace Engine::Backend::Sdl {
+
+class TextRenderer;
+
+class GlRenderer {
+public:
+    // Null with `error` when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(TextRenderer* text, std::string& error);
+    ~GlRenderer();
+
+    // One whole frame into the default framebuffer of that size.
+    void DrawFrame(int width, int height);
+    // How many draw calls the last frame's scene pass made (batches).
+    int lastDrawCalls() const { return _drawCalls; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct Instance {
+        float model[16];
+        float color[4];
+    };
+
+    GlRenderer() = default;
+    bool Build(std::string& error);
+    const GpuMesh* MeshFor(const MeshPtr& mesh);
+    GLuint TextureFor(const std::shared_ptr<Texture>& texture);
+    GLuint LoadPng(const std::string& key);
+    Target& TargetFor(const RenderTexture& texture);
+    void DrawCamera(Camera& camera, int screenWidth, int screenHeight);
+    void DrawBlits(int screenWidth, int screenHeight);
+    void DrawCanvases(int width, int height);
+    void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color);
+
+    TextRenderer* _text = nullptr;
+    GLuint _litProgram = 0, _uiProgram = 0;
+    GLuint _instanceBuffer = 0;
+    GLuint _uiVao = 0, _uiVbo = 0;
+    GLuint _white = 0;
+    std::map<const Mesh*, GpuMesh> _meshes;
+    std::vector<MeshPtr> _heldMeshes;  // keeps the keys of _meshes alive
+    std::map<std::string, GLuint> _textures;  // by key; 0: missing (logged once)
+    std::map<const RenderTexture*, Target> _targets;
+    std::vector<std::shared_ptr<RenderTexture>> _heldTargets;
+    int _drawCalls = 0;
+};
+
+}  // namespace Engine::Backend::Sdl

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the game in a window on a virtual display with Mesa's software OpenGL for a few frames,
+# then checks the screenshot it wrote.
+#   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS...
+# EXPECT_ERRORS (comma-separated names) lists resources that must each be named by exactly one
+# error line of the run.
+set -euo pipefail
+strata=$1 checker=$2 out=$3
+shift 3
+[ "$1" = "--" ] && shift
+game=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do game+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+rm -rf "$out"
+mkdir -p "$out"
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run is missing: scripts/setup.sh installs it (package xvfb)" >&2
+  exit 1
+fi
+# Software OpenGL, no sound device, and no leak report for the display and driver libraries.
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset WAYLAND_DISPLAY
+status=0
+xvfb-run -a -s "-screen 0 1280x720x24" "$strata" --data-dir "$out/appdata" --screenshot "$out/shot.png" \
+  --log-file "$out/log.txt" "${game[@]}" >"$out/output.txt" 2>&1 || status=$?
+if [ $status -ne 0 ]; then
+  echo "the game exited with status $status:" >&2
+  tail -20 "$out/output.txt" >&2
+  exit 1
+fi
+if ! grep -q "^\[Info\] Window " "$out/output.txt"; then
+  echo "the game did not open a window:" >&2
+  tail -20 "$out/output.txt" >&2
+  exit 1
+fi
+failed=0
+IFS=, read -ra expected <<<"${EXPECT_ERRORS:-}"
+for name in "${expected[@]}"; do
+  [ -n "$name" ] || continue
+  count=$(grep -c "^\[Error\].*$name" "$out/output.txt" || true)
+  if [ "$count" -ne 1 ]; then
+    echo "FAIL: $count error lines name $name, expected 1" >&2
+    failed=1
+  fi
+done
+"$checker" "$out/shot.png" "$@" || failed=1
+exit $failed
