@@ -11,6 +11,7 @@
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
+#include "level/PuzzleComponentTypes.h"
 #include "ui/GameStateUi.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
@@ -53,6 +54,7 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_DERIVED_COMPONENT(UI::Screens::CampScreen, UI::Popups::PopupBase, "UI.Screens.CampScreen");
 
     Game::Level::RegisterLevelComponentTypes();
+    Game::Level::RegisterPuzzleComponentTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 

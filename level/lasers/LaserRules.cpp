@@ -63,6 +63,11 @@ BeamEnd TraceBeamEnd(const Pathfinding::AStarGrid& grid, int startX, int startY,
                      const Engine::Vector3& beamOrigin, const Engine::Vector3& pointA, float maximumHeight) {
     const auto run = Pathfinding::AStar::GetPossibleStraightPathToSideLaserBeam(startX, startY, 0, side, grid,
                                                                               maximumHeight);
+    return BeamEndFromRun(run, side, beamOrigin, pointA);
+}
+
+BeamEnd BeamEndFromRun(const std::vector<const Pathfinding::IAStarNodeReadOnly*>& run, RotationSide side,
+                       const Engine::Vector3& beamOrigin, const Engine::Vector3& pointA) {
     const Engine::Vector3 d = SideDirection(side);
     BeamEnd end;
     end.RunLength = static_cast<int>(run.size());

@@ -49,5 +49,8 @@ struct BeamEnd {
 // position and `pointA` its start marker's.
 BeamEnd TraceBeamEnd(const Pathfinding::AStarGrid& grid, int startX, int startY, RotationSide side,
                      const Engine::Vector3& beamOrigin, const Engine::Vector3& pointA, float maximumHeight);
+// The same from a run the level hub found (the free tiles in order).
+BeamEnd BeamEndFromRun(const std::vector<const Pathfinding::IAStarNodeReadOnly*>& run, RotationSide side,
+                       const Engine::Vector3& beamOrigin, const Engine::Vector3& pointA);
 
 }  // namespace Game::Level::Lasers
