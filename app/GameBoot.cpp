@@ -13,6 +13,7 @@
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
+#include "level/PuzzleComponentTypes.h"
 #include "ui/GameStateUi.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
 #include "ui/UiComponentTypes.h"
@@ -38,6 +39,7 @@ void RegisterComponentTypes() {
     UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();
+    Game::Level::RegisterPuzzleComponentTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 

@@ -1,14 +1,18 @@
 // Stand-in, in part, for the level components, the level HUD and popups and the daily puzzle
 // model: the game's answers to the level commands' questions. The level's events, the stale
 // walkable map, the actor-moved notice, the entrances and the height notices go to the loaded
-// level's hub. Parts of the game that are not built yet (the puzzle components, the
-// rewards and warning popups, the loot markers, the daily puzzle model) keep the answers
+// level's hub, and the questions about decorations, NPCs and levers to those components. Parts
+// of the game that are not built yet (the rewards and warning popups, the loot markers, the
+// daily puzzle model) keep the answers
 // outside a level: nothing happens there, and the records still change. The work that builds
 // such a part overrides its answer here. Game::Boot installs these.
 #include "level/core/LevelCommandNeighbours.h"
 
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"
+#include "level/decorations/LevelDecorationBehaviour.h"
+#include "level/npcs/LevelNPCBehaviour.h"
+#include "level/triggers/LevelTriggerLeverBehaviour.h"
 
 namespace Game::Level {
 
@@ -35,6 +39,47 @@ public:
     }
     void OnTileHeightChanged(const std::vector<int>& tileIds, const std::vector<float>& newTileHeights) override {
         if (auto* hub = AppContext::LevelManager.Get()) hub->OnTileHeightChanged(tileIds, newTileHeights);
+    }
+
+    std::optional<Engine::Vector3> GetDecorationStateTilePosition(Components::LevelDecorationBehaviour* decoration,
+                                                                  int stateIndex) override {
+        const auto* state = DecorationState(decoration, stateIndex);
+        if (state == nullptr) return std::nullopt;
+        const auto* point = state->TilePosition.Get();
+        if (point == nullptr) return std::nullopt;
+        return point->transform()->position();
+    }
+    LevelActions::LevelActionList GetDecorationStateLevelActions(Components::LevelDecorationBehaviour* decoration,
+                                                                 int stateIndex) override {
+        const auto* state = DecorationState(decoration, stateIndex);
+        return state ? state->LevelActions : LevelActions::LevelActionList{};
+    }
+    void RefreshDecoration(Components::LevelDecorationBehaviour* decoration, bool playAnimation) override {
+        if (decoration != nullptr) decoration->Refresh(playAnimation);
+    }
+    void NpcOnChangeState(Components::LevelNPCBehaviour* npc) override {
+        if (npc != nullptr) npc->OnChangeState();
+    }
+    LevelActions::LevelActionList GetNpcStateActionsOnSwitchToState(Components::LevelNPCBehaviour* npc,
+                                                                    int stateIndex) override {
+        if (npc == nullptr || stateIndex < 0 || stateIndex >= static_cast<int>(npc->States.size())) return {};
+        return npc->States[static_cast<std::size_t>(stateIndex)].ActionsOnSwitchToState;
+    }
+    ContentTriggerLever* GetLeverContent(Components::LevelTriggerLeverBehaviour* lever) override {
+        return lever != nullptr ? lever->Content.get() : nullptr;
+    }
+    void RefreshLeverActiveState(Components::LevelTriggerLeverBehaviour* lever) override {
+        if (lever != nullptr) lever->RefreshActiveState();
+    }
+
+private:
+    // A state index outside the decoration's list names no state.
+    static const Components::DecorationState* DecorationState(Components::LevelDecorationBehaviour* decoration,
+                                                              int stateIndex) {
+        if (decoration == nullptr || stateIndex < 0 ||
+            stateIndex >= static_cast<int>(decoration->DecorationStates.size()))
+            return nullptr;
+        return &decoration->DecorationStates[static_cast<std::size_t>(stateIndex)];
     }
 };
 

@@ -1,0 +1,25 @@
+#include "level/decorations/LevelDecorationWaterBehaviour.h"
+
+namespace Game::Level::Components {
+
+void LevelDecorationWaterBehaviour::Init() {
+    LevelBaseComponentBehaviour::Init();
+    Refresh(true);
+}
+
+void LevelDecorationWaterBehaviour::Refresh(bool isInstant) {
+    const bool on = !Content || Content->IsActivated;
+    for (const auto& entry : CustomAnimators) {
+        auto* animator = entry.Get();
+        if (animator == nullptr) continue;
+        if (on) {
+            if (isInstant) animator->SetToEndState();
+            else animator->PlayForward();
+        } else {
+            if (isInstant) animator->SetToStartState();
+            else animator->PlayReverse();
+        }
+    }
+}
+
+}  // namespace Game::Level::Components

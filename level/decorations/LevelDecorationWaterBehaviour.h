@@ -1,0 +1,22 @@
+#pragma once
+// A water decoration: switches its custom animations between their start and end states.
+#include <vector>
+
+#include "level/components/LevelBaseComponentBehaviour.h"
+#include "level/decorations/AssetCustomAnimationBase.h"
+
+namespace Game::Level::Components {
+
+class LevelDecorationWaterBehaviour : public LevelBaseComponentBehaviour {
+public:
+    std::vector<Engine::Handle<AssetCustomAnimationBase>> CustomAnimators;
+    std::shared_ptr<ContentDecorationWater> Content;
+
+    void Init() override;
+    std::shared_ptr<ContentBase> GetContent() const override { return Content; }
+    void SetContent(std::shared_ptr<ContentBase> content) override { AcceptContent(Content, content); }
+
+    void Refresh(bool isInstant);
+};
+
+}  // namespace Game::Level::Components

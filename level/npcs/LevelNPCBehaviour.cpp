@@ -1,0 +1,115 @@
+#include "level/npcs/LevelNPCBehaviour.h"
+
+#include "engine/scene/Templates.h"
+#include "frame/AppContext.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/commands/level/ContentCommands.h"
+#include "gamestate/commands/material/MaterialCommands.h"
+#include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/Models.h"
+#include "gamestate/models/quests/QuestsModel.h"
+#include "level/levelactions/LevelActionSpecials.h"
+
+namespace Game::Level::Components {
+
+void LevelNPCBehaviour::Init() {
+    ActorBase::Init();
+    if (!_animator) _animator = Engine::Handle<Engine::Animator>(GetComponentInChildren<Engine::Animator>(true));
+    if (Content && AppContext::Definitions) _definition = &AppContext::Definitions->GetNPCDefinitionById(Content->DefinitionId);
+    const std::int32_t ownId = Content ? Content->DefinitionId : 1;
+    for (auto& state : States)
+        for (auto& page : state.TextData)
+            if (page.NpcId < 1) page.NpcId = ownId;
+    OnChangeState();
+}
+
+const NpcState* LevelNPCBehaviour::CurrentState() const {
+    if (!Content || Content->StatesIndex < 0 || Content->StatesIndex >= static_cast<std::int32_t>(States.size()))
+        return nullptr;
+    return &States[static_cast<std::size_t>(Content->StatesIndex)];
+}
+
+void LevelNPCBehaviour::OnChangeState() {
+    if (auto* marker = _emoticonMarker.Get()) Engine::Destroy(marker);
+    _emoticonMarker.Reset();
+    if (auto* circle = _circleUnderNpc.Get()) Engine::Destroy(circle);
+    _circleUnderNpc.Reset();
+
+    const NpcState* state = CurrentState();
+    if (state == nullptr || state->NpcEmoticon == NpcEmoticon::NONE) return;
+    const Engine::Vector3 position = transform()->position();
+    if (state->NpcEmoticon == NpcEmoticon::QuestNew) {
+        auto* appContext = AppContext::GetInstance();
+        if (appContext != nullptr && appContext->CircleUnderNpcPrefab)
+            _circleUnderNpc = Engine::Handle<Engine::GameObject>(
+                Engine::Instantiate(appContext->CircleUnderNpcPrefab, transform(), position));
+    }
+    _emoticonMarker = Engine::Handle<Engine::GameObject>(
+        LevelTalkUi().CreateEmoticonBubble(position + Engine::Vector3{0.0f, 1.5f, 0.0f}, state->NpcEmoticon, this));
+}
+
+void LevelNPCBehaviour::InteractUse() {
+    if (CurrentState() == nullptr) return;
+    SaveLoadManager::LockSaving();
+    Engine::Handle<LevelNPCBehaviour> self(this);
+    LevelActions::ExecuteLevelActionsSilently(CurrentState()->ActionsOnOpen);
+    if (!self) {
+        SaveLoadManager::UnlockSaving(false);
+        return;
+    }
+    // The open actions may have switched the state.
+    const NpcState* state = CurrentState();
+    if (state == nullptr) {
+        SaveLoadManager::UnlockSaving(false);
+        return;
+    }
+    if (state->IsInBubble) {
+        LevelTalkUi().ShowSpeechBubble(transform()->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, state->TextData);
+        OnSpeechPopupClose();
+        return;
+    }
+    const bool opened = LevelTalkUi().OpenSpeechPopup(state->TextData, state->ShowCinematicStripes, [self] {
+        if (auto* npc = self.Get()) npc->OnSpeechPopupClose();
+        else SaveLoadManager::UnlockSaving(false);
+    });
+    // No popup, no close to wait for: the lock taken above goes back at once.
+    if (!opened) SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelNPCBehaviour::OnSpeechPopupClose() {
+    Engine::Handle<LevelNPCBehaviour> self(this);
+    if (const NpcState* state = CurrentState()) LevelActions::ExecuteLevelActionsSilently(state->ActionsOnClose);
+    if (!self || !Content) {
+        SaveLoadManager::UnlockSaving(false);
+        return;
+    }
+    if (const NpcState* state = CurrentState();
+        state != nullptr && Content->StatesLastIndex < Content->StatesIndex && !state->Rewards.empty())
+        Commands::Material::MaterialsAddCommand{state->Rewards};
+    Commands::Level::NPCSetLastStateCommand{*Content};
+    if (auto* models = AppContext::Models.get(); models != nullptr && models->QuestsModel &&
+                                                  !models->QuestsModel->Events.OnPlayerTalkTo.Empty())
+        models->QuestsModel->Events.OnPlayerTalkTo.Raise({Content->DefinitionId});
+    SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelNPCBehaviour::PlayAnimation(const std::string& animationName) {
+    if (auto* animator = _animator.Get()) animator->Play(animationName);
+}
+
+float LevelNPCBehaviour::GetCustomAnimationTime(const std::string& animationName) const {
+    const auto* animator = _animator.Get();
+    if (animator == nullptr || !animator->HasState(animationName)) return 0.0f;
+    return animator->ClipLength(animationName);
+}
+
+void LevelNPCBehaviour::Update() {
+    if (auto* marker = _emoticonMarker.Get()) marker->transform()->SetPosition(transform()->position() + Engine::Vector3{0.0f, 1.5f, 0.0f});
+}
+
+void LevelNPCBehaviour::OnDestroy() {
+    if (auto* marker = _emoticonMarker.Get()) Engine::Destroy(marker);
+    ActorBase::OnDestroy();
+}
+
+}  // namespace Game::Level::Components

@@ -1,0 +1,40 @@
+#include "level/npcs/LevelSignBehaviour.h"
+
+#include "frame/AppContext.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/commands/level/ContentCommands.h"
+#include "gamestate/definitions/Definitions.h"
+#include "level/levelactions/LevelActionSpecials.h"
+#include "level/npcs/ILevelTalkUi.h"
+
+namespace Game::Level::Components {
+
+void LevelSignBehaviour::InteractUse() {
+    if (!Content) return;
+    SaveLoadManager::LockSaving();
+    Engine::Handle<LevelSignBehaviour> self(this);
+    if (!Content->IsReadByPlayer) LevelActions::ExecuteLevelActionsSilently(ActionsOnFirstOpen);
+    if (self) LevelActions::ExecuteLevelActionsSilently(ActionsOnOpen);
+    if (!self) {
+        SaveLoadManager::UnlockSaving(false);
+        return;
+    }
+    const std::string text = AppContext::Definitions ? AppContext::Definitions->GetLocalizationText(LocalizationId)
+                                                     : "!!!" + std::to_string(LocalizationId) + "!!!";
+    const bool opened = LevelTalkUi().OpenSignPopup(text, [self] {
+        if (auto* sign = self.Get()) sign->OnSignPopupClose();
+        else SaveLoadManager::UnlockSaving(false);
+    });
+    // No popup, no close to wait for: the lock taken above goes back at once.
+    if (!opened) SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelSignBehaviour::OnSignPopupClose() {
+    Engine::Handle<LevelSignBehaviour> self(this);
+    if (Content && !Content->IsReadByPlayer) LevelActions::ExecuteLevelActionsSilently(ActionsOnFirstClose);
+    if (self) LevelActions::ExecuteLevelActionsSilently(ActionsOnClose);
+    if (self && Content) Commands::Level::SignReadCommand{*Content};
+    SaveLoadManager::UnlockSaving(false);
+}
+
+}  // namespace Game::Level::Components

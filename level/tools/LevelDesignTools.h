@@ -1,0 +1,76 @@
+#pragma once
+// The level designers' tools over a scene file: the grid of grid points, UID repair, counts of
+// tiles and energy, and the terrain map picture of the blocked tiles. They edit the document
+// only; the caller saves it.
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "level/tools/LevelSceneFile.h"
+#include "level/tools/UidRepair.h"
+
+namespace Game::Level::Tools {
+
+// Type names of the scene format the tools look for.
+struct LevelTypeNames {
+    static inline const std::string LevelHelper = "Game.Level.LevelHelper";
+    static inline const std::string Tile = "Game.Level.Components.LevelTileBehaviour";
+    static inline const std::string TileBlocker = "Game.Level.Components.LevelTileBlockerBehaviour";
+    static inline const std::string LaserFilter = "Game.Level.Components.LevelLaserBeamFilterBehaviour";
+    static inline const std::string LaserMirror = "Game.Level.Components.LevelLaserMirrorBehaviour";
+    static inline const std::string LaserSenzor = "Game.Level.Components.LevelLaserBeamSenzorBehaviour";
+    static inline const std::string LaserSource = "Game.Level.Components.LevelLaserSourceBehaviour";
+    static inline const std::string TriggerLever = "Game.Level.Components.LevelTriggerLeverBehaviour";
+};
+
+using TypePredicate = std::function<bool(const std::string& type)>;
+
+// The active level components in file order.
+std::vector<LevelSceneFile::ComponentRef> ActiveLevelComponents(const LevelSceneFile& scene,
+                                                                const TypePredicate& isLevelComponent);
+
+struct UidRepairResult {
+    std::vector<UidFix> Fixes;
+    std::string Log;
+};
+UidRepairResult SetMissingOrDuplicateComponentIds(LevelSceneFile& scene, const TypePredicate& isLevelComponent,
+                                                  const std::function<std::string()>& newUid);
+// Blanks every active level component's UID; returns how many.
+int ResetAllLevelComponentIds(LevelSceneFile& scene, const TypePredicate& isLevelComponent);
+
+int HowMuchTileInScene(const LevelSceneFile& scene);
+// The sum of the active tiles' energy, each read by `energyOf` from its fields.
+double HowMuchEnergyInScene(const LevelSceneFile& scene, const std::function<double(const Json& fields)>& energyOf);
+
+struct LevelSize {
+    int Width = 0;
+    int Height = 0;
+    std::size_t HelperObject = 0;
+};
+// From the level helper's "LevelWidth" and "LevelHeight"; throws without a helper.
+LevelSize FindLevelSize(const LevelSceneFile& scene);
+
+struct CreateGridResult {
+    int Added = 0;
+    int Removed = 0;
+};
+// Fills the helper's "Grid" child (made when missing) with a copy of the grid-point template
+// for every cell no child covers, then removes the children past the level's edge.
+CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate);
+
+struct TerrainMap {
+    int Width = 0;   // cells
+    int Height = 0;
+    std::vector<bool> Blocked;  // by cell index x + y * Width
+    std::string Text;           // rows from the top, "█" blocked, "░" free
+    int PictureWidth = 0;       // dots, 5 per cell
+    int PictureHeight = 0;
+    std::vector<std::uint8_t> Rgb;  // rows from the top
+};
+// The positions of the objects that block a tile for the terrain painter.
+std::vector<Engine::Vector3> TerrainBlockingPositions(const LevelSceneFile& scene,
+                                                      const TypePredicate& isLevelComponent);
+TerrainMap BuildTerrainMap(int width, int height, const std::vector<Engine::Vector3>& blocking);
+
+}  // namespace Game::Level::Tools
