@@ -38,22 +38,23 @@ printf '\n#include "world/map/MapManager.h"\n' >"$work/ui/Sideways.cpp"
 if bash "$check" "$work" 2>"$work/out"; then fail "an unlisted sideways include passed"; fi
 grep -q '^ui/Sideways.cpp:2: ' "$work/out" || fail "sideways report: $(cat "$work/out")"
 
-# The libraries: a class with functions defined in frame's library and in gamestate's fails,
-# naming the class; the same names in two peers, or apart, pass.
+# The libraries: frame's library calling a function that only gamestate's defines fails,
+# naming the function; one namespace with functions in both, or peers, pass.
 lib() {  # lib <name> <source>
   printf '%s\n' "$2" >"$work/$1.cpp"
   "${CXX:-c++}" -c "$work/$1.cpp" -o "$work/$1.o"
   ar rcs "$work/lib$1.a" "$work/$1.o"
 }
-lib low 'struct Thing { static int A(); }; int Thing::A() { return 1; }'
+lib low 'struct Thing { static int A(); static int B(); }; int Thing::A() { return Thing::B(); }'
 lib high 'struct Thing { static int B(); }; int Thing::B() { return 2; }'
-lib apart 'struct Other { static int B(); }; int Other::B() { return 2; }'
+lib shared 'namespace Thing2 { int A() { return 1; } }'
+lib sharedhigh 'namespace Thing2 { int B() { return 2; } }'
 if bash "$check" --libraries frame="$work/liblow.a" gamestate="$work/libhigh.a" 2>"$work/out"; then
-  fail "a frame class with a function defined in gamestate passed"
+  fail "a frame function defined in gamestate passed"
 fi
-grep -q '^Thing: functions defined in both frame and gamestate' "$work/out" || fail "library report: $(cat "$work/out")"
-bash "$check" --libraries frame="$work/liblow.a" gamestate="$work/libapart.a" 2>"$work/out" ||
-  fail "libraries apart failed: $(cat "$work/out")"
+grep -q '^Thing::B(): used by frame, defined only in gamestate' "$work/out" || fail "library report: $(cat "$work/out")"
+bash "$check" --libraries frame="$work/libshared.a" gamestate="$work/libsharedhigh.a" 2>"$work/out" ||
+  fail "one namespace in two layers failed: $(cat "$work/out")"
 bash "$check" --libraries level="$work/liblow.a" ui="$work/libhigh.a" 2>"$work/out" ||
   fail "peers failed: $(cat "$work/out")"
 echo "layering check: all cases behave"

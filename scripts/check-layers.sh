@@ -4,33 +4,31 @@
 # A file may include its own layer and any layer below; the peers only the sideways uses
 # listed below. Usage: check-layers.sh [source root]
 #
-# With --libraries layer=library.a ..., checks the built libraries instead: a class (or
-# namespace) whose functions are defined in a layer's library and also in a higher one is a
-# lower header whose declarations a higher layer defines, a dependency that goes up at link
-# time (named with the libraries and the class).
+# With --libraries layer=library.a ..., checks the built libraries instead: a function that a
+# layer's library calls and only a higher layer's library defines is a lower header whose
+# declarations a higher layer defines, a dependency that goes up at link time (named with
+# the libraries and the function).
 set -euo pipefail
 
 declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [level]=3 [actors]=3 [ui]=3 [world]=3 [look]=3 [app]=4)
 
 if [ "${1:-}" = "--libraries" ]; then
   shift
-  declare -A scopes
-  # The qualifiers ("Constants", "Engine::Tweens") of the functions a library defines.
+  declare -A needs defines
   for arg in "$@"; do
     layer=${arg%%=*}
-    scopes[$layer]=$(nm -g --defined-only -C "${arg#*=}" 2>/dev/null |
-      awk '$2 == "T" { $1 = ""; $2 = ""; print substr($0, 3) }' | sed -E 's/\(.*$//' | awk 'index($0, "::")' |
-      sed -E 's/::[^:]+$//' | sort -u)
+    needs[$layer]=$(nm -u "${arg#*=}" 2>/dev/null | awk '{ print $NF }' | sort -u)
+    defines[$layer]=$(nm -g --defined-only "${arg#*=}" 2>/dev/null | awk '$2 == "T" { print $3 }' | sort -u)
   done
   status=0
-  for low in "${!scopes[@]}"; do
-    for high in "${!scopes[@]}"; do
+  for low in "${!needs[@]}"; do
+    for high in "${!defines[@]}"; do
       ((${rank[$high]} > ${rank[$low]})) || continue
-      while IFS= read -r scope; do
-        [ -n "$scope" ] || continue
-        echo "$scope: functions defined in both $low and $high; a layer's library defines what its headers declare" >&2
+      while IFS= read -r symbol; do
+        [ -n "$symbol" ] || continue
+        echo "$(echo "$symbol" | c++filt): used by $low, defined only in $high; a layer's library defines what its headers declare" >&2
         status=1
-      done < <(comm -12 <(echo "${scopes[$low]}") <(echo "${scopes[$high]}"))
+      done < <(comm -12 <(echo "${needs[$low]}") <(echo "${defines[$high]}"))
     done
   done
   if ((status != 0)); then
