@@ -8,6 +8,7 @@
 #include "engine/AppData.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
+#include "engine/Numbers.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -227,7 +228,7 @@ void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int da
         DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
         level = FirstLevel();
     }
-    StandIn::LogAnalytics();
+    AppContext::LogAnalytics();
     auto& levels = Levels();
     levels.CurrentLevelName = level;
     levels.LastVisitedLevelName = level;
@@ -296,6 +297,30 @@ void AppFlow::ClearScenesAndScreensAndSounds() {
 std::shared_ptr<Sessions> AppFlow::ExportDebugSessionData() {
     if (!AppContext::Models) return std::make_shared<::Sessions>();
     return std::make_shared<::Sessions>(ExportSessions(*AppContext::Models));
+}
+
+std::string AppFlow::ErrorLogCustomData() {
+    std::string custom;
+    const auto& models = AppContext::Models;
+    if (!models) return custom;
+    if (models->LevelsModel && models->LevelsModel->GetCurrentLevel()) {
+        custom += "LevelName:" + models->LevelsModel->CurrentLevelName + "; ";
+        // The level hub has no player character yet: the position part waits for it.
+    }
+    if (models->PlayerModel) {
+        custom += "PlayerLevel:" + Engine::Numbers::Format(models->PlayerModel->GetLevel()) + "; ";
+        custom += "PlayerEnergy:" + Engine::Numbers::Format(models->PlayerModel->GetEnergy()) + "; ";
+    }
+    return custom;
+}
+
+bool AppFlow::TakeTutorialStep(int& step, int& playerLevel) {
+    if (!AppContext::Models || !AppContext::Models->PlayerModel) return false;
+    auto& player = *AppContext::Models->PlayerModel;
+    step = player.TutorialStep;
+    player.TutorialStep += 1;
+    playerLevel = static_cast<int>(player.GetLevel());
+    return true;
 }
 
 void AppFlow::Reset() {

@@ -15,6 +15,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/scene/AssetRef.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/DateTime.h"
@@ -118,6 +121,25 @@ public:
     // A level name that may reach a resource key or a save file name.
     static bool IsSafeLevelName(const std::string& levelName);
 
+    // ---- error-log upload and analytics
+    // One uploaded error or exception, its fields in the order they are sent.
+    struct ErrorLogData {
+        std::string device_id;
+        std::string log_string;
+        std::string log_stacktrace;
+        std::string log_type;
+        std::string custom_data;
+        std::string ToJson() const;
+    };
+    // The engine log hook: while LOG_TO_SERVER is set, uploads every Error and Exception line.
+    static void HandleEngineLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type);
+    // Sends a prepared analytics request from a routine on the application object.
+    static void SendDataToAnalytics(Engine::HttpRequest request);
+    // "registration" once per installation (the preference "register", set before the send),
+    // then "login", the advertising id and "capabilities" once per run.
+    static void LogAnalytics();
+    static constexpr const char* ERROR_LOG_PATH = "/applogs/kq7/";
+
     // Puts every static slot and flag back to its start value (tests).
     static void ResetStatics();
 
@@ -131,5 +153,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Routine SendAnalytics(Engine::HttpRequest request);
+    Engine::Routine UploadErrorLog(std::string json);
+
     Engine::EventToken _pauseToken = 0;
+    Engine::Log::Token _logToken = 0;
 };
