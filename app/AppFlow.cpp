@@ -19,6 +19,7 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/Models.h"
@@ -291,7 +292,7 @@ void AppFlow::ClearScenesAndScreensAndSounds() {
     UI::Screens::IngameScreen::Close();
     UI::Screens::MapScreen::Close();
     UI::Screens::CampScreen::Close();
-    StandIn::StopAllSounds();
+    if (auto* sounds = AppContext::SoundManager.Get()) sounds->StopAllSounds();
 }
 
 std::shared_ptr<Sessions> AppFlow::ExportDebugSessionData() {

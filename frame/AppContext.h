@@ -28,7 +28,9 @@ class Definitions;
 class Models;
 class Sessions;
 class Services;
+namespace Sounds {
 class SoundManager;
+}
 class IAdManager;
 class GameNotificationManager;
 class QuillFirebaseAuth;
@@ -63,7 +65,7 @@ public:
     static inline std::shared_ptr<FakeServer::Server> Server;
     static inline Engine::Handle<Game::Level::LevelManager> LevelManager;
     static inline Engine::Handle<UI::Screens::ScreenManager> ScreenManager;
-    static inline Engine::Handle<::SoundManager> SoundManager;
+    static inline Engine::Handle<Sounds::SoundManager> SoundManager;
     // The rewarded-video service lives as long as its scene object, which sets and owns it.
     static inline IAdManager* AdManager = nullptr;
     static inline Engine::Handle<Game::Camp::CampManager> CampManager;

@@ -9,8 +9,6 @@
 
 namespace AppContextStandIns {
 
-void StopAllSounds() { DebugLog::Log("DEBUG - SOUNDS - all sounds stopped"); }
-
 void RegisterNotificationChannel() {
     DebugLog::Log("DEBUG - NOTIFICATIONS - channel registration is not available");
 }

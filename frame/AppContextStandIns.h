@@ -11,7 +11,6 @@
 namespace AppContextStandIns {
 
 // ---- SoundManager and the outside services
-void StopAllSounds();
 void RegisterNotificationChannel();
 void SetSheduledNotifications();
 void InitFirebaseAuth();
