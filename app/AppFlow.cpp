@@ -26,6 +26,7 @@
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/Sessions.h"
 #include "gamestate/services/GameNotificationManager.h"
+#include "gamestate/services/PushNotificationManager.h"
 #include "gamestate/services/Services.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/CampScreen.h"
@@ -314,6 +315,8 @@ std::string AppFlow::ErrorLogCustomData() {
     }
     return custom;
 }
+
+void AppFlow::SetSheduledNotifications() { PushNotificationManager::SetSheduledNotifications(); }
 
 bool AppFlow::TakeTutorialStep(int& step, int& playerLevel) {
     if (!AppContext::Models || !AppContext::Models->PlayerModel) return false;

@@ -25,6 +25,7 @@ public:
     std::string LevelToResume() override;
     std::shared_ptr<Sessions> ExportDebugSessionData() override;
     std::string ErrorLogCustomData() override;
+    void SetSheduledNotifications() override;
     bool TakeTutorialStep(int& step, int& playerLevel) override;
     void Reset() override;
 

@@ -8,7 +8,10 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/adapters/AppsFlyerManager.h"
+#include "frame/services/adapters/FacebookSdkManager.h"
 #include "frame/sounds/SoundManager.h"
+#include "gamestate/services/ads/AdManagerBehaviour.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/services/TriggerManagers.h"
@@ -49,6 +52,10 @@ void RegisterComponentTypes() {
                               field("Sound_Dragging", &Sounds::SoundManager::Sound_Dragging),
                               field("Sound_PuzzleDone", &Sounds::SoundManager::Sound_PuzzleDone),
                               field("Sound_Walk", &Sounds::SoundManager::Sound_Walk));
+    ENGINE_REGISTER_COMPONENT(Game::Services::AppsFlyerManager, "AppsFlyerManager",
+                              field("DebugText", &Game::Services::AppsFlyerManager::DebugText));
+    ENGINE_REGISTER_COMPONENT(Ads::AdManagerBehaviour, "AdManagerBehaviour");
+    ENGINE_REGISTER_COMPONENT(Game::Services::FacebookSdkManager, "FacebookSdkManager");
 
     UI::RegisterComponentTypes();
 

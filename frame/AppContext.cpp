@@ -16,6 +16,8 @@
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/adapters/AppsFlyerManager.h"
+#include "frame/services/notifications/LocalNotifications.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "engine/Preferences.h"
 
@@ -88,7 +90,8 @@ void AppContext::Awake() {
     Engine::Application::SetTargetFrameRate(Constants::FPS);
     Engine::Application::SetScreenSleepEnabled(false);
     Engine::Application::SetVSyncCount(0);
-    StandIn::RegisterNotificationChannel();
+    // The channel of the local notifications: the schedule kept from earlier runs.
+    LocalNotifications::Initialize();
     _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     DebugLog::Log("DEBUG - APP - created: " + std::to_string(Constants::FPS) + " frames per second, no screen sleep, no vertical sync");
 }
@@ -112,7 +115,7 @@ void AppContext::OnDestroy() {
 
 void AppContext::OnApplicationPause(bool paused) {
     if (!paused || Engine::Application::Failed()) return;
-    StandIn::SetSheduledNotifications();
+    Flow().SetSheduledNotifications();
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.
     SaveAllNow(false);
@@ -288,6 +291,8 @@ void AppContext::ResetStatics() {
     FLAG_FIRST_LOAD_LEVEL_DONE = false;
     IS_ANALYTICS_FIST_LOG_SENT = false;
     DeploymentSettings::Reset();
+    LocalNotifications::Reset();
+    Game::Services::AppsFlyerManager::ResetRun();
     Flow().Reset();
     StandIn::Reset();
 }

@@ -9,12 +9,6 @@
 
 namespace AppContextStandIns {
 
-void RegisterNotificationChannel() {
-    DebugLog::Log("DEBUG - NOTIFICATIONS - channel registration is not available");
-}
-
-void SetSheduledNotifications() { DebugLog::Log("DEBUG - NOTIFICATIONS - scheduling is not available"); }
-
 void InitFirebaseAuth() { DebugLog::Log("DEBUG - FIREBASE - cloud sign-in is not available"); }
 
 void LogLoadingTime(int runCount, double seconds) {

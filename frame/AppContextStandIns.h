@@ -11,8 +11,6 @@
 namespace AppContextStandIns {
 
 // ---- SoundManager and the outside services
-void RegisterNotificationChannel();
-void SetSheduledNotifications();
 void InitFirebaseAuth();
 // Forward to AnalyticsManager; the level hub and the quest popups still call them by these names.
 void LogLoadingTime(int runCount, double seconds);
