@@ -117,7 +117,7 @@ void AppFlow::StartUp() {
     try {
         AppContext::DestroyReferences();
         DebugLog::Log("DEBUG - APP - start-up 1/7: references cleared");
-        StandIn::InitFirebaseAuth();
+        AppContext::InitFirebaseAuth();
         DebugLog::Log("DEBUG - APP - start-up 2/7: cloud sign-in started");
         file = GameDataFile();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();
@@ -314,6 +314,15 @@ std::string AppFlow::ErrorLogCustomData() {
         custom += "PlayerEnergy:" + Engine::Numbers::Format(models->PlayerModel->GetEnergy()) + "; ";
     }
     return custom;
+}
+
+std::string AppFlow::ThemeDatabaseUrl() {
+    if (!AppContext::Definitions) return std::string();
+    try {
+        return AppContext::Definitions->GetThemeConfigDefinition(Definition::ThemeConfigDefinition::CONFIG_FIREBASE_DB_URL).Value;
+    } catch (const std::exception&) {
+        return std::string();
+    }
 }
 
 void AppFlow::SetSheduledNotifications() { PushNotificationManager::SetSheduledNotifications(); }

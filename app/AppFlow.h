@@ -26,6 +26,7 @@ public:
     std::shared_ptr<Sessions> ExportDebugSessionData() override;
     std::string ErrorLogCustomData() override;
     void SetSheduledNotifications() override;
+    std::string ThemeDatabaseUrl() override;
     bool TakeTutorialStep(int& step, int& playerLevel) override;
     void Reset() override;
 

@@ -16,6 +16,10 @@
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/cloud/QuillFirebaseAuth.h"
+#include "frame/services/cloud/QuillFirebaseBackupStorage.h"
+#include "frame/services/cloud/QuillFirebaseRealtimeDB.h"
+#include "frame/services/cloud/SignInSecret.h"
 #include "frame/services/adapters/AppsFlyerManager.h"
 #include "frame/services/notifications/LocalNotifications.h"
 #include "frame/services/analytics/AnalyticsManager.h"
@@ -224,6 +228,32 @@ void AppContext::LogAnalytics() {
         AnalyticsManager::Log_Capabilities();
         IS_ANALYTICS_FIST_LOG_SENT = true;
     }
+}
+
+// ---- cloud sign-in
+
+void AppContext::InitFirebaseAuth() {
+    const bool haveUrl = DeploymentSettings::Require("FIREBASE", DeploymentSettings::SIGNIN_URL);
+    if (!DeploymentSettings::Require("FIREBASE", DeploymentSettings::SIGNIN_DOMAIN) || !haveUrl) return;
+    auto password = SignInSecret::GetOrCreate();
+    if (!password) return;
+    const std::string email = Engine::Device::UniqueId() + "@" + *DeploymentSettings::Get(DeploymentSettings::SIGNIN_DOMAIN);
+    _quillFirebaseAuth = std::make_shared<Quillstone::External::QuillFirebaseAuth>();
+    _quillFirebaseAuth->SignInWithEmailAndPassword(email, *password, true, &AppContext::OnFirebaseAuthSuccessful);
+}
+
+void AppContext::OnFirebaseAuthSuccessful() {
+    // The deployment's address wins over the game data's.
+    std::string url = DeploymentSettings::GetUrl(DeploymentSettings::DATABASE_URL).value_or(Flow().ThemeDatabaseUrl());
+    if (url.empty()) {
+        DebugLog::Log("DEBUG - FIREBASE - no database address (STRATA_DATABASE_URL or \"firebase_db_url\"): the database is not opened");
+        return;
+    }
+    _quillFirebaseRealtimeDb = std::make_shared<Quillstone::External::QuillFirebaseRealtimeDB>();
+    _quillFirebaseRealtimeDb->Init(url, std::string(Constants::FIREBASE_DB_ENVIRONMENT_NODE));
+    if (_quillFirebaseAuth) _quillFirebaseRealtimeDb->SetAccessToken(_quillFirebaseAuth->AccessToken());
+    _quillFirebaseBackupStorage =
+        std::make_shared<Quillstone::External::QuillFirebaseBackupStorage>(_quillFirebaseAuth, _quillFirebaseRealtimeDb);
 }
 
 // ---- through the flow

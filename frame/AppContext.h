@@ -33,9 +33,11 @@ class SoundManager;
 }
 class IAdManager;
 class GameNotificationManager;
+namespace Quillstone::External {
 class QuillFirebaseAuth;
 class QuillFirebaseRealtimeDB;
 class QuillFirebaseBackupStorage;
+}
 namespace FakeServer {
 class Server;
 }
@@ -73,9 +75,9 @@ public:
     static inline std::shared_ptr<::GameNotificationManager> GameNotificationManager;
     static inline std::map<std::string, Engine::ShaderRef> ShadersStaticDictionary;
     static inline bool AddressablesPreloaded = false;
-    static inline std::shared_ptr<::QuillFirebaseAuth> _quillFirebaseAuth;
-    static inline std::shared_ptr<::QuillFirebaseRealtimeDB> _quillFirebaseRealtimeDb;
-    static inline std::shared_ptr<::QuillFirebaseBackupStorage> _quillFirebaseBackupStorage;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseAuth> _quillFirebaseAuth;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseRealtimeDB> _quillFirebaseRealtimeDb;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseBackupStorage> _quillFirebaseBackupStorage;
     static inline DateTime ServerTime;
     static inline bool FLAG_FIRST_LOAD_LEVEL_DONE = false;
     static inline bool IS_ANALYTICS_FIST_LOG_SENT = false;
@@ -92,7 +94,7 @@ public:
 
     static AppContext* GetInstance() { return _instance.Get(); }
     static const std::vector<Engine::ShaderRef>& ShadersStatic();
-    static const std::shared_ptr<::QuillFirebaseBackupStorage>& QuillFirebaseBackupStorage() {
+    static const std::shared_ptr<Quillstone::External::QuillFirebaseBackupStorage>& QuillFirebaseBackupStorage() {
         return _quillFirebaseBackupStorage;
     }
 
@@ -141,6 +143,12 @@ public:
     // then "login", the advertising id and "capabilities" once per run.
     static void LogAnalytics();
     static constexpr const char* ERROR_LOG_PATH = "/applogs/kq7/";
+
+    // ---- cloud sign-in
+    // Signs in (creating the account on a first run) with the e-mail "<device id>@<domain>"
+    // and the device's sign-in secret; opens the database once signed in.
+    static void InitFirebaseAuth();
+    static void OnFirebaseAuthSuccessful();
 
     // Puts every static slot and flag back to its start value (tests).
     static void ResetStatics();

@@ -9,8 +9,6 @@
 
 namespace AppContextStandIns {
 
-void InitFirebaseAuth() { DebugLog::Log("DEBUG - FIREBASE - cloud sign-in is not available"); }
-
 void LogLoadingTime(int runCount, double seconds) {
     AnalyticsManager::Log_GameCustomEvent(Constants::ANALITICS_EVENT_LOADING_TIME + "_" + std::to_string(runCount),
                                           Engine::Numbers::Format(seconds));

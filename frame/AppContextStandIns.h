@@ -11,7 +11,6 @@
 namespace AppContextStandIns {
 
 // ---- SoundManager and the outside services
-void InitFirebaseAuth();
 // Forward to AnalyticsManager; the level hub and the quest popups still call them by these names.
 void LogLoadingTime(int runCount, double seconds);
 void LogGameQuestFinishTilesCount(int questId, int tileCount);

@@ -30,6 +30,8 @@ public:
     // What an uploaded error log tells of the game: the level, the player's tile, level and
     // energy, as far as they exist ("" before the game state is built).
     virtual std::string ErrorLogCustomData() { return std::string(); }
+    // The theme setting "firebase_db_url" (empty without game data).
+    virtual std::string ThemeDatabaseUrl() { return std::string(); }
     // The local notifications scheduled again when the app is paused.
     virtual void SetSheduledNotifications() {}
     // The player's tutorial step before this one (then counted up) and the player level;
