@@ -29,9 +29,12 @@ void PushNotificationManager::SetSheduledNotifications() {
 void PushNotificationManager::SetEnergyRegenerationFullNotification() {
     CancelNotification(NotificationId::NOTIFICATION_ENERGY_REGENERATION_FULL_ID);
     if (!AppContext::Models || !AppContext::Models->CampModel) return;
-    const double seconds = AppContext::Models->CampModel->GetTimeToFullEnergyRegeneration();
-    // Energy that never regenerates has no time to full: no notification.
-    if (!std::isfinite(seconds) || seconds < 0) {
+    const auto& camp = *AppContext::Models->CampModel;
+    // Energy that never regenerates has no time to full: no notification. (Energy already at
+    // or above capacity is full now: the earliest notification then.)
+    const double perSecond = camp.CalculateEnergyRegenerationGain(1.0);
+    const double seconds = perSecond > 0 ? camp.GetTimeToFullEnergyRegeneration() : 0.0;
+    if (!(perSecond > 0) || !std::isfinite(seconds)) {
         DebugLog::Log("DEBUG - NOTIFICATIONS - the energy does not fill up: no energy notification");
         return;
     }

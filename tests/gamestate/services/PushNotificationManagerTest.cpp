@@ -52,6 +52,7 @@ TEST_F(PushNotificationManagerTest, TheEnergyNotificationFollowsTheTimeToFullEne
     };
     const Case cases[] = {
         {"already full", "6", 10, 28800},
+        {"above capacity", "6", 25, 28800},
         {"one hour to full", "6", 4, 28800},
         {"ten hours to full", "1", 0, 36000},
     };
