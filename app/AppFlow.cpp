@@ -8,6 +8,7 @@
 #include "engine/AppData.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
+#include "engine/Numbers.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -18,12 +19,14 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/Sessions.h"
 #include "gamestate/services/GameNotificationManager.h"
+#include "gamestate/services/PushNotificationManager.h"
 #include "gamestate/services/Services.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/CampScreen.h"
@@ -114,7 +117,7 @@ void AppFlow::StartUp() {
     try {
         AppContext::DestroyReferences();
         DebugLog::Log("DEBUG - APP - start-up 1/7: references cleared");
-        StandIn::InitFirebaseAuth();
+        AppContext::InitFirebaseAuth();
         DebugLog::Log("DEBUG - APP - start-up 2/7: cloud sign-in started");
         file = GameDataFile();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();
@@ -227,7 +230,7 @@ void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int da
         DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
         level = FirstLevel();
     }
-    StandIn::LogAnalytics();
+    AppContext::LogAnalytics();
     auto& levels = Levels();
     levels.CurrentLevelName = level;
     levels.LastVisitedLevelName = level;
@@ -290,12 +293,47 @@ void AppFlow::ClearScenesAndScreensAndSounds() {
     UI::Screens::IngameScreen::Close();
     UI::Screens::MapScreen::Close();
     UI::Screens::CampScreen::Close();
-    StandIn::StopAllSounds();
+    if (auto* sounds = AppContext::SoundManager.Get()) sounds->StopAllSounds();
 }
 
 std::shared_ptr<Sessions> AppFlow::ExportDebugSessionData() {
     if (!AppContext::Models) return std::make_shared<::Sessions>();
     return std::make_shared<::Sessions>(ExportSessions(*AppContext::Models));
+}
+
+std::string AppFlow::ErrorLogCustomData() {
+    std::string custom;
+    const auto& models = AppContext::Models;
+    if (!models) return custom;
+    if (models->LevelsModel && models->LevelsModel->GetCurrentLevel()) {
+        custom += "LevelName:" + models->LevelsModel->CurrentLevelName + "; ";
+        // The level hub has no player character yet: the position part waits for it.
+    }
+    if (models->PlayerModel) {
+        custom += "PlayerLevel:" + Engine::Numbers::Format(models->PlayerModel->GetLevel()) + "; ";
+        custom += "PlayerEnergy:" + Engine::Numbers::Format(models->PlayerModel->GetEnergy()) + "; ";
+    }
+    return custom;
+}
+
+std::string AppFlow::ThemeDatabaseUrl() {
+    if (!AppContext::Definitions) return std::string();
+    try {
+        return AppContext::Definitions->GetThemeConfigDefinition(Definition::ThemeConfigDefinition::CONFIG_FIREBASE_DB_URL).Value;
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+void AppFlow::SetSheduledNotifications() { PushNotificationManager::SetSheduledNotifications(); }
+
+bool AppFlow::TakeTutorialStep(int& step, int& playerLevel) {
+    if (!AppContext::Models || !AppContext::Models->PlayerModel) return false;
+    auto& player = *AppContext::Models->PlayerModel;
+    step = player.TutorialStep;
+    player.TutorialStep += 1;
+    playerLevel = static_cast<int>(player.GetLevel());
+    return true;
 }
 
 void AppFlow::Reset() {

@@ -24,6 +24,10 @@ public:
     void ClearScenesAndScreensAndSounds() override;
     std::string LevelToResume() override;
     std::shared_ptr<Sessions> ExportDebugSessionData() override;
+    std::string ErrorLogCustomData() override;
+    void SetSheduledNotifications() override;
+    std::string ThemeDatabaseUrl() override;
+    bool TakeTutorialStep(int& step, int& playerLevel) override;
     void Reset() override;
 
 private:

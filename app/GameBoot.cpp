@@ -3,10 +3,15 @@
 #include "actors/ActorComponentTypes.h"
 #include "actors/ActorsLevelSide.h"
 #include "app/AppFlow.h"
+#include "engine/audio/AudioFields.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/adapters/AppsFlyerManager.h"
+#include "frame/services/adapters/FacebookSdkManager.h"
+#include "frame/sounds/SoundManager.h"
+#include "gamestate/services/ads/AdManagerBehaviour.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/services/TriggerManagers.h"
@@ -35,6 +40,22 @@ void RegisterComponentTypes() {
                               field("MapLocationHighlightSidePrefab", &AppContext::MapLocationHighlightSidePrefab),
                               field("Shaders", &AppContext::Shaders),
                               field("PreloadAddressable", &AppContext::PreloadAddressable));
+    ENGINE_REGISTER_COMPONENT(Sounds::SoundManager, "Sounds.SoundManager",
+                              field("MusicMixerGroup", &Sounds::SoundManager::MusicMixerGroup),
+                              field("DefaultMusic", &Sounds::SoundManager::DefaultMusic),
+                              field("SoundMixerGroup", &Sounds::SoundManager::SoundMixerGroup),
+                              field("Sound_Celebrate", &Sounds::SoundManager::Sound_Celebrate),
+                              field("Sound_Dig", &Sounds::SoundManager::Sound_Dig),
+                              field("Sound_DigChest", &Sounds::SoundManager::Sound_DigChest),
+                              field("Sound_Door", &Sounds::SoundManager::Sound_Door),
+                              field("Sound_RaisePlatform", &Sounds::SoundManager::Sound_RaisePlatform),
+                              field("Sound_Dragging", &Sounds::SoundManager::Sound_Dragging),
+                              field("Sound_PuzzleDone", &Sounds::SoundManager::Sound_PuzzleDone),
+                              field("Sound_Walk", &Sounds::SoundManager::Sound_Walk));
+    ENGINE_REGISTER_COMPONENT(Game::Services::AppsFlyerManager, "AppsFlyerManager",
+                              field("DebugText", &Game::Services::AppsFlyerManager::DebugText));
+    ENGINE_REGISTER_COMPONENT(Ads::AdManagerBehaviour, "AdManagerBehaviour");
+    ENGINE_REGISTER_COMPONENT(Game::Services::FacebookSdkManager, "FacebookSdkManager");
 
     UI::RegisterComponentTypes();
 

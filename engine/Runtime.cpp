@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/Guard.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -57,6 +58,8 @@ void runHooks(FramePhase phase) {
 void Runtime::Step() {
     auto& s = state();
     Log::DeliverQueued();
+    // Finished HTTP transfers complete here, so waiting routines resume in this frame.
+    Http::Poll();
     Application::ProcessSignals();
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     Time::BeginFrame(s.fixedDelta, real);
@@ -122,6 +125,7 @@ void Runtime::RemovePhaseHook(HookToken token) {
 }
 
 void Runtime::Reset() {
+    Http::Reset();
     RoutineScheduler::Reset();
     Lifecycle::Reset();
     // OnDisable / OnDestroy hooks of the destroyed objects may have started routines.

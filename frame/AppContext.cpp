@@ -1,6 +1,11 @@
 #include "frame/AppContext.h"
 
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/Resources.h"
@@ -10,6 +15,15 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "frame/services/DeploymentSettings.h"
+#include "frame/services/cloud/QuillFirebaseAuth.h"
+#include "frame/services/cloud/QuillFirebaseBackupStorage.h"
+#include "frame/services/cloud/QuillFirebaseRealtimeDB.h"
+#include "frame/services/cloud/SignInSecret.h"
+#include "frame/services/adapters/AppsFlyerManager.h"
+#include "frame/services/notifications/LocalNotifications.h"
+#include "frame/services/analytics/AnalyticsManager.h"
+#include "engine/Preferences.h"
 
 namespace StandIn = AppContextStandIns;
 
@@ -75,11 +89,13 @@ void AppContext::Awake() {
     _instance = this;
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
-    // The engine log hook that uploads errors comes with the error-log service.
+    _logToken = Engine::Log::AddListener(&AppContext::HandleEngineLog);
+    DeploymentSettings::Require("ERRORLOG", DeploymentSettings::ERROR_LOG_URL);
     Engine::Application::SetTargetFrameRate(Constants::FPS);
     Engine::Application::SetScreenSleepEnabled(false);
     Engine::Application::SetVSyncCount(0);
-    StandIn::RegisterNotificationChannel();
+    // The channel of the local notifications: the schedule kept from earlier runs.
+    LocalNotifications::Initialize();
     _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     DebugLog::Log("DEBUG - APP - created: " + std::to_string(Constants::FPS) + " frames per second, no screen sleep, no vertical sync");
 }
@@ -94,6 +110,8 @@ void AppContext::Update() {
 void AppContext::OnDestroy() {
     Engine::Application::pauseChanged().Remove(_pauseToken);
     _pauseToken = 0;
+    Engine::Log::RemoveListener(_logToken);
+    _logToken = 0;
     // A save still being written finishes before the game state goes.
     SaveLoadManager::StopAsyncSaving();
     DestroyReferences();
@@ -101,7 +119,7 @@ void AppContext::OnDestroy() {
 
 void AppContext::OnApplicationPause(bool paused) {
     if (!paused || Engine::Application::Failed()) return;
-    StandIn::SetSheduledNotifications();
+    Flow().SetSheduledNotifications();
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.
     SaveAllNow(false);
@@ -114,6 +132,128 @@ void AppContext::SaveAllNow(bool forcedUnlock) {
         return;
     }
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig(true));
+}
+
+// ---- error-log upload and analytics
+
+namespace {
+
+// Set while the hook builds an upload and while an upload reports its answer: a line logged
+// then (even an error) never starts another upload.
+bool inErrorLogUpload = false;
+
+struct UploadGuard {
+    UploadGuard() { inErrorLogUpload = true; }
+    ~UploadGuard() { inErrorLogUpload = false; }
+};
+
+std::string dumpJson(const nlohmann::ordered_json& json) {
+    // Log text may hold bytes that are not UTF-8; they must not stop the upload.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string AppContext::ErrorLogData::ToJson() const {
+    nlohmann::ordered_json json;
+    json["device_id"] = device_id;
+    json["log_string"] = log_string;
+    json["log_stacktrace"] = log_stacktrace;
+    json["log_type"] = log_type;
+    json["custom_data"] = custom_data;
+    return dumpJson(json);
+}
+
+void AppContext::HandleEngineLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type) {
+    if (inErrorLogUpload || !Constants::LOG_TO_SERVER) return;
+    if (type != Engine::LogType::Error && type != Engine::LogType::Exception) return;
+    UploadGuard guard;
+    try {
+        // Missing: said once at start.
+        if (!DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL)) return;
+        AppContext* instance = GetInstance();
+        if (!instance || !instance->isActiveAndEnabled()) return;
+        ErrorLogData data;
+        data.device_id = Engine::Device::UniqueId();
+        data.log_string = logString;
+        data.log_stacktrace = stackTrace;
+        data.log_type = Engine::ToString(type);
+        data.custom_data = Flow().ErrorLogCustomData();
+        instance->StartRoutine(instance->UploadErrorLog(data.ToJson()));
+    } catch (const std::exception& e) {
+        std::printf("Error log upload failed: %s\n", e.what());
+        std::fflush(stdout);
+        throw;
+    }
+}
+
+Engine::Routine AppContext::UploadErrorLog(std::string json) {
+    auto url = DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL);
+    if (!url) co_return;
+    Engine::HttpRequest request;
+    request.method = "PUT";
+    request.url = *url + ERROR_LOG_PATH;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = std::move(json);
+    Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
+    co_await Engine::AsyncOperationPtr(operation);
+    UploadGuard guard;
+    DebugLog::Log("Error log sent, status code: " + std::to_string(operation->responseCode()));
+}
+
+void AppContext::SendDataToAnalytics(Engine::HttpRequest request) {
+    AppContext* instance = GetInstance();
+    if (!instance || !instance->isActiveAndEnabled()) {
+        DebugLog::Log("DEBUG - ANALYTICS - no application object to send from: not sent");
+        return;
+    }
+    instance->StartRoutine(instance->SendAnalytics(std::move(request)));
+}
+
+Engine::Routine AppContext::SendAnalytics(Engine::HttpRequest request) {
+    Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
+    co_await Engine::AsyncOperationPtr(operation);
+    // The error is curl's generic text or the status: never a header or the credential.
+    DebugLog::Log(operation->succeeded() ? operation->text() : operation->error());
+}
+
+void AppContext::LogAnalytics() {
+    if (Engine::Preferences::GetInt(Constants::PLAYER_PREFS_TRACKING_REGISTER, 0) != 1) {
+        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_TRACKING_REGISTER, 1);
+        AnalyticsManager::Log_Registation();
+    }
+    if (!IS_ANALYTICS_FIST_LOG_SENT) {
+        AnalyticsManager::Log_Login();
+        AnalyticsManager::Log_DeviceAdvertisingId();
+        AnalyticsManager::Log_Capabilities();
+        IS_ANALYTICS_FIST_LOG_SENT = true;
+    }
+}
+
+// ---- cloud sign-in
+
+void AppContext::InitFirebaseAuth() {
+    const bool haveUrl = DeploymentSettings::Require("FIREBASE", DeploymentSettings::SIGNIN_URL);
+    if (!DeploymentSettings::Require("FIREBASE", DeploymentSettings::SIGNIN_DOMAIN) || !haveUrl) return;
+    auto password = SignInSecret::GetOrCreate();
+    if (!password) return;
+    const std::string email = Engine::Device::UniqueId() + "@" + *DeploymentSettings::Get(DeploymentSettings::SIGNIN_DOMAIN);
+    _quillFirebaseAuth = std::make_shared<Quillstone::External::QuillFirebaseAuth>();
+    _quillFirebaseAuth->SignInWithEmailAndPassword(email, *password, true, &AppContext::OnFirebaseAuthSuccessful);
+}
+
+void AppContext::OnFirebaseAuthSuccessful() {
+    // The deployment's address wins over the game data's.
+    std::string url = DeploymentSettings::GetUrl(DeploymentSettings::DATABASE_URL).value_or(Flow().ThemeDatabaseUrl());
+    if (url.empty()) {
+        DebugLog::Log("DEBUG - FIREBASE - no database address (STRATA_DATABASE_URL or \"firebase_db_url\"): the database is not opened");
+        return;
+    }
+    _quillFirebaseRealtimeDb = std::make_shared<Quillstone::External::QuillFirebaseRealtimeDB>();
+    _quillFirebaseRealtimeDb->Init(url, std::string(Constants::FIREBASE_DB_ENVIRONMENT_NODE));
+    if (_quillFirebaseAuth) _quillFirebaseRealtimeDb->SetAccessToken(_quillFirebaseAuth->AccessToken());
+    _quillFirebaseBackupStorage =
+        std::make_shared<Quillstone::External::QuillFirebaseBackupStorage>(_quillFirebaseAuth, _quillFirebaseRealtimeDb);
 }
 
 // ---- through the flow
@@ -180,6 +320,9 @@ void AppContext::ResetStatics() {
     ServerTime = DateTime();
     FLAG_FIRST_LOAD_LEVEL_DONE = false;
     IS_ANALYTICS_FIST_LOG_SENT = false;
+    DeploymentSettings::Reset();
+    LocalNotifications::Reset();
+    Game::Services::AppsFlyerManager::ResetRun();
     Flow().Reset();
     StandIn::Reset();
 }

@@ -15,6 +15,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/scene/AssetRef.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/DateTime.h"
@@ -25,12 +28,16 @@ class Definitions;
 class Models;
 class Sessions;
 class Services;
+namespace Sounds {
 class SoundManager;
+}
 class IAdManager;
 class GameNotificationManager;
+namespace Quillstone::External {
 class QuillFirebaseAuth;
 class QuillFirebaseRealtimeDB;
 class QuillFirebaseBackupStorage;
+}
 namespace FakeServer {
 class Server;
 }
@@ -60,7 +67,7 @@ public:
     static inline std::shared_ptr<FakeServer::Server> Server;
     static inline Engine::Handle<Game::Level::LevelManager> LevelManager;
     static inline Engine::Handle<UI::Screens::ScreenManager> ScreenManager;
-    static inline Engine::Handle<::SoundManager> SoundManager;
+    static inline Engine::Handle<Sounds::SoundManager> SoundManager;
     // The rewarded-video service lives as long as its scene object, which sets and owns it.
     static inline IAdManager* AdManager = nullptr;
     static inline Engine::Handle<Game::Camp::CampManager> CampManager;
@@ -68,9 +75,9 @@ public:
     static inline std::shared_ptr<::GameNotificationManager> GameNotificationManager;
     static inline std::map<std::string, Engine::ShaderRef> ShadersStaticDictionary;
     static inline bool AddressablesPreloaded = false;
-    static inline std::shared_ptr<::QuillFirebaseAuth> _quillFirebaseAuth;
-    static inline std::shared_ptr<::QuillFirebaseRealtimeDB> _quillFirebaseRealtimeDb;
-    static inline std::shared_ptr<::QuillFirebaseBackupStorage> _quillFirebaseBackupStorage;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseAuth> _quillFirebaseAuth;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseRealtimeDB> _quillFirebaseRealtimeDb;
+    static inline std::shared_ptr<Quillstone::External::QuillFirebaseBackupStorage> _quillFirebaseBackupStorage;
     static inline DateTime ServerTime;
     static inline bool FLAG_FIRST_LOAD_LEVEL_DONE = false;
     static inline bool IS_ANALYTICS_FIST_LOG_SENT = false;
@@ -87,7 +94,7 @@ public:
 
     static AppContext* GetInstance() { return _instance.Get(); }
     static const std::vector<Engine::ShaderRef>& ShadersStatic();
-    static const std::shared_ptr<::QuillFirebaseBackupStorage>& QuillFirebaseBackupStorage() {
+    static const std::shared_ptr<Quillstone::External::QuillFirebaseBackupStorage>& QuillFirebaseBackupStorage() {
         return _quillFirebaseBackupStorage;
     }
 
@@ -118,6 +125,31 @@ public:
     // A level name that may reach a resource key or a save file name.
     static bool IsSafeLevelName(const std::string& levelName);
 
+    // ---- error-log upload and analytics
+    // One uploaded error or exception, its fields in the order they are sent.
+    struct ErrorLogData {
+        std::string device_id;
+        std::string log_string;
+        std::string log_stacktrace;
+        std::string log_type;
+        std::string custom_data;
+        std::string ToJson() const;
+    };
+    // The engine log hook: while LOG_TO_SERVER is set, uploads every Error and Exception line.
+    static void HandleEngineLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type);
+    // Sends a prepared analytics request from a routine on the application object.
+    static void SendDataToAnalytics(Engine::HttpRequest request);
+    // "registration" once per installation (the preference "register", set before the send),
+    // then "login", the advertising id and "capabilities" once per run.
+    static void LogAnalytics();
+    static constexpr const char* ERROR_LOG_PATH = "/applogs/kq7/";
+
+    // ---- cloud sign-in
+    // Signs in (creating the account on a first run) with the e-mail "<device id>@<domain>"
+    // and the device's sign-in secret; opens the database once signed in.
+    static void InitFirebaseAuth();
+    static void OnFirebaseAuthSuccessful();
+
     // Puts every static slot and flag back to its start value (tests).
     static void ResetStatics();
 
@@ -131,5 +163,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Routine SendAnalytics(Engine::HttpRequest request);
+    Engine::Routine UploadErrorLog(std::string json);
+
     Engine::EventToken _pauseToken = 0;
+    Engine::Log::Token _logToken = 0;
 };

@@ -2,30 +2,20 @@
 // the outside services (see AppContextStandIns.h).
 #include "frame/AppContextStandIns.h"
 
+#include "engine/Numbers.h"
+#include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/services/analytics/AnalyticsManager.h"
 
 namespace AppContextStandIns {
 
-void StopAllSounds() { DebugLog::Log("DEBUG - SOUNDS - all sounds stopped"); }
-
-void RegisterNotificationChannel() {
-    DebugLog::Log("DEBUG - NOTIFICATIONS - channel registration is not available");
-}
-
-void SetSheduledNotifications() { DebugLog::Log("DEBUG - NOTIFICATIONS - scheduling is not available"); }
-
-void InitFirebaseAuth() { DebugLog::Log("DEBUG - FIREBASE - cloud sign-in is not available"); }
-
-void LogAnalytics() {}
-
 void LogLoadingTime(int runCount, double seconds) {
-    DebugLog::Log("DEBUG - ANALYTICS - loading_time_" + std::to_string(runCount) + " " + std::to_string(seconds) +
-                  " (not sent: analytics are not available)");
+    AnalyticsManager::Log_GameCustomEvent(Constants::ANALITICS_EVENT_LOADING_TIME + "_" + std::to_string(runCount),
+                                          Engine::Numbers::Format(seconds));
 }
 
 void LogGameQuestFinishTilesCount(int questId, int tileCount) {
-    DebugLog::Log("DEBUG - ANALYTICS - quest_finish_tiles_count " + std::to_string(questId) + " " +
-                  std::to_string(tileCount) + " (not sent: analytics are not available)");
+    AnalyticsManager::Log_GameQuestFinishTilesCount(questId, tileCount);
 }
 
 void DownloadAddressableDependencies(const std::string&) {}

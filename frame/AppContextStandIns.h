@@ -11,11 +11,7 @@
 namespace AppContextStandIns {
 
 // ---- SoundManager and the outside services
-void StopAllSounds();
-void RegisterNotificationChannel();
-void SetSheduledNotifications();
-void InitFirebaseAuth();
-void LogAnalytics();
+// Forward to AnalyticsManager; the level hub and the quest popups still call them by these names.
 void LogLoadingTime(int runCount, double seconds);
 void LogGameQuestFinishTilesCount(int questId, int tileCount);
 void DownloadAddressableDependencies(const std::string& key);

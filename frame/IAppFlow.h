@@ -27,6 +27,21 @@ public:
     // A fresh record holding every save part of the live game state.
     virtual std::shared_ptr<Sessions> ExportDebugSessionData() = 0;
 
+    // What an uploaded error log tells of the game: the level, the player's tile, level and
+    // energy, as far as they exist ("" before the game state is built).
+    virtual std::string ErrorLogCustomData() { return std::string(); }
+    // The theme setting "firebase_db_url" (empty without game data).
+    virtual std::string ThemeDatabaseUrl() { return std::string(); }
+    // The local notifications scheduled again when the app is paused.
+    virtual void SetSheduledNotifications() {}
+    // The player's tutorial step before this one (then counted up) and the player level;
+    // false before the player model exists.
+    virtual bool TakeTutorialStep(int& step, int& playerLevel) {
+        (void)step;
+        (void)playerLevel;
+        return false;
+    }
+
     // Forgets scene waits and pending unloads (with the application object's slots).
     virtual void Reset() = 0;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame/AppContext.h"
+#include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/GameUi.h"
 
 // Answers the player model's questions from the models held here.
@@ -41,7 +42,7 @@ public:
     }
     void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&,
                           const std::string&) override {}
-    void LogGameVisitMap(std::int32_t) override {}
+    void LogGameVisitMap(std::int32_t locationId) override { AnalyticsManager::Log_GameVisitMap(locationId); }
 
 private:
     Models& _models;

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
@@ -134,11 +136,14 @@ TEST_F(GameFlow, SwitchesUnloadTheOldSceneAndShowTheNewOneAfterOneSecond) {
     };
     for (const auto& c : cases) {
         int from = static_cast<int>(lines.size());
+        ASSERT_TRUE(AppContext::SoundManager);
+        auto* walk = AppContext::SoundManager->PlaySound(Engine::AudioClip::Create("walk", 5), true);
+        ASSERT_TRUE(walk->isPlaying());
         c.start();
         // Screens closed, the old scene unloading and sounds stopped before the loading screen.
         EXPECT_FALSE(IsOpen<IngameScreen>() || IsOpen<MapScreen>() || IsOpen<CampScreen>()) << c.what;
         EXPECT_NE(LineOf(std::string("Unloading: ") + c.leaving, from), -1) << c.what;
-        EXPECT_NE(LineOf("SOUNDS - all sounds stopped", from), -1) << c.what;
+        EXPECT_FALSE(walk->isPlaying()) << c.what;
         EXPECT_TRUE(LoadingScreen::IsOpened()) << c.what;
 
         double begun = Engine::Time::time;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameBoot.h"
+#include "frame/services/DeploymentSettings.h"
 #include "gamestate/commands/map/MapCommands.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
@@ -158,6 +159,7 @@ TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseE
     Start({10});
     Game::Boot();                                          // installs the game's own neighbours
     Commands::Quest::SetQuestCommandNeighbours(nullptr);  // the game's own: no popup manager here
+    DeploymentSettings::Reset();                          // no analytics endpoint: said once, nothing sent
     QuestFinishQuestStepCommand{*Quest(101).QuestlineQuestStepModels[0]};
     QuestFinishQuestCommand{Quest(101)};
     QuestFinishQuestlineCommand{Questline(10)};
@@ -168,8 +170,9 @@ TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseE
                                 return l.rfind("error: Popup ", 0) == 0 && l.find(" is not in PopupManager!") != std::string::npos;
                             }),
               3);
-    EXPECT_TRUE(std::count(logLines.begin(), logLines.end(),
-                           "DEBUG - ANALYTICS - quest_finish_tiles_count 101 0 (not sent: analytics are not available)"));
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         "DEBUG - ANALYTICS - STRATA_ANALYTICS_URL is not set: nothing is sent"),
+              1);
 }
 
 // ---------------------------------------------------------------------------------------

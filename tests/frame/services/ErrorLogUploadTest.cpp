@@ -1,0 +1,147 @@
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "frame/DebugLog.h"
+#include "tests/frame/services/ServicesFixture.h"
+
+namespace ServicesTest {
+namespace {
+
+class ErrorLogUploadTest : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        Set("ERROR_LOG_URL", server.Url() + "/");
+        CreateAppContext();
+    }
+    ::Test::LocalHttpServer server;
+};
+
+TEST_F(ErrorLogUploadTest, AnErrorLineReachesTheServerAsOnePutWithTheFieldsInOrder) {
+    ::Test::LogRecorder log(true);
+    flow.customData = "LevelName:demo_01; PlayerLevel:3; PlayerEnergy:12.5; ";
+    DebugLog::Log("DEBUG - COMMAND - something broke", true);
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Error log sent, status code: 200"); }));
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[0].path, "/applogs/kq7/");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    EXPECT_EQ(requests[0].Header("Authorization"), "");
+    const std::string expected = nlohmann::ordered_json{
+        {"device_id", Engine::Device::UniqueId()},
+        {"log_string", DebugLog::Colour("DEBUG - COMMAND - something broke")},
+        {"log_stacktrace", ""},
+        {"log_type", "Error"},
+        {"custom_data", "LevelName:demo_01; PlayerLevel:3; PlayerEnergy:12.5; "}}.dump();
+    EXPECT_EQ(requests[0].body, expected);
+}
+
+TEST_F(ErrorLogUploadTest, ExceptionsCarryTheirStackAndOtherLinesAreNeverUploaded) {
+    ::Test::LogRecorder log(true);
+    Engine::Log::Info("an info line");
+    Engine::Log::Warning("a warning");
+    DebugLog::Log("DEBUG - plain information");
+    Engine::Log::Exception("std::runtime_error: bad", "  at Foo.Update on 'X'");
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Error log sent, status code: 200"); }));
+    StepFor(0.2);
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    auto body = nlohmann::json::parse(requests[0].body);
+    EXPECT_EQ(body["log_type"], "Exception");
+    EXPECT_EQ(body["log_string"], "std::runtime_error: bad");
+    EXPECT_EQ(body["log_stacktrace"], "  at Foo.Update on 'X'");
+}
+
+TEST_F(ErrorLogUploadTest, NothingIsUploadedWhileLogToServerIsOff) {
+    Constants::LOG_TO_SERVER = false;
+    DebugLog::Log("DEBUG - off", true);
+    StepFor(0.2);
+    Constants::LOG_TO_SERVER = true;
+    EXPECT_EQ(server.Count(), 0u);
+}
+
+TEST_F(ErrorLogUploadTest, AFailingServerLeavesOneInformationLineAndNoFurtherUpload) {
+    struct Case {
+        const char* name;
+        int status;  // -1: the connection is closed without an answer
+        const char* line;
+    };
+    const Case cases[] = {
+        {"server error", 500, "Error log sent, status code: 500"},
+        {"closed connection", -1, "Error log sent, status code: 0"},
+    };
+    for (const auto& c : cases) {
+        ::Test::ClosingServer closing;
+        server.Answer(c.status < 0 ? 200 : c.status);
+        if (c.status < 0) Set("ERROR_LOG_URL", closing.Url());
+        ::Test::LogRecorder log(true);
+        const std::size_t before = server.Count();
+        DebugLog::Log("DEBUG - broken", true);
+        ASSERT_TRUE(StepUntil([&] { return log.Count(c.line, false) == 1; })) << c.name;
+        StepFor(0.2);
+        EXPECT_EQ(log.Count(c.line, false), 1) << c.name;
+        EXPECT_TRUE(log.Errors().size() == 1u) << c.name;  // the line itself, nothing from the failure
+        EXPECT_EQ(server.Count() - before, c.status < 0 ? 0u : 1u) << c.name;
+        if (c.status < 0) {
+            EXPECT_EQ(closing.Accepted(), 1) << c.name;
+        }
+        Set("ERROR_LOG_URL", server.Url());
+    }
+}
+
+TEST_F(ErrorLogUploadTest, AnUploadThatLogsAnErrorNeverUploadsAgain) {
+    // The custom data are built inside the hook; an error logged there is not uploaded.
+    struct ErrorWhileBuilding : QuietFlow {
+        std::string ErrorLogCustomData() override {
+            DebugLog::Log("DEBUG - nested error while building the upload", true);
+            return "x";
+        }
+    } nested;
+    AppContext::SetFlow(&nested);
+    ::Test::LogRecorder log(true);
+    DebugLog::Log("DEBUG - first", true);
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Error log sent, status code: 200"); }));
+    StepFor(0.2);
+    EXPECT_EQ(server.Count(), 1u);
+    AppContext::SetFlow(&flow);
+}
+
+TEST_F(ErrorLogUploadTest, ASlowServerNeverStallsAFrame) {
+    server.SetDelay(1000);
+    ::Test::LogRecorder log(true);
+    for (int i = 0; i < 100; ++i) DebugLog::Log("DEBUG - error " + std::to_string(i), true);
+    double longest = 0;
+    auto frame = [&] {
+        auto start = std::chrono::steady_clock::now();
+        Engine::Runtime::Step();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    // Frames while every upload waits on the server: none waits with them.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    while (std::chrono::steady_clock::now() < until) frame();
+    EXPECT_GT(Engine::Http::InFlight(), 0u);
+    EXPECT_LT(longest, 0.5) << "a frame waited on the server";
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error log sent, status code: 200", false) == 100; }, 60));
+}
+
+TEST_F(ErrorLogUploadTest, WithoutTheSettingOneInformationLineAtStartAndNothingSent) {
+    Engine::Runtime::Reset();
+    AppContext::ResetStatics();
+    AppContext::SetFlow(&flow);
+    ::unsetenv("STRATA_ERROR_LOG_URL");
+    DeploymentSettings::Reset();
+    ::Test::LogRecorder log(true);
+    CreateAppContext();
+    DebugLog::Log("DEBUG - one", true);
+    DebugLog::Log("DEBUG - two", true);
+    StepFor(0.2);
+    EXPECT_EQ(server.Count(), 0u);
+    EXPECT_EQ(log.Count("DEBUG - ERRORLOG - STRATA_ERROR_LOG_URL is not set: nothing is sent", false), 1);
+}
+
+}  // namespace
+}  // namespace ServicesTest

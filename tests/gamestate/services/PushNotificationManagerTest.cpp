@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/AppData.h"
+#include "engine/Files.h"
+#include "frame/services/notifications/LocalNotifications.h"
+#include "gamestate/services/PushNotificationManager.h"
+#include "tests/gamestate/models/camp/CampTestSupport.h"
+
+namespace {
+
+using namespace CampTest;
+
+class PushNotificationManagerTest : public GameStateFixture {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("strata_notifications_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        Engine::AppData::SetFolder(folder);
+        LocalNotifications::Reset();
+    }
+    void TearDown() override {
+        GameStateFixture::TearDown();
+        LocalNotifications::Reset();
+        std::filesystem::remove_all(folder);
+    }
+    // The seconds from now of the entry with this id; -1 when none.
+    static double SecondsUntil(int id) {
+        const auto now = DateTime::FromUtc(Engine::Clock::UtcNow());
+        for (const auto& e : LocalNotifications::Scheduled())
+            if (e.id == id) return static_cast<double>(e.fireTime.Ticks - now.Ticks) / DateTime::TicksPerSecond;
+        return -1;
+    }
+    static const LocalNotifications::Entry* Entry(int id) {
+        for (const auto& e : LocalNotifications::Scheduled())
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(PushNotificationManagerTest, TheEnergyNotificationFollowsTheTimeToFullEnergyButNeverComesBeforeEightHours) {
+    struct Case {
+        const char* what;
+        const char* minRegeneration;  // energy per hour; capacity 10
+        int energy;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"already full", "6", 10, 28800},
+        {"above capacity", "6", 25, 28800},
+        {"one hour to full", "6", 4, 28800},
+        {"ten hours to full", "1", 0, 36000},
+    };
+    for (const auto& c : cases) {
+        Start({{"energy_min_regeneration", c.minRegeneration}});
+        Give(ENERGY, c.energy);
+        PushNotificationManager::SetSheduledNotifications();
+        const auto* entry = Entry(NotificationId::NOTIFICATION_ENERGY_REGENERATION_FULL_ID);
+        ASSERT_NE(entry, nullptr) << c.what;
+        EXPECT_NEAR(SecondsUntil(1), c.seconds, 2.0) << c.what;
+        EXPECT_EQ(entry->repeatSeconds, 28800) << c.what;
+        EXPECT_EQ(entry->title, "Marrowvale");
+        EXPECT_EQ(entry->text, "Your energy is full - get adventuring!");
+        // Without a current daily puzzle there is no puzzle notification.
+        EXPECT_EQ(Entry(NotificationId::NOTIFICATION_DAILY_PUZZLE_CHALLANGE_IS_READY_ID), nullptr);
+    }
+    EXPECT_EQ(LocalNotifications::Scheduled().size(), 1u) << "rescheduling replaces, never adds";
+}
+
+TEST_F(PushNotificationManagerTest, EnergyThatNeverFillsUpSchedulesNothingAndSaysSo) {
+    Start();
+    PushNotificationManager::SetSheduledNotifications();
+    ASSERT_NE(Entry(1), nullptr);
+    Start({{"energy_min_regeneration", "0"}});
+    log.Clear();
+    PushNotificationManager::SetSheduledNotifications();
+    EXPECT_EQ(Entry(1), nullptr) << "the earlier one is cancelled";
+    EXPECT_TRUE(log.Has("DEBUG - NOTIFICATIONS - the energy does not fill up: no energy notification"));
+}
+
+TEST_F(PushNotificationManagerTest, TheScheduleIsKeptInTheAppDataFolderForTheNextRun) {
+    PushNotificationManager::SendNotification(7200, "Marrowvale", "A new daily puzzle is ready for you!", 2);
+    PushNotificationManager::SendNotificationRepeat(30000, 28800, "Marrowvale", "Your energy is full - get adventuring!", 1);
+    LocalNotifications::Reset();  // a later run
+    PushNotificationManager::RegisterChannel();
+    ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);
+    EXPECT_NEAR(SecondsUntil(2), 7200, 2.0);
+    EXPECT_EQ(Entry(2)->repeatSeconds, 0);
+    EXPECT_EQ(Entry(1)->repeatSeconds, 28800);
+    PushNotificationManager::CancelNotification(2);
+    LocalNotifications::Reset();
+    EXPECT_EQ(LocalNotifications::Scheduled().size(), 1u);
+
+    Engine::Files::WriteAll(folder / LocalNotifications::FILE_NAME, "{broken");
+    LocalNotifications::Reset();
+    log.Clear();
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_TRUE(log.ErrorMentions("is damaged; the schedule starts empty"));
+}
+
+}  // namespace
