@@ -34,6 +34,11 @@ bool PosixFileOperations::RemoveAll(const fs::path& path) {
     return !ec && !fs::exists(fs::symlink_status(path, ec));
 }
 
+bool PosixFileOperations::Link(const fs::path& existing, const fs::path& path) {
+    // Never through a symbolic link: only a regular file of the save itself is shared.
+    return IsFile(existing) && ::link(existing.c_str(), path.c_str()) == 0;
+}
+
 std::optional<std::string> PosixFileOperations::ReadFile(const fs::path& path) {
     if (!IsFile(path)) return std::nullopt;
     return Engine::Files::ReadText(path);

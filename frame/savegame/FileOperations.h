@@ -21,6 +21,8 @@ public:
     virtual bool CreateFolder(const std::filesystem::path& path) = 0;
     // Removes a file or a whole folder; true when nothing is left at the path.
     virtual bool RemoveAll(const std::filesystem::path& path) = 0;
+    // A second name for an existing regular file (a hard link); false where that is refused.
+    virtual bool Link(const std::filesystem::path& existing, const std::filesystem::path& path) = 0;
 
     virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
     virtual bool IsFolder(const std::filesystem::path& path) = 0;
@@ -44,6 +46,7 @@ public:
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool CreateFolder(const std::filesystem::path& path) override;
     bool RemoveAll(const std::filesystem::path& path) override;
+    bool Link(const std::filesystem::path& existing, const std::filesystem::path& path) override;
     std::optional<std::string> ReadFile(const std::filesystem::path& path) override;
     bool IsFolder(const std::filesystem::path& path) override;
     bool IsFile(const std::filesystem::path& path) override;

@@ -1,6 +1,7 @@
 #include "frame/savegame/SaveGenerations.h"
 
 #include <ctime>
+#include <memory>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -72,8 +73,17 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
     for (const auto& file : snapshot.Files)
         if (!writeOne(_writing / file.Name, file.Text)) return false;
     std::unordered_set<std::string> written;
+    std::unordered_set<std::string> linked;
     for (const auto& level : snapshot.Levels) {
-        if (!writeOne(levels / level.Name, level.Text)) return false;
+        if (!level.Text) {
+            if (!written.count(level.Name) && !carryOver(level.Name, error)) return false;
+            linked.insert(level.Name);
+        } else {
+            // A linked file is shared with the current generation: never write into it.
+            if (linked.erase(level.Name) && !step(_files.RemoveAll(levels / level.Name), "removing", levels / level.Name, error))
+                return false;
+            if (!writeOne(levels / level.Name, level.Text())) return false;
+        }
         written.insert(level.Name);
     }
     if (!snapshot.SaveAllLevels) {
@@ -90,6 +100,17 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
            step(_files.SyncFolder(_writing), "syncing", _writing, error);
 }
 
+bool SaveGenerations::carryOver(const std::string& name, std::string& error) {
+    const fs::path from = _current / LevelsFolder / name;
+    const fs::path to = _writing / LevelsFolder / name;
+    // The file is already durable; only the new folder entry needs the folder syncs that follow.
+    if (_files.Link(from, to)) return true;
+    // No links on this file system: a copy, synced like any written file.
+    auto text = _files.ReadFile(from);
+    return step(text.has_value(), "reading", from, error) && step(_files.WriteFile(to, *text), "writing", to, error) &&
+           step(_files.SyncFile(to), "syncing", to, error);
+}
+
 bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
     error.clear();
     // A generation is its top-level files and its level files; read them all through the link.
@@ -102,7 +123,12 @@ bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
         }
         return true;
     };
-    if (!readAll(_current, copy.Files) || !readAll(_current / LevelsFolder, copy.Levels)) return false;
+    std::vector<SaveFileText> levels;
+    if (!readAll(_current, copy.Files) || !readAll(_current / LevelsFolder, levels)) return false;
+    for (auto& level : levels) {
+        auto text = std::make_shared<const std::string>(std::move(level.Text));
+        copy.Levels.push_back({level.Name, [text] { return *text; }, 0});
+    }
     if (!step(_files.RemoveAll(_writing), "removing", _writing, error) || !writeFolder(copy, error)) {
         _files.RemoveAll(_writing);
         return false;

@@ -10,9 +10,12 @@
 //   "savegame.previous"  the generation before the current one
 //   "savegame.discard"   an old generation being deleted
 //   "savegame.damaged-…" a folder that could not be read, kept for inspection
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/savegame/FileOperations.h"
@@ -22,10 +25,24 @@ struct SaveFileText {
     std::string Text;
 };
 
+// One level's file in a save.
+struct SaveLevelFile {
+    std::string Name;
+    // Makes the text on the worker, from records copied for it when the snapshot was taken.
+    // Empty for a level unchanged since the current generation: its file there is carried
+    // over by a hard link.
+    std::function<std::string()> Text;
+    // Names the level's saved state; 0 when the source keeps no such name.
+    std::uint64_t Stamp = 0;
+};
+
+// The stamps of the level files the current generation holds, by level name.
+using StoredLevelStamps = std::unordered_map<std::string, std::uint64_t>;
+
 // Everything one save writes, prepared on the main thread.
 struct SaveSnapshot {
-    std::vector<SaveFileText> Files;   // the top-level files, in write order
-    std::vector<SaveFileText> Levels;  // one per level, named by the level
+    std::vector<SaveFileText> Files;    // the top-level files, in write order
+    std::vector<SaveLevelFile> Levels;  // one per level, named by the level
     bool SaveAllLevels = true;
     bool IsAsync = false;
     std::filesystem::path Path;  // the save folder
@@ -61,6 +78,8 @@ private:
     bool writeComplete(const SaveSnapshot& snapshot, std::string& error);
     // Writes and syncs the snapshot as "savegame.writing".
     bool writeFolder(const SaveSnapshot& snapshot, std::string& error);
+    // Puts the current generation's file of an unchanged level into the new one.
+    bool carryOver(const std::string& name, std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
 
     IFileOperations& _files;

@@ -15,6 +15,10 @@ struct Wiring {
     std::function<void()> showSavingIndicator;
     std::function<void()> waitingForWrite;
     std::function<std::unique_ptr<ISaveSource>()> source;
+    // The level files of the current generation as the last save here wrote them; anything
+    // else changing the folder forgets them, so an unchanged level is then written again.
+    fs::path storedFolder;
+    StoredLevelStamps stored;
 };
 
 Wiring& wiring() {
@@ -34,6 +38,7 @@ void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + t
 
 bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     const fs::path& current = generations.Current();
@@ -98,8 +103,24 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
 
 // ---- writing ----
 
+void SaveLoadManager::ForgetStoredLevels() {
+    std::lock_guard lock(wiring().mutex);
+    wiring().storedFolder.clear();
+    wiring().stored.clear();
+}
+
 SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config) {
-    SaveSnapshot snapshot = source.TakeSnapshot(config);
+    StoredLevelStamps stored;
+    std::shared_ptr<IFileOperations> files;
+    {
+        std::lock_guard lock(wiring().mutex);
+        if (wiring().storedFolder == fs::path(config.Path)) stored = wiring().stored;
+        files = wiring().files;
+    }
+    // Only a file still there can be carried over.
+    const fs::path levels = fs::path(config.Path) / SaveGenerations::LevelsFolder;
+    std::erase_if(stored, [&](const auto& entry) { return !files->IsFile(levels / entry.first); });
+    SaveSnapshot snapshot = source.TakeSnapshot(config, stored);
     snapshot.SaveAllLevels = config.SaveAllLevels;
     snapshot.IsAsync = config.IsAsync;
     snapshot.Path = config.Path;
@@ -109,7 +130,24 @@ SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const Save
 bool SaveLoadManager::Store(IFileOperations& files, const SaveSnapshot& snapshot) {
     SaveGenerations generations(files, snapshot.Path);
     std::string error;
-    if (generations.Store(snapshot, error)) return true;
+    const bool ok = generations.Store(snapshot, error);
+    {
+        std::lock_guard lock(wiring().mutex);
+        auto& stored = wiring().stored;
+        if (!ok || wiring().storedFolder != snapshot.Path) stored.clear();
+        if (ok) {
+            // Levels a partial save did not name kept their files, and so their stamps.
+            if (snapshot.SaveAllLevels) stored.clear();
+            for (const auto& level : snapshot.Levels) {
+                if (level.Stamp) stored[level.Name] = level.Stamp;
+                else stored.erase(level.Name);
+            }
+            wiring().storedFolder = snapshot.Path;
+        } else {
+            wiring().storedFolder.clear();
+        }
+    }
+    if (ok) return true;
     logError("Saving failed, the previous savegame stays: " + error);
     return false;
 }
@@ -215,6 +253,7 @@ bool SaveLoadManager::IsLockedSaving() { return _LockSavingCounter > 0; }
 
 void SaveLoadManager::ResetModelData() {
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     if (!generations.RemoveAll()) logError("Could not remove every savegame folder");
@@ -227,6 +266,7 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
         return;
     }
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     // A save cut short is finished first, so the file goes from the generation the next start reads.
     SaveGenerations generations(*files, saveFolder());

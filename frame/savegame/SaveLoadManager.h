@@ -71,8 +71,9 @@ public:
     // Called on the main thread right before it waits for a running asynchronous write.
     static void SetWaitingForWriteHook(std::function<void()> hook);
 
-    // The two halves of a save, public for the benchmarks: the main-thread snapshot (every
-    // export as JSON text) and the storing of those texts.
+    // The two halves of a save, public for the benchmarks: the main-thread snapshot (the
+    // top-level files as text, changed levels as copies of their records) and the storing
+    // of it on the worker.
     static SaveSnapshot TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config);
     static bool Store(IFileOperations& files, const SaveSnapshot& snapshot);
 
@@ -92,6 +93,8 @@ private:
     };
 
     static std::shared_ptr<IFileOperations> Files();
+    // The save folder changed other than by a save: every level is written at the next one.
+    static void ForgetStoredLevels();
     static std::unique_ptr<ISaveSource> Source();
 
     static inline std::atomic<bool> _isSaving{false};

@@ -162,6 +162,9 @@ public:
     bool RemoveAll(const fs::path& p) override {
         return go("remove " + p.string()) && PosixFileOperations::RemoveAll(p);
     }
+    bool Link(const fs::path& a, const fs::path& b) override {
+        return go("link " + b.string()) && PosixFileOperations::Link(a, b);
+    }
 
 private:
     bool go(std::string what) {
