@@ -66,23 +66,30 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
         !step(_files.CreateFolder(levels), "creating", levels, error))
         return false;
 
+    // Everything is written first and synced together before the folder is marked complete.
+    std::vector<fs::path> toSync;
     auto writeOne = [&](const fs::path& path, std::string_view text) {
-        return step(_files.WriteFile(path, text), "writing", path, error) &&
-               step(_files.SyncFile(path), "syncing", path, error);
+        if (!step(_files.WriteFile(path, text), "writing", path, error)) return false;
+        toSync.push_back(path);
+        return true;
     };
+    // The top-level files are small and always written: a file shared by two generations
+    // would take the fallback down with it if it were damaged in place.
     for (const auto& file : snapshot.Files)
         if (!writeOne(_writing / file.Name, file.Text)) return false;
     std::unordered_set<std::string> written;
     std::unordered_set<std::string> linked;
     for (const auto& level : snapshot.Levels) {
+        const fs::path relative = fs::path(LevelsFolder) / level.Name;
         if (!level.Text) {
-            if (!written.count(level.Name) && !carryOver(level.Name, error)) return false;
+            if (!written.count(level.Name) && !carryOver(relative, toSync, error)) return false;
             linked.insert(level.Name);
         } else {
             // A linked file is shared with the current generation: never write into it.
-            if (linked.erase(level.Name) && !step(_files.RemoveAll(levels / level.Name), "removing", levels / level.Name, error))
+            if (linked.erase(level.Name) &&
+                !step(_files.RemoveAll(_writing / relative), "removing", _writing / relative, error))
                 return false;
-            if (!writeOne(levels / level.Name, level.Text())) return false;
+            if (!writeOne(_writing / relative, level.Text())) return false;
         }
         written.insert(level.Name);
     }
@@ -96,19 +103,21 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
             if (!writeOne(levels / name, *text)) return false;
         }
     }
-    return step(_files.SyncFolder(levels), "syncing", levels, error) &&
-           step(_files.SyncFolder(_writing), "syncing", _writing, error);
+    fs::path failed;
+    return step(_files.SyncAll(toSync, {levels, _writing}, failed), "syncing", failed, error);
 }
 
-bool SaveGenerations::carryOver(const std::string& name, std::string& error) {
-    const fs::path from = _current / LevelsFolder / name;
-    const fs::path to = _writing / LevelsFolder / name;
+bool SaveGenerations::carryOver(const fs::path& relative, std::vector<fs::path>& toSync, std::string& error) {
+    const fs::path from = _current / relative;
+    const fs::path to = _writing / relative;
     // The file is already durable; only the new folder entry needs the folder syncs that follow.
     if (_files.Link(from, to)) return true;
     // No links on this file system: a copy, synced like any written file.
     auto text = _files.ReadFile(from);
-    return step(text.has_value(), "reading", from, error) && step(_files.WriteFile(to, *text), "writing", to, error) &&
-           step(_files.SyncFile(to), "syncing", to, error);
+    if (!step(text.has_value(), "reading", from, error) || !step(_files.WriteFile(to, *text), "writing", to, error))
+        return false;
+    toSync.push_back(to);
+    return true;
 }
 
 bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {

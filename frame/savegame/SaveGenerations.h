@@ -78,8 +78,10 @@ private:
     bool writeComplete(const SaveSnapshot& snapshot, std::string& error);
     // Writes and syncs the snapshot as "savegame.writing".
     bool writeFolder(const SaveSnapshot& snapshot, std::string& error);
-    // Puts the current generation's file of an unchanged level into the new one.
-    bool carryOver(const std::string& name, std::string& error);
+    // Puts the current generation's file (a path inside it) into the new one; a copy that
+    // needs syncing is added to `toSync`.
+    bool carryOver(const std::filesystem::path& relative, std::vector<std::filesystem::path>& toSync,
+                   std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
 
     IFileOperations& _files;

@@ -113,7 +113,7 @@ TEST_F(SaveCarryOver, LevelsAreWrittenAgainWhenTheFolderChangedOtherThanBySaving
         Save();
         SaveLoadManager::SetFileOperations(nullptr);
         for (const auto& step : faulty->trace)
-            if (step.rfind("link ", 0) == 0) {
+            if (step.rfind("link ", 0) == 0 && step.find("/levels/") != std::string::npos) {
                 EXPECT_EQ(c.written.find(step.back()), std::string::npos) << step;
             }
         EXPECT_EQ(LoadedWidths(), game.version);

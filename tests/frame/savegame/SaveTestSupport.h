@@ -165,6 +165,10 @@ public:
     bool Link(const fs::path& a, const fs::path& b) override {
         return go("link " + b.string()) && PosixFileOperations::Link(a, b);
     }
+    // One sync at a time, each a step.
+    bool SyncAll(const std::vector<fs::path>& files, const std::vector<fs::path>& folders, fs::path& failed) override {
+        return IFileOperations::SyncAll(files, folders, failed);
+    }
 
 private:
     bool go(std::string what) {
