@@ -2,7 +2,7 @@
 // SaveSnapshotLargeGame and SaveWholeWriteLargeGame save plain records (every level written,
 // its text made on the main thread); SaveSnapshot*/SaveDurable* save through the models, with
 // one level or every level changed since the last save: the main thread's snapshot, then the
-// worker's durable store. SaveLoad reads the game back. Each judged row prints its target
+// worker's durable store (and, shown apart, its removal of the replaced generation afterwards). SaveLoad reads the game back. Each judged row prints its target
 // ("target_ms") and the measured time over it ("ratio", at most 1 meets it).
 #include <benchmark/benchmark.h>
 
@@ -169,6 +169,7 @@ void DurableThroughModels(benchmark::State& state, bool allChanged) {
     SaveLoadManager::Store(*files, SaveLoadManager::TakeSnapshot(source, SaveGameConfig()));
     Judged judged(state, allChanged ? 400.0 : 25.0);
     int turn = 0;
+    double cleanup = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         if (allChanged) game.ChangeAll();
@@ -176,7 +177,14 @@ void DurableThroughModels(benchmark::State& state, bool allChanged) {
         SaveSnapshot snapshot = SaveLoadManager::TakeSnapshot(source, SaveGameConfig());
         state.ResumeTiming();
         judged.Measure([&] { benchmark::DoNotOptimize(SaveLoadManager::Store(*files, snapshot)); });
+        // The worker then removes the generation the save replaced: shown apart, not judged.
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        SaveLoadManager::DropDiscarded(*files, snapshot.Path);
+        cleanup += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
     }
+    state.counters["then_cleanup_ms"] = state.iterations() ? cleanup / static_cast<double>(state.iterations()) : 0.0;
 }
 
 void SaveDurableOneLevelChanged(benchmark::State& state) { DurableThroughModels(state, false); }

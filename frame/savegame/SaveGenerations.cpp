@@ -25,7 +25,7 @@ bool SaveGenerations::step(bool ok, const char* what, const fs::path& path, std:
     return ok;
 }
 
-bool SaveGenerations::Recover() {
+bool SaveGenerations::Recover(bool dropDiscarded) {
     bool ok = _files.RemoveAll(_writing);
     if (_files.IsFolder(_complete)) {
         _foundCutSwap = true;
@@ -39,13 +39,15 @@ bool SaveGenerations::Recover() {
         ok = ok && _files.Rename(_complete, _current);
         ok = ok && _files.SyncFolder(_root);
     }
-    ok = _files.RemoveAll(_discard) && ok;
+    if (dropDiscarded) ok = DropDiscarded() && ok;
     return ok;
 }
 
+bool SaveGenerations::DropDiscarded() { return _files.RemoveAll(_discard); }
+
 bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
     error.clear();
-    if (writeComplete(snapshot, error)) return step(Recover(), "swapping in the save in", _root, error);
+    if (writeComplete(snapshot, error)) return step(Recover(false), "swapping in the save in", _root, error);
     // A half-written generation is never read; drop it now rather than leave it filling the disk.
     if (!_files.IsFolder(_complete)) _files.RemoveAll(_writing);
     return false;

@@ -58,10 +58,13 @@ public:
     const std::filesystem::path& Previous() const { return _previous; }
 
     // Writes the snapshot as the new current generation. On failure `error` names the step and
-    // path; the previous save is then still the one a load finds.
+    // path; the previous save is then still the one a load finds. The generation the swap put
+    // aside is left for `DropDiscarded` (or the next save): the save is durable without that.
     bool Store(const SaveSnapshot& snapshot, std::string& error);
-    // Completes a swap that was cut short and drops unfinished writes.
-    bool Recover();
+    // Completes a swap that was cut short and drops unfinished writes (and, unless told not
+    // to, the generation a swap put aside).
+    bool Recover(bool dropDiscarded = true);
+    bool DropDiscarded();
     // True once `Recover` found a swap cut short: only then may a missing current generation
     // be replaced by the previous one (a save folder the player deleted stays deleted).
     bool FoundCutSwap() const { return _foundCutSwap; }

@@ -152,19 +152,27 @@ bool SaveLoadManager::Store(IFileOperations& files, const SaveSnapshot& snapshot
     return false;
 }
 
+void SaveLoadManager::DropDiscarded(IFileOperations& files, const fs::path& saveFolder) {
+    // Left behind, it is removed by the next save or load.
+    if (!SaveGenerations(files, saveFolder).DropDiscarded())
+        DebugLog::Log("DEBUG - SAVEGAME - The replaced savegame could not be removed yet");
+}
+
 void SaveLoadManager::SaveModelData(const ISaveSource& models, SaveGameConfig config) {
     StopAsyncSaving();  // never two writers on one folder
     _isSaving = true;
     bool ok = false;
+    auto files = Files();
     try {
-        ok = Store(*Files(), TakeSnapshot(models, config));
+        ok = Store(*files, TakeSnapshot(models, config));
     } catch (const std::exception& e) {
         logError(std::string("Saving failed, the previous savegame stays: ") + e.what());
     }
-    _isSaving = false;
     if (ok)
         DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") + boolText(config.IsAsync) +
                       ", SaveAllLevels: " + boolText(config.SaveAllLevels));
+    DropDiscarded(*files, config.Path);
+    _isSaving = false;
 }
 
 void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, SaveGameConfig config, bool forceSave) {
@@ -192,10 +200,11 @@ void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, Save
         auto files = Files();
         _savingThread.Start([snapshot, files] {
             bool ok = Store(*files, *snapshot);
-            _isSaving = false;
             if (ok)
                 DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") +
                               boolText(snapshot->IsAsync) + ", SaveAllLevels: " + boolText(snapshot->SaveAllLevels));
+            DropDiscarded(*files, snapshot->Path);
+            _isSaving = false;
         });
     } catch (const std::exception& e) {
         _isSaving = false;

@@ -76,6 +76,9 @@ public:
     // of it on the worker.
     static SaveSnapshot TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config);
     static bool Store(IFileOperations& files, const SaveSnapshot& snapshot);
+    // After a save: removes the generation it put aside (freeing its files can take longer
+    // than the save itself on some disks; the save is durable and reported before).
+    static void DropDiscarded(IFileOperations& files, const std::filesystem::path& saveFolder);
 
 private:
     // A worker that is never abandoned: joined before it is replaced and at exit.
