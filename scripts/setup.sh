@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang
           nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
           # the local HTTP server of the tests of what the game sends
           libcpp-httplib-dev
           # the desktop backend: window, OpenGL, PNG, text, sound, and its test on a virtual display

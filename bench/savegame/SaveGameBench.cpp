@@ -1,14 +1,20 @@
 // The cost of saving a large game: 100 visited levels of 2,500 content records each.
-// SaveSnapshot is what the main thread pays (every export as JSON text); SaveWholeWrite is a
-// complete instant save to disk (snapshot, files, syncs and the folder swap); SaveLoad reads it back.
+// SaveSnapshotLargeGame and SaveWholeWriteLargeGame save plain records (every level written,
+// its text made on the main thread); SaveSnapshot*/SaveDurable* save through the models, with
+// one level or every level changed since the last save: the main thread's snapshot, then the
+// worker's durable store (and, shown apart, its removal of the replaced generation afterwards). SaveLoad reads the game back. Each judged row prints its target
+// ("target_ms") and the measured time over it ("ratio", at most 1 meets it).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
 
 namespace {
@@ -80,9 +86,111 @@ struct Scratch {
 std::int64_t bytesOf(const SaveSnapshot& snapshot) {
     std::int64_t bytes = 0;
     for (const auto& f : snapshot.Files) bytes += static_cast<std::int64_t>(f.Text.size());
-    for (const auto& f : snapshot.Levels) bytes += static_cast<std::int64_t>(f.Text.size());
+    for (const auto& f : snapshot.Levels)
+        if (f.Text) bytes += static_cast<std::int64_t>(f.Text().size());
     return bytes;
 }
+
+// Times only the measured part of each iteration, and reports it against the target.
+class Judged {
+public:
+    Judged(benchmark::State& state, double targetMs) : _state(state), _targetMs(targetMs) {}
+    ~Judged() {
+        const double ms = _count ? _total / _count * 1e3 : 0.0;
+        _state.counters["target_ms"] = _targetMs;
+        _state.counters["measured_ms"] = ms;
+        _state.counters["ratio"] = ms / _targetMs;
+    }
+    template <class F>
+    void Measure(F&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        _total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++_count;
+    }
+
+private:
+    benchmark::State& _state;
+    double _targetMs;
+    double _total = 0.0;
+    int _count = 0;
+};
+
+// The large game as the running game holds it: the models over the packaged game data.
+struct ModelsGame {
+    ModelsGame() {
+        Engine::Resources::SetRoot(STRATA_DATA_DIR);
+        definitions = std::make_shared<Definition::Definitions>();
+        definitions->Parse();
+        models = std::make_unique<Models>(largeGame(), definitions);
+    }
+    // Changes one level the way the game does; `level` counts round the 100.
+    void Change(int level) {
+        auto& all = models->LevelsModel->Levels();
+        all[static_cast<std::size_t>(level) % all.size()]->ChangeGridPointHeight(0, 1.5f + static_cast<float>(level % 7), "bench");
+    }
+    void ChangeAll() {
+        for (int l = 0; l < 100; ++l) Change(l);
+    }
+    std::shared_ptr<Definition::Definitions> definitions;
+    std::unique_ptr<Models> models;
+};
+
+void SnapshotThroughModels(benchmark::State& state, bool allChanged) {
+    Scratch scratch;
+    ModelsGame game;
+    ModelsSaveSource source(*game.models);
+    auto files = std::make_shared<PosixFileOperations>();
+    SaveLoadManager::Store(*files, SaveLoadManager::TakeSnapshot(source, SaveGameConfig()));
+    Judged judged(state, allChanged ? 70.0 : 10.0);
+    int turn = 0;
+    for (auto _ : state) {
+        if (allChanged) game.ChangeAll();
+        else game.Change(turn++);
+        SaveSnapshot snapshot;
+        judged.Measure([&] { snapshot = SaveLoadManager::TakeSnapshot(source, SaveGameConfig()); });
+        // Stored, so that the next snapshot starts from a save holding this one's levels.
+        state.PauseTiming();
+        SaveLoadManager::Store(*files, snapshot);
+        state.ResumeTiming();
+    }
+}
+
+void SaveSnapshotOneLevelChanged(benchmark::State& state) { SnapshotThroughModels(state, false); }
+BENCHMARK(SaveSnapshotOneLevelChanged)->Unit(benchmark::kMillisecond);
+void SaveSnapshotAllLevelsChanged(benchmark::State& state) { SnapshotThroughModels(state, true); }
+BENCHMARK(SaveSnapshotAllLevelsChanged)->Unit(benchmark::kMillisecond);
+
+void DurableThroughModels(benchmark::State& state, bool allChanged) {
+    Scratch scratch;
+    ModelsGame game;
+    ModelsSaveSource source(*game.models);
+    auto files = std::make_shared<PosixFileOperations>();
+    SaveLoadManager::Store(*files, SaveLoadManager::TakeSnapshot(source, SaveGameConfig()));
+    Judged judged(state, allChanged ? 400.0 : 25.0);
+    int turn = 0;
+    double cleanup = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (allChanged) game.ChangeAll();
+        else game.Change(turn++);
+        SaveSnapshot snapshot = SaveLoadManager::TakeSnapshot(source, SaveGameConfig());
+        state.ResumeTiming();
+        judged.Measure([&] { benchmark::DoNotOptimize(SaveLoadManager::Store(*files, snapshot)); });
+        // The worker then removes the generation the save replaced: shown apart, not judged.
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        SaveLoadManager::DropDiscarded(*files, snapshot.Path);
+        cleanup += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    state.counters["then_cleanup_ms"] = state.iterations() ? cleanup / static_cast<double>(state.iterations()) : 0.0;
+}
+
+void SaveDurableOneLevelChanged(benchmark::State& state) { DurableThroughModels(state, false); }
+BENCHMARK(SaveDurableOneLevelChanged)->Unit(benchmark::kMillisecond);
+void SaveDurableAllLevelsChanged(benchmark::State& state) { DurableThroughModels(state, true); }
+BENCHMARK(SaveDurableAllLevelsChanged)->Unit(benchmark::kMillisecond);
 
 void SaveSnapshotLargeGame(benchmark::State& state) {
     Scratch scratch;
@@ -113,7 +221,9 @@ void SaveLoadLargeGame(benchmark::State& state) {
     SessionsSaveSource game(largeGame());
     SaveLoadManager::SaveModelDataInstant(game, SaveGameConfig());
     std::int64_t bytes = bytesOf(SaveLoadManager::TakeSnapshot(game, SaveGameConfig()));
-    for (auto _ : state) benchmark::DoNotOptimize(GameSaves::LoadModelData(NoDefinitions()));
+    Judged judged(state, 150.0);
+    for (auto _ : state)
+        judged.Measure([] { benchmark::DoNotOptimize(GameSaves::LoadModelData(NoDefinitions())); });
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(SaveLoadLargeGame)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/Files.h"
 
@@ -18,6 +22,36 @@ bool PosixFileOperations::WriteFile(const fs::path& path, std::string_view conte
 bool PosixFileOperations::SyncFile(const fs::path& path) { return Engine::Files::Sync(path); }
 
 bool PosixFileOperations::SyncFolder(const fs::path& path) { return Engine::Files::Sync(path); }
+
+bool PosixFileOperations::SyncAll(const std::vector<fs::path>& files, const std::vector<fs::path>& folders,
+                                  fs::path& failed) {
+    std::vector<const fs::path*> all;
+    for (const auto* list : {&files, &folders})
+        for (const auto& path : *list) all.push_back(&path);
+    std::atomic<std::size_t> next{0};
+    std::mutex failedMutex;
+    bool ok = true;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < all.size();) {
+            if (Engine::Files::Sync(*all[i])) continue;
+            std::lock_guard lock(failedMutex);
+            if (ok) failed = *all[i];
+            ok = false;
+        }
+    };
+    // A few at a time are enough for the journal to take them in one commit.
+    const std::size_t helpers = std::min<std::size_t>(7, all.size() > 0 ? all.size() - 1 : 0);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest are synced here.
+    }
+    work();
+    for (auto& thread : threads) thread.join();
+    return ok;
+}
 
 bool PosixFileOperations::Rename(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
@@ -32,6 +66,11 @@ bool PosixFileOperations::RemoveAll(const fs::path& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
     return !ec && !fs::exists(fs::symlink_status(path, ec));
+}
+
+bool PosixFileOperations::Link(const fs::path& existing, const fs::path& path) {
+    // Never through a symbolic link: only a regular file of the save itself is shared.
+    return IsFile(existing) && ::link(existing.c_str(), path.c_str()) == 0;
 }
 
 std::optional<std::string> PosixFileOperations::ReadFile(const fs::path& path) {

@@ -16,11 +16,28 @@ public:
     virtual bool WriteFile(const std::filesystem::path& path, std::string_view content) = 0;
     virtual bool SyncFile(const std::filesystem::path& path) = 0;
     virtual bool SyncFolder(const std::filesystem::path& path) = 0;
+    // Syncs every file and folder, here one after another; `failed` then names one that failed.
+    virtual bool SyncAll(const std::vector<std::filesystem::path>& files,
+                         const std::vector<std::filesystem::path>& folders, std::filesystem::path& failed) {
+        for (const auto& file : files)
+            if (!SyncFile(file)) {
+                failed = file;
+                return false;
+            }
+        for (const auto& folder : folders)
+            if (!SyncFolder(folder)) {
+                failed = folder;
+                return false;
+            }
+        return true;
+    }
     // Atomic rename; the target must not exist as a non-empty folder.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual bool CreateFolder(const std::filesystem::path& path) = 0;
     // Removes a file or a whole folder; true when nothing is left at the path.
     virtual bool RemoveAll(const std::filesystem::path& path) = 0;
+    // A second name for an existing regular file (a hard link); false where that is refused.
+    virtual bool Link(const std::filesystem::path& existing, const std::filesystem::path& path) = 0;
 
     virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
     virtual bool IsFolder(const std::filesystem::path& path) = 0;
@@ -41,9 +58,13 @@ public:
     bool WriteFile(const std::filesystem::path& path, std::string_view content) override;
     bool SyncFile(const std::filesystem::path& path) override;
     bool SyncFolder(const std::filesystem::path& path) override;
+    // Several syncs in flight at once, so the file system can commit them together.
+    bool SyncAll(const std::vector<std::filesystem::path>& files, const std::vector<std::filesystem::path>& folders,
+                 std::filesystem::path& failed) override;
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool CreateFolder(const std::filesystem::path& path) override;
     bool RemoveAll(const std::filesystem::path& path) override;
+    bool Link(const std::filesystem::path& existing, const std::filesystem::path& path) override;
     std::optional<std::string> ReadFile(const std::filesystem::path& path) override;
     bool IsFolder(const std::filesystem::path& path) override;
     bool IsFile(const std::filesystem::path& path) override;

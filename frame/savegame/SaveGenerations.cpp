@@ -1,6 +1,7 @@
 #include "frame/savegame/SaveGenerations.h"
 
 #include <ctime>
+#include <memory>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -24,7 +25,7 @@ bool SaveGenerations::step(bool ok, const char* what, const fs::path& path, std:
     return ok;
 }
 
-bool SaveGenerations::Recover() {
+bool SaveGenerations::Recover(bool dropDiscarded) {
     bool ok = _files.RemoveAll(_writing);
     if (_files.IsFolder(_complete)) {
         _foundCutSwap = true;
@@ -38,13 +39,15 @@ bool SaveGenerations::Recover() {
         ok = ok && _files.Rename(_complete, _current);
         ok = ok && _files.SyncFolder(_root);
     }
-    ok = _files.RemoveAll(_discard) && ok;
+    if (dropDiscarded) ok = DropDiscarded() && ok;
     return ok;
 }
 
+bool SaveGenerations::DropDiscarded() { return _files.RemoveAll(_discard); }
+
 bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
     error.clear();
-    if (writeComplete(snapshot, error)) return step(Recover(), "swapping in the save in", _root, error);
+    if (writeComplete(snapshot, error)) return step(Recover(false), "swapping in the save in", _root, error);
     // A half-written generation is never read; drop it now rather than leave it filling the disk.
     if (!_files.IsFolder(_complete)) _files.RemoveAll(_writing);
     return false;
@@ -65,15 +68,31 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
         !step(_files.CreateFolder(levels), "creating", levels, error))
         return false;
 
+    // Everything is written first and synced together before the folder is marked complete.
+    std::vector<fs::path> toSync;
     auto writeOne = [&](const fs::path& path, std::string_view text) {
-        return step(_files.WriteFile(path, text), "writing", path, error) &&
-               step(_files.SyncFile(path), "syncing", path, error);
+        if (!step(_files.WriteFile(path, text), "writing", path, error)) return false;
+        toSync.push_back(path);
+        return true;
     };
+    // The top-level files are small and always written: a file shared by two generations
+    // would take the fallback down with it if it were damaged in place.
     for (const auto& file : snapshot.Files)
         if (!writeOne(_writing / file.Name, file.Text)) return false;
     std::unordered_set<std::string> written;
+    std::unordered_set<std::string> linked;
     for (const auto& level : snapshot.Levels) {
-        if (!writeOne(levels / level.Name, level.Text)) return false;
+        const fs::path relative = fs::path(LevelsFolder) / level.Name;
+        if (!level.Text) {
+            if (!written.count(level.Name) && !carryOver(relative, toSync, error)) return false;
+            linked.insert(level.Name);
+        } else {
+            // A linked file is shared with the current generation: never write into it.
+            if (linked.erase(level.Name) &&
+                !step(_files.RemoveAll(_writing / relative), "removing", _writing / relative, error))
+                return false;
+            if (!writeOne(_writing / relative, level.Text())) return false;
+        }
         written.insert(level.Name);
     }
     if (!snapshot.SaveAllLevels) {
@@ -86,8 +105,21 @@ bool SaveGenerations::writeFolder(const SaveSnapshot& snapshot, std::string& err
             if (!writeOne(levels / name, *text)) return false;
         }
     }
-    return step(_files.SyncFolder(levels), "syncing", levels, error) &&
-           step(_files.SyncFolder(_writing), "syncing", _writing, error);
+    fs::path failed;
+    return step(_files.SyncAll(toSync, {levels, _writing}, failed), "syncing", failed, error);
+}
+
+bool SaveGenerations::carryOver(const fs::path& relative, std::vector<fs::path>& toSync, std::string& error) {
+    const fs::path from = _current / relative;
+    const fs::path to = _writing / relative;
+    // The file is already durable; only the new folder entry needs the folder syncs that follow.
+    if (_files.Link(from, to)) return true;
+    // No links on this file system: a copy, synced like any written file.
+    auto text = _files.ReadFile(from);
+    if (!step(text.has_value(), "reading", from, error) || !step(_files.WriteFile(to, *text), "writing", to, error))
+        return false;
+    toSync.push_back(to);
+    return true;
 }
 
 bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
@@ -102,7 +134,12 @@ bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
         }
         return true;
     };
-    if (!readAll(_current, copy.Files) || !readAll(_current / LevelsFolder, copy.Levels)) return false;
+    std::vector<SaveFileText> levels;
+    if (!readAll(_current, copy.Files) || !readAll(_current / LevelsFolder, levels)) return false;
+    for (auto& level : levels) {
+        auto text = std::make_shared<const std::string>(std::move(level.Text));
+        copy.Levels.push_back({level.Name, [text] { return *text; }, 0});
+    }
     if (!step(_files.RemoveAll(_writing), "removing", _writing, error) || !writeFolder(copy, error)) {
         _files.RemoveAll(_writing);
         return false;

@@ -10,9 +10,12 @@
 //   "savegame.previous"  the generation before the current one
 //   "savegame.discard"   an old generation being deleted
 //   "savegame.damaged-…" a folder that could not be read, kept for inspection
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/savegame/FileOperations.h"
@@ -22,10 +25,24 @@ struct SaveFileText {
     std::string Text;
 };
 
+// One level's file in a save.
+struct SaveLevelFile {
+    std::string Name;
+    // Makes the text on the worker, from records copied for it when the snapshot was taken.
+    // Empty for a level unchanged since the current generation: its file there is carried
+    // over by a hard link.
+    std::function<std::string()> Text;
+    // Names the level's saved state; 0 when the source keeps no such name.
+    std::uint64_t Stamp = 0;
+};
+
+// The stamps of the level files the current generation holds, by level name.
+using StoredLevelStamps = std::unordered_map<std::string, std::uint64_t>;
+
 // Everything one save writes, prepared on the main thread.
 struct SaveSnapshot {
-    std::vector<SaveFileText> Files;   // the top-level files, in write order
-    std::vector<SaveFileText> Levels;  // one per level, named by the level
+    std::vector<SaveFileText> Files;    // the top-level files, in write order
+    std::vector<SaveLevelFile> Levels;  // one per level, named by the level
     bool SaveAllLevels = true;
     bool IsAsync = false;
     std::filesystem::path Path;  // the save folder
@@ -41,10 +58,13 @@ public:
     const std::filesystem::path& Previous() const { return _previous; }
 
     // Writes the snapshot as the new current generation. On failure `error` names the step and
-    // path; the previous save is then still the one a load finds.
+    // path; the previous save is then still the one a load finds. The generation the swap put
+    // aside is left for `DropDiscarded` (or the next save): the save is durable without that.
     bool Store(const SaveSnapshot& snapshot, std::string& error);
-    // Completes a swap that was cut short and drops unfinished writes.
-    bool Recover();
+    // Completes a swap that was cut short and drops unfinished writes (and, unless told not
+    // to, the generation a swap put aside).
+    bool Recover(bool dropDiscarded = true);
+    bool DropDiscarded();
     // True once `Recover` found a swap cut short: only then may a missing current generation
     // be replaced by the previous one (a save folder the player deleted stays deleted).
     bool FoundCutSwap() const { return _foundCutSwap; }
@@ -61,6 +81,10 @@ private:
     bool writeComplete(const SaveSnapshot& snapshot, std::string& error);
     // Writes and syncs the snapshot as "savegame.writing".
     bool writeFolder(const SaveSnapshot& snapshot, std::string& error);
+    // Puts the current generation's file (a path inside it) into the new one; a copy that
+    // needs syncing is added to `toSync`.
+    bool carryOver(const std::filesystem::path& relative, std::vector<std::filesystem::path>& toSync,
+                   std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
 
     IFileOperations& _files;

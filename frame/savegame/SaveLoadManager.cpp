@@ -15,6 +15,10 @@ struct Wiring {
     std::function<void()> showSavingIndicator;
     std::function<void()> waitingForWrite;
     std::function<std::unique_ptr<ISaveSource>()> source;
+    // The level files of the current generation as the last save here wrote them; anything
+    // else changing the folder forgets them, so an unchanged level is then written again.
+    fs::path storedFolder;
+    StoredLevelStamps stored;
 };
 
 Wiring& wiring() {
@@ -34,6 +38,7 @@ void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + t
 
 bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     const fs::path& current = generations.Current();
@@ -98,8 +103,24 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
 
 // ---- writing ----
 
+void SaveLoadManager::ForgetStoredLevels() {
+    std::lock_guard lock(wiring().mutex);
+    wiring().storedFolder.clear();
+    wiring().stored.clear();
+}
+
 SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config) {
-    SaveSnapshot snapshot = source.TakeSnapshot(config);
+    StoredLevelStamps stored;
+    std::shared_ptr<IFileOperations> files;
+    {
+        std::lock_guard lock(wiring().mutex);
+        if (wiring().storedFolder == fs::path(config.Path)) stored = wiring().stored;
+        files = wiring().files;
+    }
+    // Only a file still there can be carried over.
+    const fs::path levels = fs::path(config.Path) / SaveGenerations::LevelsFolder;
+    std::erase_if(stored, [&](const auto& entry) { return !files->IsFile(levels / entry.first); });
+    SaveSnapshot snapshot = source.TakeSnapshot(config, stored);
     snapshot.SaveAllLevels = config.SaveAllLevels;
     snapshot.IsAsync = config.IsAsync;
     snapshot.Path = config.Path;
@@ -109,24 +130,49 @@ SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const Save
 bool SaveLoadManager::Store(IFileOperations& files, const SaveSnapshot& snapshot) {
     SaveGenerations generations(files, snapshot.Path);
     std::string error;
-    if (generations.Store(snapshot, error)) return true;
+    const bool ok = generations.Store(snapshot, error);
+    {
+        std::lock_guard lock(wiring().mutex);
+        auto& stored = wiring().stored;
+        if (!ok || wiring().storedFolder != snapshot.Path) stored.clear();
+        if (ok) {
+            // Levels a partial save did not name kept their files, and so their stamps.
+            if (snapshot.SaveAllLevels) stored.clear();
+            for (const auto& level : snapshot.Levels) {
+                if (level.Stamp) stored[level.Name] = level.Stamp;
+                else stored.erase(level.Name);
+            }
+            wiring().storedFolder = snapshot.Path;
+        } else {
+            wiring().storedFolder.clear();
+        }
+    }
+    if (ok) return true;
     logError("Saving failed, the previous savegame stays: " + error);
     return false;
+}
+
+void SaveLoadManager::DropDiscarded(IFileOperations& files, const fs::path& saveFolder) {
+    // Left behind, it is removed by the next save or load.
+    if (!SaveGenerations(files, saveFolder).DropDiscarded())
+        DebugLog::Log("DEBUG - SAVEGAME - The replaced savegame could not be removed yet");
 }
 
 void SaveLoadManager::SaveModelData(const ISaveSource& models, SaveGameConfig config) {
     StopAsyncSaving();  // never two writers on one folder
     _isSaving = true;
     bool ok = false;
+    auto files = Files();
     try {
-        ok = Store(*Files(), TakeSnapshot(models, config));
+        ok = Store(*files, TakeSnapshot(models, config));
     } catch (const std::exception& e) {
         logError(std::string("Saving failed, the previous savegame stays: ") + e.what());
     }
-    _isSaving = false;
     if (ok)
         DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") + boolText(config.IsAsync) +
                       ", SaveAllLevels: " + boolText(config.SaveAllLevels));
+    DropDiscarded(*files, config.Path);
+    _isSaving = false;
 }
 
 void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, SaveGameConfig config, bool forceSave) {
@@ -154,10 +200,11 @@ void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, Save
         auto files = Files();
         _savingThread.Start([snapshot, files] {
             bool ok = Store(*files, *snapshot);
-            _isSaving = false;
             if (ok)
                 DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") +
                               boolText(snapshot->IsAsync) + ", SaveAllLevels: " + boolText(snapshot->SaveAllLevels));
+            DropDiscarded(*files, snapshot->Path);
+            _isSaving = false;
         });
     } catch (const std::exception& e) {
         _isSaving = false;
@@ -215,6 +262,7 @@ bool SaveLoadManager::IsLockedSaving() { return _LockSavingCounter > 0; }
 
 void SaveLoadManager::ResetModelData() {
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     if (!generations.RemoveAll()) logError("Could not remove every savegame folder");
@@ -227,6 +275,7 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
         return;
     }
     StopAsyncSaving();
+    ForgetStoredLevels();
     auto files = Files();
     // A save cut short is finished first, so the file goes from the generation the next start reads.
     SaveGenerations generations(*files, saveFolder());

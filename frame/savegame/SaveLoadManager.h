@@ -60,10 +60,14 @@ public:
     // Called on the main thread right before it waits for a running asynchronous write.
     static void SetWaitingForWriteHook(std::function<void()> hook);
 
-    // The two halves of a save, public for the benchmarks: the main-thread snapshot (every
-    // export as JSON text) and the storing of those texts.
+    // The two halves of a save, public for the benchmarks: the main-thread snapshot (the
+    // top-level files as text, changed levels as copies of their records) and the storing
+    // of it on the worker.
     static SaveSnapshot TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config);
     static bool Store(IFileOperations& files, const SaveSnapshot& snapshot);
+    // After a save: removes the generation it put aside (freeing its files can take longer
+    // than the save itself on some disks; the save is durable and reported before).
+    static void DropDiscarded(IFileOperations& files, const std::filesystem::path& saveFolder);
 
 private:
     // A worker that is never abandoned: joined before it is replaced and at exit.
@@ -81,6 +85,8 @@ private:
     };
 
     static std::shared_ptr<IFileOperations> Files();
+    // The save folder changed other than by a save: every level is written at the next one.
+    static void ForgetStoredLevels();
     static std::unique_ptr<ISaveSource> Source();
 
     static inline std::atomic<bool> _isSaving{false};

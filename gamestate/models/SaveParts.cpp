@@ -94,29 +94,72 @@ Sessions ExportSessions(const Models& models) {
     return exported;
 }
 
-SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config) {
+namespace {
+
+// Whether the config asks for the level, and its name makes a usable file name (logged if not).
+bool wantedLevel(const std::optional<std::string>& name, const SaveGameConfig& config) {
+    bool wanted = config.SaveAllLevels;
+    if (!wanted && name)
+        for (const auto& asked : config.OnlylevelsToSave) wanted = wanted || asked == *name;
+    if (!wanted) return false;
+    if (!IsSafeLevelFileName(name)) {
+        logError("Refused to save level '" + Engine::EscapeControlCharacters(name.value_or("null")) +
+                 "': not a usable file name");
+        return false;
+    }
+    return true;
+}
+
+template <class Export>
+SaveSnapshot topLevelFiles(Export&& exportPart) {
     SaveSnapshot snapshot;
     ForEachSavePart([&](const auto& part) {
-        const auto& record = *(sessions.*part.Member);
-        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, LevelsSession>) {
-            LevelsSession overview = record;
-            overview.Levels.clear();
-            snapshot.Files.push_back({part.File, RecordJson::ToText(overview)});
+        auto record = exportPart(part);
+        snapshot.Files.push_back({part.File, RecordJson::ToText(*record)});
+    });
+    return snapshot;
+}
+
+}  // namespace
+
+SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config) {
+    SaveSnapshot snapshot = topLevelFiles([&](const auto& part) {
+        using Record = std::decay_t<decltype(*(sessions.*part.Member))>;
+        if constexpr (std::is_same_v<Record, LevelsSession>) {
+            auto overview = std::make_shared<LevelsSession>(*sessions.LevelsSession);
+            overview->Levels.clear();
+            return std::shared_ptr<const Record>(overview);
         } else {
-            snapshot.Files.push_back({part.File, RecordJson::ToText(record)});
+            return std::shared_ptr<const Record>(sessions.*part.Member);
         }
     });
     for (const auto& level : sessions.LevelsSession->Levels) {
-        if (!level) continue;
-        bool wanted = config.SaveAllLevels;
-        if (!wanted && level->LevelName)
-            for (const auto& name : config.OnlylevelsToSave) wanted = wanted || name == *level->LevelName;
-        if (!wanted) continue;
-        if (!IsSafeLevelFileName(level->LevelName)) {
-            logError("Refused to save level '" + Engine::EscapeControlCharacters(level->LevelName.value_or("null")) + "': not a usable file name");
+        if (!level || !wantedLevel(level->LevelName, config)) continue;
+        // These records belong to the caller: their text is made now.
+        auto text = std::make_shared<const std::string>(RecordJson::ToText(*level));
+        snapshot.Levels.push_back({*level->LevelName, [text] { return *text; }, 0});
+    }
+    return snapshot;
+}
+
+SaveSnapshot ModelsSaveSource::TakeSnapshot(const SaveGameConfig& config, const StoredLevelStamps& stored) const {
+    auto& levels = *_models.LevelsModel;
+    SaveSnapshot snapshot = topLevelFiles([&](const auto& part) {
+        using Record = std::decay_t<decltype(*(std::declval<Sessions&>().*part.Member))>;
+        if constexpr (std::is_same_v<Record, LevelsSession>) return std::shared_ptr<const Record>(levels.ExportOverview());
+        else return std::shared_ptr<const Record>((_models.*part.Export)());
+    });
+    for (const auto& level : levels.Levels()) {
+        if (!wantedLevel(level->LevelName, config)) continue;
+        const std::uint64_t stamp = level->SaveStamp(level == levels.CurrentLevel);
+        auto it = stored.find(level->LevelName);
+        if (it != stored.end() && it->second == stamp) {
+            snapshot.Levels.push_back({level->LevelName, nullptr, stamp});
             continue;
         }
-        snapshot.Levels.push_back({*level->LevelName, RecordJson::ToText(*level)});
+        // Copied now, written out on the worker while the game goes on changing its own.
+        auto copy = level->CopyForSave();
+        snapshot.Levels.push_back({level->LevelName, [copy] { return RecordJson::ToText(*copy); }, stamp});
     }
     return snapshot;
 }

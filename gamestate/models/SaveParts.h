@@ -49,7 +49,7 @@ struct GameSaves {
 // Every part as the models export it.
 Sessions ExportSessions(const Models& models);
 
-// The save files of a set of records.
+// The save files of a set of records, every level written.
 SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config);
 
 // Reads one generation of the save folder into `sessions` (a fresh record); on Damaged,
@@ -61,19 +61,19 @@ SaveReadOutcome ReadSessions(IFileOperations& files, const std::filesystem::path
 class SessionsSaveSource : public ISaveSource {
 public:
     explicit SessionsSaveSource(Sessions sessions) : _sessions(std::move(sessions)) {}
-    SaveSnapshot TakeSnapshot(const SaveGameConfig& config) const override { return SnapshotOf(_sessions, config); }
+    SaveSnapshot TakeSnapshot(const SaveGameConfig& config, const StoredLevelStamps&) const override {
+        return SnapshotOf(_sessions, config);
+    }
 
 private:
     Sessions _sessions;
 };
 
-// Saves what the models export.
+// Saves what the models export; a level unchanged since the stored save is not copied.
 class ModelsSaveSource : public ISaveSource {
 public:
     explicit ModelsSaveSource(const Models& models) : _models(models) {}
-    SaveSnapshot TakeSnapshot(const SaveGameConfig& config) const override {
-        return SnapshotOf(ExportSessions(_models), config);
-    }
+    SaveSnapshot TakeSnapshot(const SaveGameConfig& config, const StoredLevelStamps& stored) const override;
 
 private:
     const Models& _models;

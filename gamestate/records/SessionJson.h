@@ -42,4 +42,17 @@ struct Make<T> {
     }
 };
 
+template <class T>
+    requires std::derived_from<T, ContentBase>
+struct fast::MakeFrom<T> {
+    static T Value(Element j) {
+        Element uid;
+        if (j.type() == Kind::OBJECT && Find(j.get_object().value_unsafe(), "UID", uid)) {
+            if (uid.type() == Kind::STRING) return T(std::string(uid.get_string().value_unsafe()));
+            if (uid.type() == Kind::NULL_VALUE) return T(std::nullopt);
+        }
+        return T(std::string());
+    }
+};
+
 }  // namespace RecordJson

@@ -1,6 +1,7 @@
 #include "gamestate/models/levels/LevelModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <stdexcept>
 #include <typeinfo>
@@ -71,6 +72,7 @@ void LevelModel::CountDugTiles() {
 }
 
 void LevelModel::Init(int levelWidth, int levelHeight) {
+    _changed = true;
     if (levelWidth < 0 || levelHeight < 0)
         throw std::invalid_argument("LevelModel::Init: negative level size for '" + LevelName + "'");
     LevelWidth = levelWidth;
@@ -99,6 +101,8 @@ void LevelModel::Init(int levelWidth, int levelHeight) {
 
 std::pair<std::shared_ptr<ContentBase>, bool> LevelModel::RegisterContent(std::shared_ptr<ContentBase> content) {
     if (!content) throw std::invalid_argument("LevelModel::RegisterContent: no record");
+    _changed = true;
+    _recordsHandedOut = true;
     if (IsBlank(content->UID)) {
         DebugLog::Log("DEBUG - Wrong UID on LevelComponent !!! UID: " + content->UID.value_or(""));
         return {content, true};
@@ -141,10 +145,12 @@ void LevelModel::ChangeGridPointHeight(int tileId, float height, const std::stri
         return;
     }
     HeightMap[static_cast<std::size_t>(tileId)] = height;
+    _changed = true;
     if (_grid) _grid->ChangeHeightNodeById(tileId, height);
 }
 
 void LevelModel::AddToLootedMaterials(int materialId, int amount) {
+    _changed = true;
     for (auto& pair : LootedMaterials)
         if (pair.Id == materialId) {
             pair.Amount += amount;
@@ -227,6 +233,42 @@ std::shared_ptr<LevelSession> LevelModel::Export() const {
 #define STRATA_EXPORT_LIST(list, type) session->list = list;
     STRATA_LEVEL_CONTENT_LISTS(STRATA_EXPORT_LIST)
 #undef STRATA_EXPORT_LIST
+    return session;
+}
+
+bool LevelModel::RecordsHeldOutside() const {
+    // The model holds each listed record twice (its list and `CachedContents`).
+    bool held = false;
+#define STRATA_HELD_LIST(list, type) \
+    for (const auto& record : list)  \
+        held = held || record.use_count() > 2;
+    STRATA_LEVEL_CONTENT_LISTS(STRATA_HELD_LIST)
+#undef STRATA_HELD_LIST
+    return held;
+}
+
+std::uint64_t LevelModel::SaveStamp(bool isCurrent) {
+    static std::atomic<std::uint64_t> lastStamp{0};
+    if (_recordsHandedOut && !isCurrent && _hub == nullptr && !RecordsHeldOutside()) _recordsHandedOut = false;
+    const bool live = isCurrent || _hub != nullptr || _recordsHandedOut;
+    if (_changed || live || _saveStamp == 0) _saveStamp = ++lastStamp;
+    _changed = live;
+    return _saveStamp;
+}
+
+std::shared_ptr<const LevelSession> LevelModel::CopyForSave() const {
+    auto session = std::make_shared<LevelSession>();
+    session->LevelName = LevelName;
+    session->LevelWidth = LevelWidth;
+    session->LevelHeight = LevelHeight;
+    session->HeightMap = HeightMap;
+    session->LootedMaterials = LootedMaterials;
+#define STRATA_COPY_LIST(list, type)                                                 \
+    session->list.reserve(list.size());                                              \
+    for (const auto& record : list)                                                  \
+        session->list.push_back(record ? std::make_shared<type>(*record) : nullptr);
+    STRATA_LEVEL_CONTENT_LISTS(STRATA_COPY_LIST)
+#undef STRATA_COPY_LIST
     return session;
 }
 

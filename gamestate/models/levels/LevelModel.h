@@ -1,6 +1,7 @@
 #pragma once
 // The state of one visited level: size, tile heights, the records of its placed objects
 // (shared with the objects and with every export), counters, loot and the search grid.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,8 +77,19 @@ public:
     void AddToLootedMaterials(int materialId, int amount);
     std::shared_ptr<LevelSession> Export() const;
 
+    // ---- saving only what changed
+    // Names the level's state as of now for the save: a new name whenever the level may have
+    // changed since the last call. It may while it is `isCurrent`, has a scene hub, or scene
+    // objects still hold its records, and once more after that (what they did last is saved).
+    std::uint64_t SaveStamp(bool isCurrent);
+    // The export with copies of the records, for a save to write out on its own thread.
+    std::shared_ptr<const LevelSession> CopyForSave() const;
+
     // The hub of the loaded level scene sets itself here while it lives (nullptr after).
-    void SetLevelHub(ILevelPathHub* hub) { _hub = hub; }
+    void SetLevelHub(ILevelPathHub* hub) {
+        _hub = hub;
+        _changed = true;
+    }
     // Set by the hub once the scene has run its first frame: the heights are now real.
     void SetIsSessionFromLoad(bool value) { _isSessionFromLoad = value; }
 
@@ -99,11 +111,16 @@ public:
 
 private:
     void CountDugTiles();
+    bool RecordsHeldOutside() const;
 
     const ILevelDefinitions* _definitions;
     std::unique_ptr<Pathfinding::AStarGrid> _grid;
     bool _isSessionFromLoad = false;
     ILevelPathHub* _hub = nullptr;
+    std::uint64_t _saveStamp = 0;
+    bool _changed = true;
+    // Records were handed to scene objects, which change them without telling the model.
+    bool _recordsHandedOut = false;
 };
 
 }  // namespace Model::Levels

@@ -31,11 +31,16 @@ LevelsModel::LevelsModel(const LevelsSession& levelsSession, const ILevelDefinit
 }
 
 std::shared_ptr<LevelsSession> LevelsModel::Export() const {
+    auto session = ExportOverview();
+    for (const auto& level : _levels) session->Levels.push_back(level->Export());
+    return session;
+}
+
+std::shared_ptr<LevelsSession> LevelsModel::ExportOverview() const {
     auto session = std::make_shared<LevelsSession>();
     session->LastLevelId = LastLevelId;
     session->CurrentLevelName = CurrentLevelName;
     session->LastVisitedLevelName = LastVisitedLevelName;
-    for (const auto& level : _levels) session->Levels.push_back(level->Export());
     session->LevelLocationPairs = LevelLocationPairs;
     return session;
 }

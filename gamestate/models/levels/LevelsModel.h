@@ -30,6 +30,10 @@ public:
     bool IsVisitedAnyLevelInLocation(int locationId) const override;
 
     std::shared_ptr<LevelsSession> Export() const;
+    // The export without its level list (the save writes each level's file apart).
+    std::shared_ptr<LevelsSession> ExportOverview() const;
+    // In the order they are saved.
+    const std::vector<std::shared_ptr<LevelModel>>& Levels() const { return _levels; }
     void StartLevel(const std::string& levelName);
     void SetLevelLocationPair(const std::string& levelName);
     // With createNew, a level never visited gets a new empty model.

@@ -162,6 +162,13 @@ public:
     bool RemoveAll(const fs::path& p) override {
         return go("remove " + p.string()) && PosixFileOperations::RemoveAll(p);
     }
+    bool Link(const fs::path& a, const fs::path& b) override {
+        return go("link " + b.string()) && PosixFileOperations::Link(a, b);
+    }
+    // One sync at a time, each a step.
+    bool SyncAll(const std::vector<fs::path>& files, const std::vector<fs::path>& folders, fs::path& failed) override {
+        return IFileOperations::SyncAll(files, folders, failed);
+    }
 
 private:
     bool go(std::string what) {

@@ -2,6 +2,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -73,6 +75,62 @@ TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {
     ASSERT_EQ(record.LootedMaterials.size(), 1u);
     EXPECT_EQ(record.LootedMaterials.front(), Definition::MaterialPair(100, 7));
     EXPECT_EQ(record.HeightMap.size(), 6u) << "the 3 x 2 height map";
+}
+
+// A level's file is written again only when the level may have changed: it is being played,
+// or scene objects hold its records (and once more after they let go); otherwise the stored
+// file is carried over.
+TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
+    auto models = Load();
+    auto& levels = *models->LevelsModel;
+    auto visit = [&](const std::string& name, int tileX) {
+        levels.StartLevel(name);
+        levels.CurrentLevel->Init(3, 2);
+        auto tile = std::make_shared<ContentTile>("tile-" + name);
+        tile->TileX = tileX;
+        levels.CurrentLevel->RegisterContent(tile);
+        return tile;
+    };
+    auto held = visit("demo_01", 1);  // its scene object is still there
+    visit("demo_02", 2);
+    levels.StartLevel("demo_03");
+    levels.CurrentLevel->Init(3, 2);
+
+    auto inode = [&](const char* generation, const char* level) {
+        struct stat st {};
+        return ::stat((_folder / generation / "levels" / level).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    // Whether each level's file is the previous generation's, in the order demo_01..03.
+    auto carried = [&] {
+        std::string out;
+        for (const char* level : {"demo_01", "demo_02", "demo_03"})
+            out += inode("savegame", level) == inode("savegame.previous", level) ? 'C' : 'W';
+        return out;
+    };
+    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    held->TileX = 5;
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    EXPECT_EQ(carried(), "WCW");
+    held.reset();
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    EXPECT_EQ(carried(), "WCW") << "written once more after its objects let go";
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    EXPECT_EQ(carried(), "CCW");
+    levels.ClearCurrentLevel();
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    EXPECT_EQ(carried(), "CCW");
+    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    EXPECT_EQ(carried(), "CCC");
+    SaveLoadManager::SetModelsSource(nullptr);
+
+    auto restored = Load()->LevelsModel->Export();
+    ASSERT_EQ(restored->Levels.size(), 3u);
+    for (const auto& level : restored->Levels) {
+        ASSERT_EQ(level->ContentTiles.size(), level->LevelName == "demo_03" ? 0u : 1u) << *level->LevelName;
+        const int expected = level->LevelName == "demo_01" ? 5 : 2;
+        for (const auto& tile : level->ContentTiles) EXPECT_EQ(tile->TileX, expected) << *level->LevelName;
+    }
 }
 
 }  // namespace
