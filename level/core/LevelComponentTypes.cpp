@@ -11,6 +11,7 @@
 #include "level/core/LevelHelper.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
+#include "level/components/LevelPathMarkers.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
 
@@ -65,6 +66,11 @@ void RegisterLevelComponentTypes() {
                                       "Game.Level.Components.LevelPickupBehaviour",
                                       field("OnPickupActions", &LevelPickupBehaviour::OnPickupActions),
                                       field("Content", &LevelPickupBehaviour::Content));
+    ENGINE_REGISTER_COMPONENT(DraggablePathBehaviour, "Game.Level.Components.DraggablePathBehaviour",
+                              field("PartRectangleGO", &DraggablePathBehaviour::PartRectangleGO),
+                              field("PartRectangleInnerGO", &DraggablePathBehaviour::PartRectangleInnerGO));
+    ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Components.PlayerPathBehaviour");
+    ENGINE_REGISTER_COMPONENT(TutorialArrowBehaviour, "Game.Level.Components.TutorialArrowBehaviour");
 }
 
 }  // namespace Game::Level

@@ -94,6 +94,18 @@ TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFr
     EXPECT_EQ(path->size(), 1u);
 }
 
+TEST_F(LevelScene, TheFirstLevelMadeReadyInARunCountsTheLoadingTime) {
+    RunToStartLevel();
+    EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);
+    EXPECT_EQ(CountOf("ANALYTICS - loading_time_0 "), 1) << "a fresh install reports 0";
+    Switch("demo_02");
+    EXPECT_EQ(CountOf("ANALYTICS - loading_time_"), 1) << "once per run";
+    FreshRun();
+    RunToStartLevel();
+    EXPECT_EQ(CountOf("ANALYTICS - loading_time_1 "), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 2);
+}
+
 TEST_F(LevelScene, LeavingAndReenteringInOneRunKeepsAChangedHeight) {
     RunToStartLevel();
     const int id = Utils::TilePos::GetTileId(2, 2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
 #include "gamestate/commands/level/LevelActionBase.h"
 #include "level/components/LevelDoorBehaviour.h"
@@ -235,6 +236,73 @@ TEST_F(ComponentsTest, ADoorsEntryPointsRespectOneWayUseAndItsOpenActionsRunOnEv
             EXPECT_TRUE(door->Content->IsUsedAtLeastOnce);
         }
     }
+}
+
+TEST_F(ComponentsTest, ADoorWithOnlyOneClipPlaysItBackwardsForTheOtherWay) {
+    struct Case {
+        const char* clip;
+        bool opened;
+        float speed;
+    } cases[] = {{"Close", false, -1.0f}, {"Open", true, -1.0f}, {"Open", false, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + (c.opened ? ", closing" : ", opening"));
+        Reset();
+        SetUp();
+        auto* door = Place<LevelDoorBehaviour>("Door", {1, 0, 1});
+        door->UID = "door";
+        door->Content->IsOpened = c.opened;
+        auto* animation = door->gameObject()->AddComponent<Engine::Animation>();
+        animation->clips.push_back({c.clip, 1.0f, false, {}});
+        Step();
+        door->InteractUse();
+        Step(31);
+        ASSERT_TRUE(animation->IsPlaying(c.clip));
+        EXPECT_EQ(animation->State(c.clip)->speed, c.speed);
+    }
+}
+
+TEST_F(ComponentsTest, AHiddenRoomHidesAfterItsFirstFrameAndItsComponentsStillCount) {
+    auto* room = Place<LevelRoomBehaviour>("Cellar", {0, 0, 0});
+    room->UID = "cellar";
+    room->Content->IsVisible = false;
+    Engine::GameObject* crate = Engine::GameObject::Create("Crate", room->transform());
+    crate->transform()->SetPosition({2, 0, 1});
+    auto* blocking = crate->AddComponent<ProbeComponent>();
+    blocking->UID = "crate";
+    blocking->Walkable = false;
+    Step();
+    EXPECT_TRUE(room->gameObject()->activeSelf()) << "visible while the components under it start";
+    Step();
+    EXPECT_FALSE(room->gameObject()->activeSelf());
+    EXPECT_FALSE(WalkableAt(2, 1)) << "still registered, still blocking";
+    room->Content->IsVisible = true;
+    room->RefreshVisibility();
+    EXPECT_TRUE(room->gameObject()->activeSelf());
+}
+
+TEST_F(ComponentsTest, AHeightChangeShowsFourDustsDuringTheMoveAndOneAtTheEndOrNoneWhenInactive) {
+    auto count = [&](const std::string& name) {
+        int n = 0;
+        for (auto* root : Engine::SceneManager::GetActiveScene() ? Engine::Scene::Active()->GetRootGameObjects()
+                                                                  : std::vector<Engine::GameObject*>{})
+            n += root->name() == name ? 1 : 0;
+        return n;
+    };
+    ProbeComponent* moving = Probe("Moving", {2, 0, 2}, true);
+    ProbeComponent* resting = Probe("Resting", {1, 0, 1}, true);
+    Step();
+    resting->gameObject()->SetActive(false);
+    resting->AnimateToNewHeight(2.0f);
+    EXPECT_FLOAT_EQ(resting->transform()->position().y, 2.0f) << "inactive: at once";
+    Step();
+    EXPECT_EQ(count("LevelMovingDust"), 0);
+    moving->AnimateToNewHeight(3.0f);
+    Step();
+    EXPECT_EQ(count("LevelMovingDust"), 4);
+    Step(60);
+    EXPECT_FLOAT_EQ(moving->transform()->position().y, 3.0f);
+    EXPECT_EQ(count("LevelMovingDust"), 0);
+    EXPECT_EQ(count("LevelMovingDustFinish"), 1);
 }
 
 TEST_F(ComponentsTest, ABlockerBlocksItsTileWhileActiveAndIsNeverSeen) {

@@ -1,0 +1,112 @@
+#include "level/components/LevelPathMarkers.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace Game::Level::Components {
+
+// ---- drag-path marker
+
+void DraggablePathBehaviour::KillTweens() {
+    if (_popIn) _popIn.Kill();
+    if (_pulse) _pulse.Kill();
+    _popIn = Engine::Tween();
+    _pulse = Engine::Tween();
+}
+
+void DraggablePathBehaviour::Init(int delayIndex, int centerX, int centerY, bool isHorizontal) {
+    KillTweens();
+    Engine::GameObject* outer = PartRectangleGO.Get();
+    Engine::GameObject* inner = PartRectangleInnerGO.Get();
+    if (outer) outer->transform()->SetLocalScale({0, 0, 0});
+    if (inner) inner->SetActive(false);
+    if (outer) {
+        Engine::Handle<Engine::GameObject> innerHandle = PartRectangleInnerGO;
+        _popIn = Engine::Tweens::NewSequence()
+            .AppendInterval(static_cast<float>(delayIndex) * 0.125f)
+            .Append(Engine::Tweens::LocalScale(outer->transform(), 1.2f, 0.1f))
+            .Append(Engine::Tweens::LocalScale(outer->transform(), 1.0f, 0.1f))
+            .AppendCallback([innerHandle] {
+                if (Engine::GameObject* o = innerHandle.Get()) o->SetActive(true);
+            });
+    }
+    if (inner) {
+        _pulse = Engine::Tweens::NewSequence()
+            .Append(Engine::Tweens::LocalScale(inner->transform(), 1.2f, 0.4f))
+            .Append(Engine::Tweens::LocalScale(inner->transform(), 0.8f, 0.4f))
+            .SetLoops(-1);
+    }
+    // Facing away from the held object along the path.
+    const Engine::Vector3 p = transform()->position();
+    float yaw;
+    if (isHorizontal)
+        yaw = p.x > static_cast<float>(centerX) ? 90.0f : -90.0f;
+    else
+        yaw = p.z > static_cast<float>(centerY) ? 0.0f : 180.0f;
+    transform()->SetEulerAngles({0.0f, yaw, 0.0f});
+}
+
+void DraggablePathBehaviour::OnDestroy() { KillTweens(); }
+
+// ---- player-path dot
+
+void PlayerPathBehaviour::Init(int index, bool isStatic) {
+    _index = index;
+    _isStatic = isStatic;
+    transform()->SetLocalScale({0, 0, 0});
+    _isInit = true;
+}
+
+void PlayerPathBehaviour::Update() {
+    if (!_isInit) return;
+    _timePassed += Engine::Time::deltaTime;
+    if (!_isStatic && _timePassed <= static_cast<float>(_index) * 0.07f) return;
+    Engine::Vector3 s = transform()->localScale();
+    if (_isIncreasing) {
+        s = {s.x + 0.1f, s.y + 0.1f, s.z + 0.1f};
+        if (s.x > 1.0f) _isIncreasing = false;
+    } else if (!_isStatic) {
+        s = {s.x - 0.1f, s.y - 0.1f, s.z - 0.1f};
+        if (s.x < 0.002f) s = {0, 0, 0};
+    }
+    transform()->SetLocalScale(s);
+}
+
+// ---- tutorial arrow
+
+namespace {
+
+TutorialArrowBehaviour::MarkerFactory& Factory() {
+    static TutorialArrowBehaviour::MarkerFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void TutorialArrowBehaviour::SetMarkerFactory(MarkerFactory factory) { Factory() = std::move(factory); }
+
+void TutorialArrowBehaviour::CreateMarker() {
+    if (TutorialArrowMarker || !Factory()) return;
+    TutorialArrowMarker = Factory()(transform()->position(), transform());
+}
+
+void TutorialArrowBehaviour::DestroyMarker() {
+    if (Engine::GameObject* marker = TutorialArrowMarker.Get()) Engine::Destroy(marker);
+    TutorialArrowMarker.Reset();
+}
+
+void TutorialArrowBehaviour::Start() {
+    _started = true;
+    CreateMarker();
+}
+
+void TutorialArrowBehaviour::OnEnable() {
+    // The first enabling is the level's start, where Start makes the marker.
+    if (_started) CreateMarker();
+}
+
+void TutorialArrowBehaviour::OnDisable() { DestroyMarker(); }
+void TutorialArrowBehaviour::OnDestroy() { DestroyMarker(); }
+
+}  // namespace Game::Level::Components

@@ -1,0 +1,75 @@
+#pragma once
+// Small markers of paths and tutorials: the drag-path marker (one tile of the straight path a
+// held block or laser piece can be dragged along: pops in later the farther it is from the
+// held object, then pulses), the player-path dot (dots of a walk's preview pop up one after
+// another and shrink away, the last one stays) and the tutorial arrow (a marker on the user
+// interface's marker layer while its object is enabled).
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game::Level::Components {
+
+class DraggablePathBehaviour : public Engine::Component {
+public:
+    Engine::Handle<Engine::GameObject> PartRectangleGO;
+    Engine::Handle<Engine::GameObject> PartRectangleInnerGO;
+
+    // `delayIndex`: the marker's distance in tiles from the held object on (centerX, centerY).
+    void Init(int delayIndex, int centerX, int centerY, bool isHorizontal);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void KillTweens();
+    Engine::Tween _popIn;
+    Engine::Tween _pulse;
+};
+
+class PlayerPathBehaviour : public Engine::Component {
+public:
+    // `index` counts from the start of the path; only the last dot is static.
+    void Init(int index, bool isStatic);
+
+protected:
+    void Update() override;
+
+private:
+    bool _isStatic = false;
+    int _index = 0;
+    float _timePassed = 0.0f;
+    bool _isIncreasing = true;
+    bool _isInit = false;
+};
+
+class TutorialArrowBehaviour : public Engine::Component {
+public:
+    // What makes the arrow marker at a world position for a target (the user interface's
+    // marker layer installs it); without one there is no marker.
+    using MarkerFactory = std::function<Engine::GameObject*(Engine::Vector3 worldPosition, Engine::Transform* target)>;
+    static void SetMarkerFactory(MarkerFactory factory);
+
+    Engine::Handle<Engine::GameObject> TutorialArrowMarker;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void CreateMarker();
+    void DestroyMarker();
+    bool _started = false;
+};
+
+}  // namespace Game::Level::Components
