@@ -8,7 +8,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/Components/AnimateAlphaBehaviour.h"
+#include "ui/Components/SmallBehaviours.h"
+#include "ui/Components/SnapScrollBehaviour.h"
 #include "ui/Components/StateMachineComponent.h"
+#include "engine/ui/Layout.h"
+#include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 #include "ui/Popups/Dialogs/MessageDialogs.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/Dialogs/SettingsPopup.h"
@@ -50,6 +54,45 @@ void RegisterBuildingBlocks() {
                            field("ObjectsToColorize", &State::ObjectsToColorize));
     ENGINE_REGISTER_COMPONENT(StateMachineComponent, "UI.Components.StateMachineComponent",
                               field("MainStates", &StateMachineComponent::MainStates));
+    ENGINE_REGISTER_COMPONENT(SnapScrollBehaviour, "UI.Components.SnapScrollBehaviour",
+                              field("ElementsLayoutGroup", &SnapScrollBehaviour::ElementsLayoutGroup),
+                              field("UnitCount", &SnapScrollBehaviour::UnitCount),
+                              field("SnapEasingSpeed", &SnapScrollBehaviour::SnapEasingSpeed),
+                              field("PositionThreshold", &SnapScrollBehaviour::PositionThreshold),
+                              field("FreeSpinDeceleration", &SnapScrollBehaviour::FreeSpinDeceleration),
+                              field("CustomSnapPositionEnabled", &SnapScrollBehaviour::CustomSnapPositionEnabled),
+                              field("CustomSnapPosition", &SnapScrollBehaviour::CustomSnapPosition));
+    ENGINE_REGISTER_DERIVED_COMPONENT(SnapScrollHorizontalBehaviour, SnapScrollBehaviour,
+                                      "UI.Components.SnapScrollHorizontalBehaviour",
+                                      field("UnitWidth", &SnapScrollHorizontalBehaviour::UnitWidth));
+    ENGINE_REGISTER_DERIVED_COMPONENT(SnapScrollVerticalBehaviour, SnapScrollBehaviour, "UI.Components.SnapScrollVerticalBehaviour",
+                                      field("UnitHeight", &SnapScrollVerticalBehaviour::UnitHeight));
+    ENGINE_REGISTER_COMPONENT(ScriptableSequenceBehaviour, "UI.Components.ScriptableSequenceBehaviour",
+                              field("Elements", &ScriptableSequenceBehaviour::Elements));
+    ENGINE_REGISTER_COMPONENT(ScriptableSequenceElementBehaviour, "UI.Components.ScriptableSequenceElementBehaviour",
+                              field("DelayInSeconds", &ScriptableSequenceElementBehaviour::DelayInSeconds));
+    ENGINE_REGISTER_DERIVED_COMPONENT(ScriptableSequenceFadeInBehaviour, ScriptableSequenceElementBehaviour,
+                                      "UI.Components.ScriptableSequenceFadeInBehaviour",
+                                      field("CanvasGroup", &ScriptableSequenceFadeInBehaviour::CanvasGroup),
+                                      field("Duration", &ScriptableSequenceFadeInBehaviour::Duration));
+    ENGINE_REGISTER_DERIVED_COMPONENT(ScriptableSequenceIntegerValueBehaviour, ScriptableSequenceElementBehaviour,
+                                      "UI.Components.ScriptableSequenceIntegerValueBehaviour",
+                                      field("UITextElement", &ScriptableSequenceIntegerValueBehaviour::UITextElement),
+                                      field("Duration", &ScriptableSequenceIntegerValueBehaviour::Duration));
+    ENGINE_REGISTER_DERIVED_COMPONENT(ScriptableSequenceScaleBounceBehaviour, ScriptableSequenceElementBehaviour,
+                                      "UI.Components.ScriptableSequenceScaleBounceBehaviour",
+                                      field("Target", &ScriptableSequenceScaleBounceBehaviour::Target),
+                                      field("Amount", &ScriptableSequenceScaleBounceBehaviour::Amount),
+                                      field("Duration", &ScriptableSequenceScaleBounceBehaviour::Duration));
+    ENGINE_REGISTER_COMPONENT(TextWriterAnimBehaviour, "UI.Components.TextWriterAnimBehaviour");
+    ENGINE_REGISTER_COMPONENT(CanvasAspectMatcher, "UI.Components.CanvasAspectMatcher");
+    ENGINE_REGISTER_COMPONENT(OnlyInDevModeBehaviour, "UI.Components.OnlyInDevModeBehaviour");
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Popups::ScrollableScreenPopupBehaviour, UI::Popups::PopupBase,
+                                      "UI.Popups.ScrollableScreenPopupBehaviour",
+                                      field("ElementsParent", &UI::Popups::ScrollableScreenPopupBehaviour::ElementsParent),
+                                      field("SnapScroll", &UI::Popups::ScrollableScreenPopupBehaviour::SnapScroll),
+                                      field("LeftScrollButton", &UI::Popups::ScrollableScreenPopupBehaviour::LeftScrollButton),
+                                      field("RightScrollButton", &UI::Popups::ScrollableScreenPopupBehaviour::RightScrollButton));
     ENGINE_REGISTER_COMPONENT(AnimateAlphaBehaviour, "UI.Components.AnimateAlphaBehaviour",
                               field("CanvasGroup", &AnimateAlphaBehaviour::CanvasGroup),
                               field("DisableSceneObject", &AnimateAlphaBehaviour::DisableSceneObject));

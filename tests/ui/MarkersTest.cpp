@@ -1,0 +1,147 @@
+// The marker layer on a loaded level: loot markers (amounts, hidden materials, the batch
+// spread, the zoom scale, the flight), the notice texts, the bubble and the saving indicator.
+#include <gtest/gtest.h>
+
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "level/core/LevelManager.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Widgets/Markers/LootMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MarkerScreen.h"
+#include "ui/Widgets/Markers/NotificationMarkers.h"
+
+namespace {
+
+using namespace UI::Widgets::Markers;
+using Engine::Handle;
+
+class MarkersTest : public GameFlow::GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        Engine::Preferences::SetInt("seen_disclaimer", 1);
+        FreshRun();
+        ASSERT_TRUE(StepUntil([] {
+            auto* hub = AppContext::LevelManager.Get();
+            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
+        }));
+        Step(2);
+        camera = Engine::Camera::main();
+        if (camera == nullptr) {  // a level without its camera rig: one of our own
+            auto* object = Engine::GameObject::Create("TestCamera");
+            object->SetTag("MainCamera");
+            camera = object->AddComponent<Engine::Camera>();
+        }
+        ASSERT_EQ(Engine::Camera::main(), camera);
+    }
+    // A point `distance` in front of the camera.
+    Engine::Vector3 Ahead(float distance) const {
+        return camera->transform()->position() + camera->transform()->forward() * distance;
+    }
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(MarkersTest, LootMarkersShowSignedAmountsAndNoneForZeroOrHiddenMaterials) {
+    EXPECT_EQ(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 0, true, false), nullptr);
+    EXPECT_EQ(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 100, 5, true, false), nullptr) << "coins are hidden";
+    auto* plus = MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 3, true, false);
+    auto* minus = MarkerScreen::CreateLootMarkerScreen({500, 400, 10}, 0, 200, -5, false, false);
+    ASSERT_TRUE(plus && minus);
+    EXPECT_EQ(plus->Text->text, "+3");
+    EXPECT_EQ(minus->Text->text, "-5");
+    EXPECT_EQ(plus->transform()->parent(), MarkerScreen::Instance()->transform());
+    EXPECT_FALSE(plus->MaterialImage->gameObject()->activeSelf()) << "hidden until its delay is over";
+    Constants::DEVELOPER_MODE = true;
+    EXPECT_NE(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 100, 5, true, false), nullptr);
+    Constants::DEVELOPER_MODE = false;
+}
+
+TEST_F(MarkersTest, ABatchFansOutEvenlyFromItsPhase) {
+    std::vector<Handle<LootMarkerBehaviour>> batch;
+    for (int i = 0; i < 4; ++i) {
+        batch.emplace_back(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 1, true, false));
+        batch.emplace_back(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 0, true, false));  // none
+    }
+    LootMarkerBehaviour::SetSetTargetBounceXToMarkers(batch, 100.0f);
+    ASSERT_EQ(batch.size(), 4u);
+    const float expected[] = {-400, -150, 100, 350};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(batch[i]->TargetBounceX(), expected[i]);
+
+    std::vector<Handle<LootMarkerBehaviour>> one{MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 1, true, false)};
+    LootMarkerBehaviour::SetSetTargetBounceXToMarkers(one);
+    EXPECT_GE(one[0]->TargetBounceX(), -500.0f);
+    EXPECT_LE(one[0]->TargetBounceX(), 500.0f);
+}
+
+TEST_F(MarkersTest, AScaledMarkerFollowsTheCameraDistanceUpToTwice) {
+    for (auto [distance, scale] : {std::pair{5.0f, 2.0f}, std::pair{30.0f, 0.5f}}) {
+        auto* marker = MarkerScreen::CreateLootMarkerWorld(Ahead(distance), 100.0f, 200, 1, true, true);
+        Step(1);
+        EXPECT_NEAR(marker->MaterialImage->transform()->localScale().x, scale, 1e-3) << distance;
+    }
+}
+
+TEST_F(MarkersTest, LootFliesToItsTargetAndOnlyNonExperienceShakesTheInventory) {
+    Engine::Transform* inventory = UI::Screens::IngameScreen::Opened()->InventoryButton->transform();
+    Constants::DEVELOPER_MODE = true;  // experience is hidden from players
+    for (auto [material, shakes] : {std::pair{1, false}, std::pair{200, true}}) {
+        Handle<LootMarkerBehaviour> marker(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, material, 1, true, false));
+        ASSERT_TRUE(marker);
+        Step(1);
+        EXPECT_TRUE(marker->MaterialImage->gameObject()->activeSelf());
+        ASSERT_TRUE(StepUntil([&] { return !marker || marker->Step() == LootMarkerAnimationSteps::ANIMATION_FLY_TO_INV; }));
+        ASSERT_TRUE(StepUntil([&] { return !marker; }, 30));
+        Step(2);
+        const float z = inventory->localEulerAngles().z;
+        EXPECT_EQ(z > 1.0f && z < 359.0f, shakes) << material << " at " << z;
+        Step(15);
+    }
+    Constants::DEVELOPER_MODE = false;
+}
+
+TEST_F(MarkersTest, TheInLevelNoticeStaysByItsLengthThenFadesAndANewOneEndsIt) {
+    auto* first = MarkerScreen::CreateNotificationTextIngameMarkerMarker(Ahead(10), "first");
+    Handle<NotificationTextIngameMarkerBehaviour> held(first);
+    auto* notice = MarkerScreen::CreateNotificationTextIngameMarkerMarker(Ahead(10), Constants::LOCA_CANT_GO_THERE);
+    Step(1);
+    EXPECT_FALSE(held) << "the first one is gone at once";
+    EXPECT_FLOAT_EQ(notice->TimeOnScreen(), 2.25f);
+    EXPECT_EQ(notice->NotifText->text, "I can't go there! :(");
+    Handle<NotificationTextIngameMarkerBehaviour> live(notice);
+    Step(66);  // 2.2 s
+    EXPECT_FLOAT_EQ(notice->NotifText->color.a, 1.0f);
+    Step(3);
+    EXPECT_LT(notice->NotifText->color.a, 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return !live; }, 25)) << "twenty frames of fading";
+}
+
+TEST_F(MarkersTest, TheBubbleScreenTextAndSavingIndicatorEndOnTime) {
+    Handle<SpeciaMaterialRequiredMarkerBehaviour> bubble(MarkerScreen::CreateSpecialMaterialRequiredMarker(Ahead(10), 5000));
+    Handle<NotificationTextMarkerBehaviour> text(MarkerScreen::CreateNotificationTextMarkerMarker({300, 200, 0}, "Saved"));
+    ASSERT_TRUE(bubble && text);
+    EXPECT_EQ(text->transform()->position(), (Engine::Vector3{300, 250, 0}));
+    Step(59);
+    EXPECT_TRUE(text);
+    Step(2);
+    EXPECT_FALSE(text) << "two seconds";
+    EXPECT_TRUE(bubble);
+    EXPECT_TRUE(StepUntil([&] { return !bubble; }, 41)) << "a hundred frames";
+
+    MarkerScreen* layer = MarkerScreen::Instance();
+    EXPECT_FALSE(layer->DeveloperModeLabel->activeSelf());
+    Engine::GameObject* indicator = layer->SavingGameIndicator->IndicatorImage->gameObject();
+    MarkerScreen::ShowSavingIndicator();
+    EXPECT_FALSE(indicator->activeSelf()) << "only in developer mode";
+    Constants::DEVELOPER_MODE = true;
+    MarkerScreen::ShowSavingIndicator();
+    EXPECT_TRUE(indicator->activeSelf());
+    Step(31);
+    EXPECT_FALSE(indicator->activeSelf());
+    Constants::DEVELOPER_MODE = false;
+}
+
+}  // namespace
