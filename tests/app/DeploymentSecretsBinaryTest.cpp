@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -27,7 +28,7 @@ std::string Read(const fs::path& p) {
 }
 
 TEST(DeploymentSecretsBinaryTest, ATourRunLogsNoneOfTheSettingsAndNoSignInSecret) {
-    const fs::path root = fs::temp_directory_path() / "strata-secrets-tour";
+    const fs::path root = fs::temp_directory_path() / ("strata-secrets-tour-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "appdata");
     const std::string token = "MARKER-TOKEN-7f3a9c";
@@ -52,7 +53,7 @@ TEST(DeploymentSecretsBinaryTest, ATourRunLogsNoneOfTheSettingsAndNoSignInSecret
     std::string command;
     for (const auto& [name, value] : settings) command += "STRATA_" + name + "='" + value + "' ";
     const fs::path logFile = root / "run.log";
-    command += std::string(STRATA_BINARY) + " --headless --input '" + STRATA_DATA_DIR + "/Input/tour.txt' --data-dir '" +
+    command += std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/tour.txt' --data-dir '" +
                (root / "appdata").string() + "' --log-file '" + logFile.string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

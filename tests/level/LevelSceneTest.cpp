@@ -1,6 +1,7 @@
 // The packaged demo levels run through the game's own start-up and scene flow: the hub, the
 // heights, the in-level screen, entrances between levels, doors, permanent tiles, and loads
 // that fail.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/DeploymentSettings.h"
 #include "gamestate/commands/level/LevelDataChangeTileHeightCommand.h"
 #include "gamestate/commands/level/PlayerDigTileCommand.h"
 #include "gamestate/commands/level/PlayerMoveCommand.h"
@@ -94,15 +96,33 @@ TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFr
     EXPECT_EQ(path->size(), 1u);
 }
 
+// The loading time goes out as an analytics event; an endpoint on a closed port is enough to
+// see each one sent.
+struct AnalyticsToAClosedPort {
+    AnalyticsToAClosedPort() {
+        for (const char* name : {"ANALYTICS_URL", "ANALYTICS_DEV_URL"})
+            ::setenv(("STRATA_" + std::string(name)).c_str(), "http://127.0.0.1:9", 1);
+        for (const char* name : {"ANALYTICS_CREDENTIAL", "ANALYTICS_DEV_CREDENTIAL"})
+            ::setenv(("STRATA_" + std::string(name)).c_str(), "test", 1);
+        DeploymentSettings::Reset();
+    }
+    ~AnalyticsToAClosedPort() {
+        for (const char* name : {"ANALYTICS_URL", "ANALYTICS_DEV_URL", "ANALYTICS_CREDENTIAL", "ANALYTICS_DEV_CREDENTIAL"})
+            ::unsetenv(("STRATA_" + std::string(name)).c_str());
+        DeploymentSettings::Reset();
+    }
+};
+
 TEST_F(LevelScene, TheFirstLevelMadeReadyInARunCountsTheLoadingTime) {
+    AnalyticsToAClosedPort analytics;
     RunToStartLevel();
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);
-    EXPECT_EQ(CountOf("ANALYTICS - loading_time_0 "), 1) << "a fresh install reports 0";
+    EXPECT_EQ(CountOf("\"name\":\"loading_time_0\""), 1) << "a fresh install reports 0";
     Switch("demo_02");
-    EXPECT_EQ(CountOf("ANALYTICS - loading_time_"), 1) << "once per run";
+    EXPECT_EQ(CountOf("\"name\":\"loading_time_"), 1) << "once per run";
     FreshRun();
     RunToStartLevel();
-    EXPECT_EQ(CountOf("ANALYTICS - loading_time_1 "), 1);
+    EXPECT_EQ(CountOf("\"name\":\"loading_time_1\""), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 2);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "frame/AppContext.h"
-#include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
 #include "frame/Utils/SceneObjectHelper.h"
 
@@ -46,7 +45,7 @@ Engine::Routine IntroScreen::IntroCountdown() {
 }
 
 void IntroScreen::OnConsent() {
-    AppContextStandIns::LogAnalytics();
+    AppContext::LogAnalytics();
     ShowPage(3);
     SceneObjectHelper::SetOnClickListener(SkipIntroWarningButton.Get(), [this] { OnSkipWarning(); });
     _countdownToShowLetter = StartRoutine(LetterCountdown());

@@ -55,7 +55,7 @@ private:
 // Level name → stored width, or the load's failure.
 std::map<std::string, int> LoadedWidths() {
     std::map<std::string, int> widths;
-    const Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    const Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
     for (const auto& level : loaded.LevelsSession->Levels)
         widths[level->LevelName.value_or("?")] = level->LevelWidth;
     return widths;

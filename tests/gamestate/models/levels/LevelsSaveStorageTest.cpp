@@ -107,7 +107,7 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
             out += inode("savegame", level) == inode("savegame.previous", level) ? 'C' : 'W';
         return out;
     };
-    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
+    GameSaves::SetModelsSource([&models] { return models.get(); });
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     held->TileX = 5;
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
@@ -122,7 +122,7 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
     EXPECT_EQ(carried(), "CCW");
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     EXPECT_EQ(carried(), "CCC");
-    SaveLoadManager::SetModelsSource(nullptr);
+    GameSaves::SetModelsSource(nullptr);
 
     auto restored = Load()->LevelsModel->Export();
     ASSERT_EQ(restored->Levels.size(), 3u);
