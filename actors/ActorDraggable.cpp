@@ -8,13 +8,13 @@
 #include "engine/scene/Templates.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
+#include "level/components/LevelPathMarkers.h"
 
 namespace Game::Level::Actors {
 
 std::vector<Engine::Handle<Engine::GameObject>> ShowDragPathMarkers(
     const std::vector<const Pathfinding::IAStarNodeReadOnly*>& path, int centerX, int centerY, bool isHorizontal,
     const std::optional<Engine::Vector3>& pointPosition, std::shared_ptr<Engine::Material>& material) {
-    (void)isHorizontal;  // the marker's own behaviour turns it along the axis
     std::vector<Engine::Handle<Engine::GameObject>> markers;
     for (const auto* node : path) {
         if (!node) continue;
@@ -25,7 +25,9 @@ std::vector<Engine::Handle<Engine::GameObject>> ShowDragPathMarkers(
         const float dx = static_cast<float>(node->GetX() - centerX);
         const float dy = static_cast<float>(node->GetY() - centerY);
         const int delayIndex = Utils::RoundToInt(std::sqrt(dx * dx + dy * dy));
-        (void)delayIndex;
+        // The marker pops in by its distance and faces away along the axis.
+        if (auto* pathMarker = marker->GetComponent<Components::DraggablePathBehaviour>())
+            pathMarker->Init(delayIndex, centerX, centerY, isHorizontal);
         markers.emplace_back(marker);
         if (auto* renderer = marker->GetComponentInChildren<Engine::Renderer>()) {
             material = renderer->sharedMaterial();

@@ -1,6 +1,5 @@
 #include "level/components/LevelPathMarkers.h"
 
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -48,30 +47,6 @@ void DraggablePathBehaviour::Init(int delayIndex, int centerX, int centerY, bool
 }
 
 void DraggablePathBehaviour::OnDestroy() { KillTweens(); }
-
-// ---- player-path dot
-
-void PlayerPathBehaviour::Init(int index, bool isStatic) {
-    _index = index;
-    _isStatic = isStatic;
-    transform()->SetLocalScale({0, 0, 0});
-    _isInit = true;
-}
-
-void PlayerPathBehaviour::Update() {
-    if (!_isInit) return;
-    _timePassed += Engine::Time::deltaTime;
-    if (!_isStatic && _timePassed <= static_cast<float>(_index) * 0.07f) return;
-    Engine::Vector3 s = transform()->localScale();
-    if (_isIncreasing) {
-        s = {s.x + 0.1f, s.y + 0.1f, s.z + 0.1f};
-        if (s.x > 1.0f) _isIncreasing = false;
-    } else if (!_isStatic) {
-        s = {s.x - 0.1f, s.y - 0.1f, s.z - 0.1f};
-        if (s.x < 0.002f) s = {0, 0, 0};
-    }
-    transform()->SetLocalScale(s);
-}
 
 // ---- tutorial arrow
 

@@ -1,9 +1,9 @@
 #pragma once
 // Small markers of paths and tutorials: the drag-path marker (one tile of the straight path a
 // held block or laser piece can be dragged along: pops in later the farther it is from the
-// held object, then pulses), the player-path dot (dots of a walk's preview pop up one after
-// another and shrink away, the last one stays) and the tutorial arrow (a marker on the user
-// interface's marker layer while its object is enabled).
+// held object, then pulses) and the tutorial arrow (a marker on the user interface's marker
+// layer while its object is enabled). The player-path dots are the walk's own
+// (actors/markers/PlayerPathBehaviour).
 #include <functional>
 
 #include "engine/Component.h"
@@ -33,22 +33,6 @@ private:
     void KillTweens();
     Engine::Tween _popIn;
     Engine::Tween _pulse;
-};
-
-class PlayerPathBehaviour : public Engine::Component {
-public:
-    // `index` counts from the start of the path; only the last dot is static.
-    void Init(int index, bool isStatic);
-
-protected:
-    void Update() override;
-
-private:
-    bool _isStatic = false;
-    int _index = 0;
-    float _timePassed = 0.0f;
-    bool _isIncreasing = true;
-    bool _isInit = false;
 };
 
 class TutorialArrowBehaviour : public Engine::Component {

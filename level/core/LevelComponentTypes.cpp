@@ -69,7 +69,6 @@ void RegisterLevelComponentTypes() {
     ENGINE_REGISTER_COMPONENT(DraggablePathBehaviour, "Game.Level.Components.DraggablePathBehaviour",
                               field("PartRectangleGO", &DraggablePathBehaviour::PartRectangleGO),
                               field("PartRectangleInnerGO", &DraggablePathBehaviour::PartRectangleInnerGO));
-    ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Components.PlayerPathBehaviour");
     ENGINE_REGISTER_COMPONENT(TutorialArrowBehaviour, "Game.Level.Components.TutorialArrowBehaviour");
 }
 

@@ -1,5 +1,5 @@
-// Drag-path markers pop in by distance, player-path dots grow and shrink in turn, a tutorial
-// arrow's marker lives while its object is enabled.
+// Drag-path markers pop in by distance; a tutorial arrow's marker lives while its object is
+// enabled.
 #include <vector>
 
 #include "level/components/LevelPathMarkers.h"
@@ -47,32 +47,6 @@ TEST_F(PathMarkersTest, DragPathMarkersPopInAnEighthOfASecondPerTileAwayThenFace
     auto* back = Place<DraggablePathBehaviour>("Back", {1, 0, 0});
     back->Init(2, 1, 2, false);
     EXPECT_FLOAT_EQ(back->transform()->eulerAngles().y, 180.0f);
-}
-
-TEST_F(PathMarkersTest, PathDotsStartSevenHundredthsApartGrowTenFramesAndOnlyTheLastStays) {
-    std::vector<PlayerPathBehaviour*> dots;
-    for (int i = 0; i < 5; ++i) {
-        dots.push_back(Place<PlayerPathBehaviour>("Dot", {float(i), 0, 0}));
-        dots.back()->Init(i, i == 4);
-    }
-    auto scale = [&](int i) { return dots[static_cast<std::size_t>(i)]->transform()->localScale().x; };
-    // Dot i (i = 1..3) first grows in the first frame past i × 0.07 s.
-    const int firstFrame[5] = {1, 3, 5, 7, 1};
-    for (int frame = 1; frame <= 40; ++frame) {
-        Step();
-        for (int i = 0; i < 5; ++i) {
-            const int grown = frame - firstFrame[i] + 1;
-            if (grown <= 0) {
-                EXPECT_EQ(scale(i), 0.0f) << "dot " << i << " frame " << frame;
-            } else if (grown <= 10) {
-                EXPECT_NEAR(scale(i), 0.1f * grown, 1e-4) << "dot " << i << " frame " << frame;
-            } else if (i == 4) {
-                EXPECT_NEAR(scale(i), 1.0f, 1e-4) << "the last dot stays";
-            } else {
-                EXPECT_NEAR(scale(i), std::max(0.0f, 1.0f - 0.1f * float(grown - 10)), 1e-4) << "dot " << i << " frame " << frame;
-            }
-        }
-    }
 }
 
 TEST_F(PathMarkersTest, ATutorialArrowsMarkerIsReplacedWhenItsObjectIsEnabledAgain) {
