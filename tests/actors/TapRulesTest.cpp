@@ -228,6 +228,15 @@ TEST_F(TapRules, EveryRowOfTheTapTable) {
     }
 }
 
+TEST_F(TapRules, ALaserPieceRegistersWithTheHubWhenItStartsAndLeavesWhenDestroyed) {
+    StartLevelWithHub(5, 3);
+    auto* piece = Place<FakeLaser>("Mirror", {3, 0, 1});
+    Frames(1);
+    EXPECT_EQ(hub->GetActorLaserOnTile(3, 1), piece);
+    Engine::DestroyImmediate(piece->gameObject());
+    EXPECT_EQ(hub->GetActorLaserOnTile(3, 1), nullptr);
+}
+
 TEST_F(TapRules, OutsideTheGridNothingHappens) {
     StartLevelWithHub(5, 3);
     player = MakeCharacter(0, 1);
