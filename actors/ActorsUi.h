@@ -1,7 +1,8 @@
 #pragma once
 // What the actors and their controllers show through the user interface: the out-of-energy
 // and chest-found popups, the in-level notification text and the required-material marker.
-// The user interface installs its answers; until then each call only logs.
+// The texts and markers go to the marker layer (none without it); the two popups only log
+// until they are built. Tests install their own with SetActorsUi.
 #include <cstdint>
 #include <string>
 
@@ -23,9 +24,9 @@ public:
     virtual void ShowSpecialMaterialRequiredMarker(const Engine::Vector3& worldPosition, std::int32_t materialId) = 0;
 };
 
-// The installed answers, else the stand-in that only logs.
+// The installed answers, else the game's own.
 IActorsUi& ActorsUi();
-// Null puts the stand-in back.
+// Null puts the game's own back.
 void SetActorsUi(IActorsUi* ui);
 
 }  // namespace Game::Level::Actors

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "actors/TapInterfaces.h"
+#include "actors/actions/InteractWith.h"
 #include "actors/actions/ActionSupport.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
-#include "level/components/IInteractByCharacter.h"
+#include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Actors::Actions {
 
@@ -19,13 +19,11 @@ std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to
 }  // namespace
 
 ActionCharacterUseTriggerable::ActionCharacterUseTriggerable(int x, int y, IActionable* characterObject,
-                                                             Components::IInteractByCharacter* interactObject)
+                                                             Components::LevelBaseComponentBehaviour* interactObject)
     : _x(x),
       _y(y),
       _characterObject(characterObject),
       _interactObject(interactObject),
-      _interactComponent(dynamic_cast<Engine::Component*>(interactObject)),
-      _isComponent(_interactComponent.Get() != nullptr),
       _delayTime(Constants::ANIMATION_INTERACTIBLE_DELAY) {
     _canBeCancelledWhenInProgress = false;
 }
@@ -33,14 +31,13 @@ ActionCharacterUseTriggerable::ActionCharacterUseTriggerable(int x, int y, IActi
 void ActionCharacterUseTriggerable::Execute() {
     DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Start " + Tile(_x, _y), false);
     isRunning = true;
-    const bool alive = _interactObject && (!_isComponent || _interactComponent);
-    const auto* lever = alive ? dynamic_cast<const ILeverTapInfo*>(_interactObject) : nullptr;
-    const bool button = lever && lever->GetPlayerAnimationType() == PlayerTriggerAnimationType::BUTTON;
+    Components::LevelBaseComponentBehaviour* piece = _interactObject.Get();
+    const bool button = UsesButtonAnimation(piece);
     _characterObject->PlayAnimation(button ? Constants::PLAYER_ANIMATION_USE_BUTTON : Constants::PLAYER_ANIMATION_USE);
     Engine::Transform* t = _characterObject->GetTransform();
     const Engine::Vector3 p = t->position();
     RotateActionableObject(t, static_cast<float>(_x) - p.x, static_cast<float>(_y) - p.z);
-    if (alive) _interactObject->InteractUse();
+    InteractUse(piece);
 }
 
 void ActionCharacterUseTriggerable::Update() {

@@ -4,11 +4,10 @@
 // It cannot be dropped while running.
 #include "actors/actions/ActionBase.h"
 #include "actors/actions/IActionable.h"
-#include "engine/Component.h"
 #include "engine/Handle.h"
 
 namespace Game::Level::Components {
-class IInteractByCharacter;
+class LevelBaseComponentBehaviour;
 }
 
 namespace Game::Level::Actors::Actions {
@@ -16,7 +15,7 @@ namespace Game::Level::Actors::Actions {
 class ActionCharacterUseTriggerable : public ActionBaseCharacter {
 public:
     ActionCharacterUseTriggerable(int x, int y, IActionable* characterObject,
-                                  Components::IInteractByCharacter* interactObject);
+                                  Components::LevelBaseComponentBehaviour* interactObject);
     void Execute() override;
     void Update() override;
     void Complete() override;
@@ -25,10 +24,8 @@ private:
     int _x;
     int _y;
     IActionable* _characterObject;
-    Components::IInteractByCharacter* _interactObject;
-    // Whether the used piece is still there when the turn comes (it is a component).
-    Engine::Handle<Engine::Component> _interactComponent;
-    bool _isComponent;
+    // Read when the turn comes: the piece may be gone by then.
+    Engine::Handle<Components::LevelBaseComponentBehaviour> _interactObject;
     float _delayTime;
 };
 

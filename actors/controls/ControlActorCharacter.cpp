@@ -7,7 +7,7 @@
 #include "actors/ActorDraggable.h"
 #include "actors/ActorLaser.h"
 #include "actors/ActorsUi.h"
-#include "actors/TapInterfaces.h"
+#include "actors/actions/InteractWith.h"
 #include "actors/actions/ActionCharacterDig.h"
 #include "actors/actions/ActionCharacterMove.h"
 #include "actors/actions/ActionCharacterUseTriggerable.h"
@@ -26,7 +26,6 @@
 #include "gamestate/models/levels/IReadOnlyLevelModel.h"
 #include "gamestate/models/player/IReadOnlyPlayerModel.h"
 #include "gamestate/records/ContentRecords.h"
-#include "level/components/IInteractByCharacter.h"
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
@@ -35,7 +34,6 @@ namespace Game::Level::Controls {
 
 using namespace Actors;
 using namespace Actors::Actions;
-using Components::IInteractByCharacter;
 using Components::LevelDoorBehaviour;
 using Components::LevelEntranceBehaviour;
 using Components::LevelPickupBehaviour;
@@ -48,10 +46,6 @@ std::shared_ptr<T> ContentOf(LevelComponent* component) {
     return component ? std::dynamic_pointer_cast<T>(component->GetContent()) : nullptr;
 }
 
-bool IsRemoteNpc(LevelComponent* component) {
-    const auto* npc = dynamic_cast<const INpcTapInfo*>(component);
-    return npc && npc->IsCurrentStateRemote();
-}
 
 }  // namespace
 
@@ -105,14 +99,13 @@ void ControlActorCharacter::ClickOnTile(int posX, int posY, Engine::Vector3, Lev
     };
     auto use = [&] {
         batch({walk(),
-               std::make_shared<ActionCharacterUseTriggerable>(posX, posY, character,
-                                                               dynamic_cast<IInteractByCharacter*>(levelComponent)),
+               std::make_shared<ActionCharacterUseTriggerable>(posX, posY, character, levelComponent),
                turn()});
     };
 
     if (!pathFound) {
         if (ContentOf<ContentNPC>(levelComponent) && IsRemoteNpc(levelComponent)) {
-            dynamic_cast<IInteractByCharacter*>(levelComponent)->InteractUse();
+            InteractUse(levelComponent);
             return;
         }
         ClickOnWrongTile(levelComponent, posX, posY);
@@ -178,7 +171,7 @@ void ControlActorCharacter::ClickOnTile(int posX, int posY, Engine::Vector3, Lev
     if (ContentOf<ContentNPC>(levelComponent)) {
         if (IsRemoteNpc(levelComponent)) {
             queue.ClearQueue(false);
-            dynamic_cast<IInteractByCharacter*>(levelComponent)->InteractUse();
+            InteractUse(levelComponent);
             ShowLoca(levelComponent);
         } else {
             use();

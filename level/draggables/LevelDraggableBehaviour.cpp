@@ -6,7 +6,7 @@
 namespace Game::Level::Components {
 
 void LevelDraggableBehaviour::Init() {
-    ActorBase::Init();
+    ActorDraggable::Init();
     if (Content && Content->IsUsedAtLeastOnce) {
         Activated();
         return;
@@ -34,6 +34,7 @@ void LevelDraggableBehaviour::OnUnpossess() {
 }
 
 void LevelDraggableBehaviour::Update() {
+    ActorDraggable::Update();  // the head action first
     if (auto* particle = _activeActorParticle.Get()) particle->transform()->SetPosition(transform()->position());
 }
 

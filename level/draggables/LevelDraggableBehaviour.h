@@ -1,12 +1,12 @@
 #pragma once
 // The block the character takes hold of and pushes: it blocks its tile, shows a highlight until
 // first used, and carries a particle effect while held.
-#include "actors/ActorBase.h"
+#include "actors/ActorDraggable.h"
 #include "engine/scene/AssetRef.h"
 
 namespace Game::Level::Components {
 
-class LevelDraggableBehaviour : public Actors::ActorBase {
+class LevelDraggableBehaviour : public Actors::ActorDraggable {
 public:
     Engine::TemplateRef HighlightPrefab;
     Engine::TemplateRef ActiveActorParticlePrefab;
@@ -18,9 +18,9 @@ public:
     void SetContent(std::shared_ptr<ContentBase> content) override { AcceptContent(Content, content); }
 
     // Taken hold of, or a drag of it started.
-    virtual void Activated();
-    virtual void OnPossess();
-    virtual void OnUnpossess();
+    void Activated() override;
+    void OnPossess() override;
+    void OnUnpossess() override;
 
     Engine::GameObject* GetHighlight() const { return _highlight.Get(); }
     Engine::GameObject* GetActiveActorParticle() const { return _activeActorParticle.Get(); }

@@ -56,8 +56,8 @@ void LevelLaserPieceBehaviour::DropBeam(LaserBeamBehaviour* beam) {
 }
 
 void LevelLaserPieceBehaviour::InitPiece() {
-    ActorBase::Init();
-    if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterActorLaser(this);
+    // The laser actor's start: the base set-up, the hub's registration, the rotate marker.
+    ActorLaser::Init();
     if (IsContentUsed()) {
         Activated();
     } else if (HighlightPrefab) {
@@ -98,12 +98,12 @@ Engine::Transform* LevelLaserPieceBehaviour::GetBeamHolderTransform() const {
 }
 
 void LevelLaserPieceBehaviour::Update() {
+    ActorLaser::Update();  // the head action first
     if (auto* particle = ActiveActorParticle.Get()) particle->transform()->SetPosition(transform()->position());
 }
 
 void LevelLaserPieceBehaviour::OnDestroy() {
-    if (auto* hub = AppContext::LevelManager.Get()) hub->UnregisterActorLaser(this);
-    ActorBase::OnDestroy();
+    ActorLaser::OnDestroy();  // leaves the hub, drops the queue
 }
 
 }  // namespace Game::Level::Components

@@ -4,7 +4,7 @@
 // possessed or released, and receive incoming beams (and start their own) at `BeamHolder`.
 #include <memory>
 
-#include "actors/ActorBase.h"
+#include "actors/ActorLaser.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/scene/AssetRef.h"
@@ -13,11 +13,8 @@
 
 namespace Game::Level::Components {
 
-class LevelLaserPieceBehaviour : public Actors::ActorBase {
+class LevelLaserPieceBehaviour : public Actors::ActorLaser {
 public:
-    // A rotatable piece shows its rotate marker from the start of the level.
-    bool ShowRotationMarker = false;
-
     Engine::TemplateRef HighlightPrefab;
     Engine::TemplateRef ActiveActorParticlePrefab;
     Engine::Handle<Engine::GameObject> ActiveActorParticle;
@@ -26,13 +23,9 @@ public:
 
     bool IsWalkable() override { return false; }
     // Possessed, or a push of it started.
-    virtual void Activated();
-    virtual void OnPossess();
-    virtual void OnUnpossess();
-    // A push is under way between these: a source does not rebuild its beams.
-    virtual void MovingStart() { _isMoving = true; }
-    virtual void MovingEnd() { _isMoving = false; }
-    bool IsMoving() const { return _isMoving; }
+    void Activated() override;
+    void OnPossess() override;
+    void OnUnpossess() override;
 
     // Sets the piece's yaw from its record's rotation.
     void RefreshRotation();
@@ -55,9 +48,6 @@ protected:
     void InitPiece();
     void Update() override;
     void OnDestroy() override;
-
-private:
-    bool _isMoving = false;
 };
 
 }  // namespace Game::Level::Components

@@ -13,7 +13,7 @@
 namespace Game::Level::Components {
 
 void LevelNPCBehaviour::Init() {
-    ActorBase::Init();
+    ActorCharacter::Init();
     if (!_animator) _animator = Engine::Handle<Engine::Animator>(GetComponentInChildren<Engine::Animator>(true));
     if (Content && AppContext::Definitions) _definition = &AppContext::Definitions->GetNPCDefinitionById(Content->DefinitionId);
     const std::int32_t ownId = Content ? Content->DefinitionId : 1;
@@ -104,12 +104,13 @@ float LevelNPCBehaviour::GetCustomAnimationTime(const std::string& animationName
 }
 
 void LevelNPCBehaviour::Update() {
+    ActorCharacter::Update();  // the head action first
     if (auto* marker = _emoticonMarker.Get()) marker->transform()->SetPosition(transform()->position() + Engine::Vector3{0.0f, 1.5f, 0.0f});
 }
 
 void LevelNPCBehaviour::OnDestroy() {
     if (auto* marker = _emoticonMarker.Get()) Engine::Destroy(marker);
-    ActorBase::OnDestroy();
+    ActorCharacter::OnDestroy();
 }
 
 }  // namespace Game::Level::Components

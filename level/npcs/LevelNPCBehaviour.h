@@ -4,7 +4,7 @@
 // speech popup or a bubble. Ending a talk may grant the state's rewards, once per state rise.
 #include <vector>
 
-#include "actors/ActorBase.h"
+#include "actors/ActorCharacter.h"
 #include "engine/animation/Animator.h"
 #include "gamestate/definitions/MaterialTypes.h"
 #include "level/npcs/ILevelTalkUi.h"
@@ -29,7 +29,7 @@ struct NpcState {
     bool FocusBackToPlayer = false;
 };
 
-class LevelNPCBehaviour : public Actors::ActorBase {
+class LevelNPCBehaviour : public Actors::ActorCharacter {
 public:
     std::vector<NpcState> States;
     std::shared_ptr<ContentNPC> Content;

@@ -124,6 +124,18 @@ TEST_F(CharacterWalk, ADifferenceOfPointNineIsAPlainWalk) {
     EXPECT_NEAR(c->transform()->position().y, 0.9f, 1e-5f);
 }
 
+TEST_F(CharacterWalk, EnteringATeleportPutsTheCharacterOnItsPairWhichEndsTheWalk) {
+    StartLevel(4, 1);
+    Level().RegisterTeleportConnection(1, 3);
+    Level().GetAStarGrid()->GetNode(2, 0)->IsWalkable = false;
+    auto* c = MakeCharacter(0, 0);
+    Walk(c, 3, 0);
+    c->GetActionQueue().StartActionInQueue();
+    RunUntilIdle(c);
+    EXPECT_EQ(c->transform()->position(), (Engine::Vector3{3, 0, 0}));
+    EXPECT_THAT(journal, ElementsAre("move 3,0", "actor moved", "walkable stale"));
+}
+
 TEST_F(CharacterWalk, ATapElsewhereLetsTheWalkFinishItsTileThenTheNewWalkStartsThere) {
     StartLevel(5, 3);
     auto* c = MakeCharacter(0, 0);

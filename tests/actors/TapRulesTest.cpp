@@ -23,6 +23,7 @@
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
+#include "level/triggers/LevelTriggerLeverBehaviour.h"
 #include "tests/actors/TapRulesTestSupport.h"
 
 namespace {
@@ -115,6 +116,15 @@ TEST_F(TapRules, EveryRowOfTheTapTable) {
             return c;
         };
     };
+    // The game's own lever, beside the stand-in.
+    auto gameLever = [](bool locked) {
+        return [=](TapRules& t) {
+            auto* c = t.Place<Game::Level::Components::LevelTriggerLeverBehaviour>("Lever", {3, 0, 1});
+            c->Content = std::make_shared<ContentTriggerLever>(std::nullopt);
+            c->Content->IsLocked = locked;
+            return c;
+        };
+    };
     auto laser = [](bool draggable, bool rotatable) {
         return [=](TapRules& t) {
             auto* c = t.Place<FakeLaser>("Mirror", {3, 0, 1});
@@ -153,6 +163,8 @@ TEST_F(TapRules, EveryRowOfTheTapTable) {
         {"removed tile, no path", false, tile(true, false), {"Turn"}, {CANT}, true, false},
         {"lever", true, lever(false), USE, {}},
         {"locked lever", true, lever(true), {}, {Constants::LOCA_LEVER_IS_LOCKED}},
+        {"the game's lever", true, gameLever(false), USE, {}},
+        {"the game's locked lever", true, gameLever(true), {}, {Constants::LOCA_LEVER_IS_LOCKED}},
         {"locked lever, no path", false, lever(true), {"Turn"}, {Constants::LOCA_LEVER_IS_LOCKED, CANT}, true},
         {"draggable block", true,
          [](TapRules& t) { return t.Place<FakeBlock>("Block", {3, 0, 1}); }, {"Walk", "Possess"}, {}},
@@ -226,6 +238,15 @@ TEST_F(TapRules, EveryRowOfTheTapTable) {
         }
         Commands::Level::SetLevelCommandNeighbours(&moves);
     }
+}
+
+TEST_F(TapRules, ALaserPieceRegistersWithTheHubWhenItStartsAndLeavesWhenDestroyed) {
+    StartLevelWithHub(5, 3);
+    auto* piece = Place<FakeLaser>("Mirror", {3, 0, 1});
+    Frames(1);
+    EXPECT_EQ(hub->GetActorLaserOnTile(3, 1), piece);
+    Engine::DestroyImmediate(piece->gameObject());
+    EXPECT_EQ(hub->GetActorLaserOnTile(3, 1), nullptr);
 }
 
 TEST_F(TapRules, OutsideTheGridNothingHappens) {
