@@ -169,11 +169,15 @@ Matrix4 view(const Camera& camera) {
     return Matrix4::TRS(t->position(), t->rotation(), Vector3::One()).Inverse();
 }
 
-// A material property, else the global of that name.
+// A material property, else the global of that name. Objects switched off through their
+// material's "_ActiveState" (a hidden room's) show dimmed.
 Color colorOf(const Material* material) {
-    if (material && material->HasProperty("_Color")) return material->GetColor("_Color");
-    if (Shader::HasGlobal("_Color")) return Shader::GetGlobalColor("_Color");
-    return Color::White();
+    Color c = Color::White();
+    if (material && material->HasProperty("_Color")) c = material->GetColor("_Color");
+    else if (Shader::HasGlobal("_Color")) c = Shader::GetGlobalColor("_Color");
+    if (material && material->HasProperty("_ActiveState") && material->GetInt("_ActiveState") == 0)
+        c = Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, c.a};
+    return c;
 }
 std::shared_ptr<Texture> textureOf(const Material* material) {
     if (material && material->HasProperty("_MainTex")) return material->GetTexture("_MainTex");
