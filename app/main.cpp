@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     Engine::Scene* scene = Engine::SceneManager::LoadScene(mainScene, &error);
     if (!scene) return failRun(error);
 
-    if (!options->input && options->frames < 0) {
+    if (!windowed && !options->input && options->frames < 0) {
         auto token = std::make_shared<Engine::EventToken>(0);
         *token = Engine::SceneManager::sceneLoaded.Add([token](Engine::Scene* loaded) {
             if (loaded == nullptr || loaded->name() != "UIScene") return;

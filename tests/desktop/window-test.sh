@@ -3,7 +3,7 @@
 # then checks the screenshot it wrote.
 #   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS...
 # EXPECT_ERRORS (comma-separated names) lists resources that must each be named by exactly one
-# error line of the run.
+# error line of the run; with NO_ERRORS=1 the run must log no error or exception at all.
 set -euo pipefail
 strata=$1 checker=$2 out=$3
 shift 3
@@ -35,6 +35,10 @@ if ! grep -q "^\[Info\] Window " "$out/output.txt"; then
   exit 1
 fi
 failed=0
+if [ "${NO_ERRORS:-0}" = 1 ] && grep -E "^\[(Error|Exception)\]" "$out/output.txt" >&2; then
+  echo "FAIL: the run logged the errors above" >&2
+  failed=1
+fi
 IFS=, read -ra expected <<<"${EXPECT_ERRORS:-}"
 for name in "${expected[@]}"; do
   [ -n "$name" ] || continue

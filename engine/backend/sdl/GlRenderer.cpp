@@ -30,6 +30,8 @@ namespace Engine::Backend::Sdl {
 
 namespace {
 
+// Lit per vertex: the shapes are flat-faced, so this looks the same as per pixel and leaves a
+// software renderer's fragments little to do.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -38,44 +40,40 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDistance;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-    vNormal = mat3(iModel) * aNormal;
-    vUv = aUv;
-    vColor = iColor;
-    vDistance = length(world.xyz - uCameraPosition);
-}
-)";
-
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDistance;
-uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uFogMode;
-uniform vec4 uFogColor;
 uniform vec3 uFog;
+out vec2 vUv;
+out vec4 vColor;
+out float vKeep;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vec3 n = normalize(mat3(iModel) * aNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vColor = vec4(iColor.rgb * (uAmbient + uLightColor * diffuse), iColor.a);
+    vUv = aUv;
+    float d = length(world.xyz - uCameraPosition);
+    vKeep = 1.0;
+    if (uFogMode == 1) vKeep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    else if (uFogMode == 2) vKeep = exp(-uFog.z * d);
+    else if (uFogMode == 3) vKeep = exp(-pow(uFog.z * d, 2.0));
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vKeep;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse);
-    float keep = 1.0;
-    if (uFogMode == 1) keep = clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    else if (uFogMode == 2) keep = exp(-uFog.z * vDistance);
-    else if (uFogMode == 3) keep = exp(-pow(uFog.z * vDistance, 2.0));
-    fragColor = vec4(mix(uFogColor.rgb, color, keep), base.a);
+    fragColor = vec4(mix(uFogColor.rgb, base.rgb, vKeep), base.a);
 }
 )";
 
@@ -169,11 +167,15 @@ Matrix4 view(const Camera& camera) {
     return Matrix4::TRS(t->position(), t->rotation(), Vector3::One()).Inverse();
 }
 
-// A material property, else the global of that name.
+// A material property, else the global of that name. Objects switched off through their
+// material's "_ActiveState" (a hidden room's) show dimmed.
 Color colorOf(const Material* material) {
-    if (material && material->HasProperty("_Color")) return material->GetColor("_Color");
-    if (Shader::HasGlobal("_Color")) return Shader::GetGlobalColor("_Color");
-    return Color::White();
+    Color c = Color::White();
+    if (material && material->HasProperty("_Color")) c = material->GetColor("_Color");
+    else if (Shader::HasGlobal("_Color")) c = Shader::GetGlobalColor("_Color");
+    if (material && material->HasProperty("_ActiveState") && material->GetInt("_ActiveState") == 0)
+        c = Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, c.a};
+    return c;
 }
 std::shared_ptr<Texture> textureOf(const Material* material) {
     if (material && material->HasProperty("_MainTex")) return material->GetTexture("_MainTex");
