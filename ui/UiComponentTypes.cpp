@@ -35,6 +35,7 @@
 #include "ui/Widgets/Markers/NotificationMarkers.h"
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
+#include "ui/Widgets/SharedComponents/SmallWidgets.h"
 
 namespace UI {
 
@@ -163,6 +164,30 @@ void RegisterMarkersAndSharedComponents() {
                               field("IconImage", &MaterialInfoRequirementBehaviour::IconImage),
                               field("FirstText", &MaterialInfoRequirementBehaviour::FirstText),
                               field("SecondText", &MaterialInfoRequirementBehaviour::SecondText));
+
+    ENGINE_REGISTER_COMPONENT(BuyButtonBehaviour, "UI.SharedComponents.BuyButtonBehaviour",
+                              field("ButtonBackgroundImage", &BuyButtonBehaviour::ButtonBackgroundImage),
+                              field("Button", &BuyButtonBehaviour::Button), field("MaterialInfo", &BuyButtonBehaviour::MaterialInfo),
+                              field("TextInfo", &BuyButtonBehaviour::TextInfo), field("Disabled", &BuyButtonBehaviour::Disabled),
+                              field("StateMachine", &BuyButtonBehaviour::StateMachine),
+                              field("FreeState", &BuyButtonBehaviour::FreeState),
+                              field("MaterialState", &BuyButtonBehaviour::MaterialState),
+                              field("GemState", &BuyButtonBehaviour::GemState),
+                              field("VideoRewardState", &BuyButtonBehaviour::VideoRewardState),
+                              field("VideoReward2xState", &BuyButtonBehaviour::VideoReward2xState),
+                              field("TextState", &BuyButtonBehaviour::TextState));
+    ENGINE_REGISTER_COMPONENT(TimerBehaviour, "UI.SharedComponents.TimerBehaviour", field("TimerText", &TimerBehaviour::TimerText),
+                              field("HideOnTimeout", &TimerBehaviour::HideOnTimeout));
+    ENGINE_REGISTER_COMPONENT(OpenURLButtonBehaviour, "UI.SharedComponents.OpenURLButtonBehaviour",
+                              field("Url", &OpenURLButtonBehaviour::Url));
+    ENGINE_REGISTER_ENUM(AppVersion, {"Default", AppVersion::Default}, {"EGYPT", AppVersion::EGYPT}, {"AZTEC", AppVersion::AZTEC},
+                         {"SPOOKY", AppVersion::SPOOKY}, {"DETECTIVE", AppVersion::DETECTIVE});
+    using ThemedSprite = SwapSpriteByThemeBehaviour::ThemedSprite;
+    ENGINE_REGISTER_RECORD(ThemedSprite, "UI.SharedComponents.SwapSpriteByThemeBehaviour.ThemedSprite",
+                           field("Theme", &ThemedSprite::Theme), field("Sprite", &ThemedSprite::Sprite));
+    ENGINE_REGISTER_COMPONENT(SwapSpriteByThemeBehaviour, "UI.SharedComponents.SwapSpriteByThemeBehaviour",
+                              field("TargetImage", &SwapSpriteByThemeBehaviour::TargetImage),
+                              field("Sprites", &SwapSpriteByThemeBehaviour::Sprites));
 
     ENGINE_REGISTER_COMPONENT(LevelMarkerBase, "UI.Widgets.Markers.LevelMarkerBase");
     ENGINE_REGISTER_DERIVED_COMPONENT(

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "frame/SoundMute.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
@@ -35,10 +35,6 @@ protected:
         GameFlowTest::SetUp();
         Engine::SystemServices::ResetForTests();
         ToTheLevel();
-    }
-    void TearDown() override {
-        SoundMute::SetRefresher(nullptr);
-        GameFlowTest::TearDown();
     }
     void ToTheLevel() {
         Engine::Preferences::SetInt("seen_disclaimer", 1);
@@ -126,14 +122,14 @@ TEST_F(DialogsTest, AConfirmationWithoutAnActionStaysOpenAndOneWithAnActionGetsI
 }
 
 TEST_F(DialogsTest, SettingsSwitchThePreferencesAtOnceAndShowTheDeviceId) {
-    int refreshes = 0;
-    SoundMute::SetRefresher([&] { ++refreshes; });
+    Sounds::SoundManager* sounds = AppContext::SoundManager.Get();
+    ASSERT_NE(sounds, nullptr);
     auto* settings = OpenSettings();
     EXPECT_TRUE(settings->CheckboxGameAudio->isOn()) << "an absent key counts as on";
-    EXPECT_EQ(refreshes, 0) << "opening changes nothing";
+    EXPECT_TRUE(sounds->gameObject()->activeSelf());
     EXPECT_EQ(settings->DeviceIdText->text, "Device Id: " + Engine::Device::UniqueId());
     settings->CheckboxGameAudio->SetIsOn(false);
-    EXPECT_EQ(refreshes, 1) << "the sounds follow at once";
+    EXPECT_FALSE(sounds->gameObject()->activeSelf()) << "music and sounds stop at once";
     EXPECT_EQ(Engine::Preferences::GetInt("setting_game_audio", -1), 0);
     EXPECT_FALSE(Constants::IsSettingGameAudioEnabled());
     settings->CheckboxCameraTilt->SetIsOn(false);

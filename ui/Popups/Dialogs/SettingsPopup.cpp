@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "frame/SoundMute.h"
+#include "frame/sounds/SoundManager.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/commands/material/MaterialCommands.h"
@@ -26,7 +26,7 @@ void SettingsPopup::OnInitialized(const std::shared_ptr<PopupConfig>&) {
     if (CheckboxCameraTilt) CheckboxCameraTilt->SetIsOnWithoutNotify(Constants::IsSettingCameraTiltEnabled());
     SceneObjectHelper::SetOnValueChangedListener(CheckboxGameAudio.Get(), [](bool on) {
         Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SETTING_GAME_AUDIO, on ? 1 : 0);
-        SoundMute::Refresh();
+        if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get()) sounds->RefreshMute();
     });
     SceneObjectHelper::SetOnValueChangedListener(CheckboxCameraTilt.Get(), [](bool on) {
         Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SETTING_CAMERA_TILT, on ? 1 : 0);
