@@ -1,13 +1,15 @@
-// Stand-ins for the quests and daily-puzzle models, the game services, the sound player and
-// the outside services (see AppContextStandIns.h).
+// See AppContextStandIns.h.
 #include "frame/AppContextStandIns.h"
 
 #include "engine/Numbers.h"
+#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 
 namespace AppContextStandIns {
+
+void LogAnalytics() { AppContext::LogAnalytics(); }
 
 void LogLoadingTime(int runCount, double seconds) {
     AnalyticsManager::Log_GameCustomEvent(Constants::ANALITICS_EVENT_LOADING_TIME + "_" + std::to_string(runCount),
