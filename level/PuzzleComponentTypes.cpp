@@ -34,6 +34,8 @@ void RegisterPuzzleComponentTypes() {
     ENGINE_REGISTER_ENUM(::LaserBeamType, {"WHITE", ::LaserBeamType::WHITE}, {"RED", ::LaserBeamType::RED},
                          {"GREEN", ::LaserBeamType::GREEN}, {"BLUE", ::LaserBeamType::BLUE},
                          {"YELLOW", ::LaserBeamType::YELLOW});
+    ENGINE_REGISTER_ENUM(Actors::DragDirection, {"ALL", Actors::DragDirection::ALL},
+                         {"HORIZONTAL", Actors::DragDirection::HORIZONTAL}, {"VERTICAL", Actors::DragDirection::VERTICAL});
     ENGINE_REGISTER_ENUM(PlayerTriggerAnimationType, {"DEFAULT", PlayerTriggerAnimationType::DEFAULT},
                          {"BUTTON", PlayerTriggerAnimationType::BUTTON});
     ENGINE_REGISTER_ENUM(HorizontalSide, {"Left", HorizontalSide::Left}, {"Right", HorizontalSide::Right});
@@ -48,6 +50,7 @@ void RegisterPuzzleComponentTypes() {
                               field("LineRenderer", &LaserBeamBehaviour::LineRenderer),
                               field("PointA", &LaserBeamBehaviour::PointA), field("PointB", &LaserBeamBehaviour::PointB));
     ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserPieceBehaviour, ActorBase, "Game.Level.Components.LevelLaserPieceBehaviour",
+                                      field("DragDirection", &LevelLaserPieceBehaviour::DragDirection),
                                       field("ShowRotationMarker", &LevelLaserPieceBehaviour::ShowRotationMarker),
                                       field("HighlightPrefab", &LevelLaserPieceBehaviour::HighlightPrefab),
                                       field("ActiveActorParticlePrefab", &LevelLaserPieceBehaviour::ActiveActorParticlePrefab),
@@ -225,6 +228,7 @@ void RegisterPuzzleComponentTypes() {
 
     // ---- the draggable block and the combination lock
     ENGINE_REGISTER_DERIVED_COMPONENT(LevelDraggableBehaviour, ActorBase, "Game.Level.Components.LevelDraggableBehaviour",
+                                      field("DragDirection", &LevelDraggableBehaviour::DragDirection),
                                       field("HighlightPrefab", &LevelDraggableBehaviour::HighlightPrefab),
                                       field("ActiveActorParticlePrefab", &LevelDraggableBehaviour::ActiveActorParticlePrefab),
                                       field("Content", &LevelDraggableBehaviour::Content));

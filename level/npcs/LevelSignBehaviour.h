@@ -2,11 +2,12 @@
 // A sign: a fixed blocking piece whose use opens the sign popup with its localised text and
 // runs its lists; the first-open and first-close lists run once per save game.
 #include "gamestate/commands/level/LevelActionBase.h"
+#include "level/components/IInteractByCharacter.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Components {
 
-class LevelSignBehaviour : public LevelBaseComponentBehaviour {
+class LevelSignBehaviour : public LevelBaseComponentBehaviour, public IInteractByCharacter {
 public:
     std::shared_ptr<ContentSign> Content;
     std::int32_t LocalizationId = 0;
@@ -19,9 +20,9 @@ public:
     std::shared_ptr<ContentBase> GetContent() const override { return Content; }
     void SetContent(std::shared_ptr<ContentBase> content) override { AcceptContent(Content, content); }
 
-    void InteractUse();
+    void InteractUse() override;
     void OnSignPopupClose();
-    float GetInteractionAnimationTime() const { return 0.0f; }
+    float GetInteractionAnimationTime() override { return 0.0f; }
 };
 
 }  // namespace Game::Level::Components

@@ -8,9 +8,8 @@
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
-#include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
-#include "level/npcs/LevelNPCBehaviour.h"
+#include "actors/ActorCharacter.h"
 
 namespace Game::Level::Components {
 
@@ -50,8 +49,7 @@ void LevelTriggerFloorBehaviour::OnActorMoved(Actors::ActorBase* actor) {
     const bool onFloor = Utils::RoundToInt(a.x) == Utils::RoundToInt(p.x) && Utils::RoundToInt(a.z) == Utils::RoundToInt(p.z);
     if (!admitted) {
         // Walking characters (the player, NPCs) never show the incorrect effect.
-        const bool isCharacter =
-            dynamic_cast<LevelPlayerBehaviour*>(actor) != nullptr || dynamic_cast<LevelNPCBehaviour*>(actor) != nullptr;
+        const bool isCharacter = dynamic_cast<Actors::ActorCharacter*>(actor) != nullptr;
         if (onFloor && !isCharacter) SpawnParticleIncorrect();
         return;
     }

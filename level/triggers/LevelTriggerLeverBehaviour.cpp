@@ -54,7 +54,7 @@ void LevelTriggerLeverBehaviour::InteractUse() {
     RefreshActiveState();
 }
 
-float LevelTriggerLeverBehaviour::GetInteractionAnimationTime() const {
+float LevelTriggerLeverBehaviour::GetInteractionAnimationTime() {
     const auto* animation = _animation.Get();
     const float clip = animation ? animation->ClipLength(Constants::TRIGGER_LEVER_ANIMATION_PULLUP) : 0.0f;
     return clip + Constants::SEQUENCE_ANIMATION_ADDITIONAL_TIME;

@@ -5,13 +5,17 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/AssetRef.h"
 #include "gamestate/commands/level/LevelActionBase.h"
+#include "actors/TapInterfaces.h"
+#include "level/components/IInteractByCharacter.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
 
 namespace Game::Level::Components {
 
-enum class PlayerTriggerAnimationType : std::int32_t { DEFAULT = 1, BUTTON = 2 };
+using Actors::PlayerTriggerAnimationType;
 
-class LevelTriggerLeverBehaviour : public LevelBaseComponentBehaviour {
+class LevelTriggerLeverBehaviour : public LevelBaseComponentBehaviour,
+                                   public IInteractByCharacter,
+                                   public Actors::ILeverTapInfo {
 public:
     LevelActions::LevelActionList LevelActions;
     LevelActions::LevelActionList LevelActionsOnActivated;
@@ -26,8 +30,9 @@ public:
     std::shared_ptr<ContentBase> GetContent() const override { return Content; }
     void SetContent(std::shared_ptr<ContentBase> content) override { AcceptContent(Content, content); }
 
-    void InteractUse();
-    float GetInteractionAnimationTime() const;
+    void InteractUse() override;
+    float GetInteractionAnimationTime() override;
+    PlayerTriggerAnimationType GetPlayerAnimationType() const override { return PlayerAnimationType; }
     bool IsValidToInteract() const;
     void RefreshActiveState();
     void PlayAnimation(const std::string& name);
