@@ -10,7 +10,9 @@
 
 #include "app/GameBoot.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/Resources.h"
 #include "engine/TextEscape.h"
+#include "gamestate/definitions/Definitions.h"
 #include "frame/Constants.h"
 #include "level/tools/LevelDesignTools.h"
 #include "level/tools/PngWriter.h"
@@ -50,8 +52,11 @@ bool IsLevelComponent(const std::string& type) {
     return registered != nullptr && registered->FindField("UID") != nullptr;
 }
 
-double TileEnergy(const Tools::Json& fields) {
-    return fields.contains("Energy") && fields["Energy"].is_number() ? fields["Energy"].get<double>() : 0.0;
+// A tile's energy from its EnergyId through the game data of the same data folder.
+double TileEnergy(const Definition::Definitions& definitions, const Tools::Json& fields) {
+    const int id = fields.contains("EnergyId") && fields["EnergyId"].is_number_integer() ? fields["EnergyId"].get<int>() : 0;
+    const auto* energy = definitions.GetTileEnergyDefinition(id);
+    return energy ? energy->Energy : 0.0;
 }
 
 }  // namespace
@@ -106,8 +111,11 @@ int main(int argc, char** argv) {
             file.Save();
             std::printf("reset %d UIDs\n", count);
         } else if (command == "count-energy") {
+            Engine::Resources::SetRoot(Tools::ResolveInside(dataDir, "Resources").parent_path().string());
+            Definition::Definitions definitions;
+            definitions.Parse();
             std::printf("You have <color=#4287f5>%g energy</color> in this scene!\n",
-                        Tools::HowMuchEnergyInScene(file, TileEnergy));
+                        Tools::HowMuchEnergyInScene(file, [&](const Tools::Json& fields) { return TileEnergy(definitions, fields); }));
         } else if (command == "count-tiles") {
             std::printf("You have <color=#ff00ff>%d tiles</color> in this scene!\n", Tools::HowMuchTileInScene(file));
         } else if (command == "terrain-map") {

@@ -7,12 +7,6 @@
 
 namespace Game::Level::LevelActions {
 
-void ExecuteLevelActionsSilently(const LevelActionList& actions) {
-    const LevelActionList snapshot = actions;
-    for (const auto& action : snapshot)
-        if (auto* a = action.Get()) a->Execute();
-}
-
 std::string LevelActionSpecialBase::ToString() const {
     const std::string objectName = gameObject() ? gameObject()->name() : std::string();
     return "'" + objectName + "' [" + LevelActionBase::DottedTypeName(TypeName()) + "]";

@@ -20,9 +20,6 @@ class LevelTriggerFloorBehaviour;
 
 namespace Game::Level::LevelActions {
 
-// Runs the list in order, passing over empty entries without a word.
-void ExecuteLevelActionsSilently(const LevelActionList& actions);
-
 class LevelActionSpecialBase : public Engine::Component {
 public:
     std::string Description;

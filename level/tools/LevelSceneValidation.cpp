@@ -13,6 +13,7 @@
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/core/LevelHelper.h"
+#include "level/tools/PuzzleSceneValidation.h"
 
 namespace Game::Level::Tools {
 
@@ -91,6 +92,7 @@ std::vector<std::string> ValidateLevelScene(const Engine::Scene& scene,
                 report("entrance " + who + " leads to '" + target + "', which is no level of the game data");
         }
     }
+    ValidatePuzzlePieces(scene, report);
     return problems;
 }
 

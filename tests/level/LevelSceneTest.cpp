@@ -77,9 +77,9 @@ TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFr
     EXPECT_EQ(HeightAt(0, 5), 1.0f) << "the raised corner";
     EXPECT_EQ(HeightAt(3, 2), 0.0f);
     EXPECT_TRUE(Level().GetIsSessionFromLoad()) << "set up on its first frame";
-    // Every placed object registered: 24 tiles, a door, a pickup, a ladder, two teleports, an
-    // entrance, two rooms and the player.
-    EXPECT_EQ(Hub()->GetLevelComponents().size(), 24u + 9u);
+    // Every placed object registered: 24 tiles, a door, a pickup, a ladder, two teleports, two
+    // entrances (demo_02, puzzles_01), two rooms and the player.
+    EXPECT_EQ(Hub()->GetLevelComponents().size(), 24u + 10u);
     ASSERT_NE(Player(), nullptr);
     EXPECT_EQ(Player()->Content->TileX, 1);
     EXPECT_EQ(Player()->Content->TileY, 1);

@@ -41,4 +41,10 @@ void ExecuteLevelActions(const LevelActionList& actions, const std::string& empt
     }
 }
 
+void ExecuteLevelActionsSilently(const LevelActionList& actions) {
+    const LevelActionList snapshot = actions;
+    for (const auto& action : snapshot)
+        if (auto* a = action.Get()) a->Execute();
+}
+
 }  // namespace Game::Level::LevelActions

@@ -30,5 +30,7 @@ using LevelActionList = std::vector<Engine::Handle<LevelActionBase>>;
 // Runs the list in order; each empty entry is skipped after the error line
 // `emptyEntryLog` (the owner says what it is, e.g. "You have empty Action in <owner>").
 void ExecuteLevelActions(const LevelActionList& actions, const std::string& emptyEntryLog);
+// The same, passing over empty entries without a word (conditions, NPCs and signs).
+void ExecuteLevelActionsSilently(const LevelActionList& actions);
 
 }  // namespace Game::Level::LevelActions

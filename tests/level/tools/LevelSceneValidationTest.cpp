@@ -79,4 +79,19 @@ TEST_F(LevelSceneValidation, AFaultySceneNamesEachFault) {
               (std::vector<std::string>{"gridless: has no \"Grid\" under 'Level_gridless'"}));
 }
 
+TEST_F(LevelSceneValidation, PuzzlePiecesNeedTheirHoldersAndLists) {
+    Engine::Resources::SetRoot(std::filesystem::path(STRATA_FIXTURES_DIR) / "levels");
+    const std::vector<std::string> expected = {
+        "faulty_puzzles: BeamHolder of 'Mirror' [Game.Level.Components.LevelLaserMirrorBehaviour] must be an "
+        "unturned child of the piece",
+        "faulty_puzzles: fluid valve 'Valve' [Game.Level.Components.LevelFluidValveBehaviour] has no FluidHolder",
+        "faulty_puzzles: fluid valve 'Valve' [Game.Level.Components.LevelFluidValveBehaviour] has no fluid state 2 "
+        "among its 1",
+        "faulty_puzzles: fluid 'Water' [Game.Level.Components.LevelFluidBehaviour] is under no valve's FluidHolder",
+        "faulty_puzzles: decoration 'Boat' [Game.Level.Components.LevelDecorationBehaviour] state 0 follows a path "
+        "without waypoints",
+    };
+    EXPECT_EQ(Validate("Levels/faulty_puzzles"), expected);
+}
+
 }  // namespace
