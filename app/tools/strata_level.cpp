@@ -27,6 +27,8 @@ const char* USAGE =
     "  SCENE    a scene key inside DIR/Scenes, e.g. Levels/puzzles_01\n"
     "commands:\n"
     "  create-grid          fill the level helper's \"Grid\" with grid points, drop those past the edge\n"
+    "  align-grid [--with SCENE2]   grid point heights from the colliders under them (also those\n"
+    "                       of SCENE2, e.g. the level's __graphics scenery)\n"
     "  fix-uids             give blank and duplicate level component UIDs fresh ones\n"
     "  reset-uids           blank every level component UID\n"
     "  reset-and-fix-uids   fresh UIDs for every level component\n"
@@ -63,16 +65,16 @@ double TileEnergy(const Definition::Definitions& definitions, const Tools::Json&
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string dataDir, command, scene, out;
+    std::string dataDir, command, scene, out, with;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             std::fputs(USAGE, stdout);
             return 0;
         }
-        if (args[i] == "--data" || args[i] == "--out") {
+        if (args[i] == "--data" || args[i] == "--out" || args[i] == "--with") {
             if (i + 1 >= args.size()) return usageFail(args[i] + " needs a value");
-            std::string& target = args[i] == "--data" ? dataDir : out;
+            std::string& target = args[i] == "--data" ? dataDir : args[i] == "--out" ? out : with;
             target = args[++i];
             continue;
         }
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     command = positional[0];
     scene = positional[1];
     if (!out.empty() && command != "terrain-map") return fail("--out belongs to terrain-map only");
+    if (!with.empty() && command != "align-grid") return fail("--with belongs to align-grid only");
 
     try {
         Game::RegisterComponentTypes();
@@ -98,6 +101,14 @@ int main(int argc, char** argv) {
             file.Save();
             std::printf("%s: added %d grid points, removed %d\n", file.SceneName().c_str(), result.Added,
                         result.Removed);
+        } else if (command == "align-grid") {
+            std::vector<Tools::LevelSceneFile> scenery;
+            if (!with.empty()) scenery.push_back(Tools::LevelSceneFile::Load(dataDir, with));
+            std::vector<const Tools::LevelSceneFile*> others;
+            for (const auto& s : scenery) others.push_back(&s);
+            const int moved = Tools::AlignGridPointsToColliders(file, others, IsLevelComponent);
+            file.Save();
+            std::printf("%s: %d grid points set on colliders\n", file.SceneName().c_str(), moved);
         } else if (command == "fix-uids" || command == "reset-and-fix-uids") {
             if (command == "reset-and-fix-uids") Tools::ResetAllLevelComponentIds(file, IsLevelComponent);
             std::mt19937_64 random(std::random_device{}());

@@ -1,5 +1,6 @@
 #include "level/tools/LevelDesignTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -182,6 +183,107 @@ CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate
         scene.Objects() = std::move(kept);
     }
     return result;
+}
+
+namespace {
+
+Engine::Vector3 VectorField(const Json& fields, const char* key, Engine::Vector3 fallback) {
+    if (!fields.contains(key) || !fields[key].is_array() || fields[key].size() != 3) return fallback;
+    const Json& v = fields[key];
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+// Distances along a downward ray from `origin` to the colliders of one scene it enters.
+void CollectDownwardHits(const LevelSceneFile& file, const Engine::Vector3& origin, const TypePredicate& isLevelComponent,
+                         std::vector<float>& hits) {
+    const Json& objects = file.Objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Json& o = objects[i];
+        if (!o.contains("components") || !o["components"].is_array() || !file.IsActiveInHierarchy(i)) continue;
+        bool levelObject = false;
+        for (const Json& c : o["components"])
+            if (c.contains("type") && c["type"].is_string() && isLevelComponent(c["type"].get<std::string>())) levelObject = true;
+        if (levelObject) continue;
+        const Engine::Matrix4 world = file.WorldMatrix(i);
+        for (const Json& c : o["components"]) {
+            if (!c.contains("type") || !c["type"].is_string()) continue;
+            if (c.contains("enabled") && c["enabled"].is_boolean() && !c["enabled"].get<bool>()) continue;
+            const std::string type = c["type"].get<std::string>();
+            const Json fields = c.contains("fields") && c["fields"].is_object() ? c["fields"] : Json::object();
+            const Engine::Vector3 center = VectorField(fields, "center", {0, 0, 0});
+            if (type == "Engine.BoxCollider") {
+                const Engine::Vector3 half = VectorField(fields, "size", {1, 1, 1}) * 0.5f;
+                const Engine::Matrix4 toLocal = world.Inverse();
+                const Engine::Vector3 o2 = toLocal.MultiplyPoint(origin);
+                const Engine::Vector3 d2 = toLocal.MultiplyVector({0.0f, -1.0f, 0.0f});
+                float enter = -1e30f, leave = 1e30f;
+                bool miss = false;
+                const float os[3] = {o2.x, o2.y, o2.z}, ds[3] = {d2.x, d2.y, d2.z};
+                const float lo[3] = {center.x - half.x, center.y - half.y, center.z - half.z};
+                const float hi[3] = {center.x + half.x, center.y + half.y, center.z + half.z};
+                for (int a = 0; a < 3 && !miss; ++a) {
+                    if (std::fabs(ds[a]) < 1e-9f) {
+                        if (os[a] < lo[a] || os[a] > hi[a]) miss = true;
+                        continue;
+                    }
+                    float t1 = (lo[a] - os[a]) / ds[a], t2 = (hi[a] - os[a]) / ds[a];
+                    if (t1 > t2) std::swap(t1, t2);
+                    enter = std::max(enter, t1);
+                    leave = std::min(leave, t2);
+                    if (enter > leave) miss = true;
+                }
+                // A ray that starts inside a collider does not hit it.
+                if (!miss && enter > 0.0f) hits.push_back(enter);
+            } else if (type == "Engine.SphereCollider") {
+                const float radius = fields.contains("radius") && fields["radius"].is_number() ? fields["radius"].get<float>() : 0.5f;
+                const Engine::Vector3 c0 = world.MultiplyPoint(center);
+                float scale = 0.0f;
+                for (Engine::Vector3 axis : {Engine::Vector3{1, 0, 0}, Engine::Vector3{0, 1, 0}, Engine::Vector3{0, 0, 1}})
+                    scale = std::max(scale, world.MultiplyVector(axis).Magnitude());
+                const float r = radius * scale;
+                const float dx = origin.x - c0.x, dz = origin.z - c0.z;
+                const float h2 = dx * dx + dz * dz;
+                if (h2 > r * r) continue;
+                const float t = origin.y - (c0.y + std::sqrt(r * r - h2));
+                if (t > 0.0f) hits.push_back(t);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int AlignGridPointsToColliders(LevelSceneFile& scene, const std::vector<const LevelSceneFile*>& scenery,
+                               const TypePredicate& isLevelComponent) {
+    const LevelSize size = FindLevelSize(scene);
+    const std::int64_t helperId = scene.Objects()[size.HelperObject]["id"].get<std::int64_t>();
+    std::optional<std::int64_t> gridId;
+    for (std::size_t child : ChildrenOf(scene, helperId))
+        if (scene.ObjectName(child) == "Grid") gridId = scene.Objects()[child]["id"].get<std::int64_t>();
+    if (!gridId) throw std::runtime_error("scene '" + scene.SceneName() + "' has no \"Grid\" under its level helper");
+    int moved = 0;
+    for (std::size_t child : ChildrenOf(scene, *gridId)) {
+        const Engine::Vector3 p = scene.WorldPosition(child);
+        const Engine::Vector3 origin{p.x, MAXIMUM_HEIGHT, p.z};
+        std::vector<float> hits;
+        CollectDownwardHits(scene, origin, isLevelComponent, hits);
+        for (const LevelSceneFile* other : scenery) CollectDownwardHits(*other, origin, isLevelComponent, hits);
+        std::sort(hits.begin(), hits.end());
+        for (float t : hits) {
+            if (t > 2.0f * MAXIMUM_HEIGHT) break;
+            const float y = MAXIMUM_HEIGHT - t;
+            if (y < -MAXIMUM_HEIGHT) break;
+            // The new world height, written back as the point's local position.
+            Json& object = scene.Objects()[child];
+            const auto parent = scene.FindObject(object["parent"].get<std::int64_t>());
+            const Engine::Matrix4 toParent = parent ? scene.WorldMatrix(*parent).Inverse() : Engine::Matrix4::Identity();
+            const Engine::Vector3 local = toParent.MultiplyPoint({p.x, y, p.z});
+            object["transform"]["position"] = {local.x, local.y, local.z};
+            ++moved;
+            break;
+        }
+    }
+    return moved;
 }
 
 std::vector<Engine::Vector3> TerrainBlockingPositions(const LevelSceneFile& scene,

@@ -59,6 +59,14 @@ struct CreateGridResult {
 // for every cell no child covers, then removes the children past the level's edge.
 CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate);
 
+// Sets each grid point's height to the highest collider under it (a box or sphere collider on
+// an active object without a level component, in `scene` or the scenery scenes given), cast
+// straight down from MAXIMUM_HEIGHT to -MAXIMUM_HEIGHT; a point with no hit stays. Returns how
+// many points moved.
+constexpr float MAXIMUM_HEIGHT = 100.0f;
+int AlignGridPointsToColliders(LevelSceneFile& scene, const std::vector<const LevelSceneFile*>& scenery,
+                               const TypePredicate& isLevelComponent);
+
 struct TerrainMap {
     int Width = 0;   // cells
     int Height = 0;

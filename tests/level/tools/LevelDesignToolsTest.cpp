@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 
 #include "level/tools/LevelDesignTools.h"
 #include "level/tools/PngWriter.h"
@@ -44,9 +43,17 @@ TEST(UidRepairTest, SceneRepairWritesNewUidsAndReportsBoth) {
     ASSERT_EQ(result.Fixes.size(), 2u);
     const Json& objects = scene.Objects();
     EXPECT_EQ(objects[0]["components"][0]["fields"]["UID"], "A");
-    const std::regex uid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(objects[1]["components"][0]["fields"]["UID"].get<std::string>(), uid));
-    EXPECT_TRUE(std::regex_match(objects[2]["components"][0]["fields"]["UID"].get<std::string>(), uid));
+    // 32 lower-case hex digits in groups 8-4-4-4-12.
+    auto isUid = [](const std::string& t) {
+        if (t.size() != 36) return false;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            if (dash ? t[i] != '-' : !((t[i] >= '0' && t[i] <= '9') || (t[i] >= 'a' && t[i] <= 'f'))) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(isUid(objects[1]["components"][0]["fields"]["UID"].get<std::string>()));
+    EXPECT_TRUE(isUid(objects[2]["components"][0]["fields"]["UID"].get<std::string>()));
     EXPECT_NE(objects[1]["components"][0]["fields"]["UID"], objects[2]["components"][0]["fields"]["UID"]);
     EXPECT_EQ(objects[3]["components"][0]["fields"]["UID"], "A");
     EXPECT_EQ(objects[4]["components"][0]["fields"]["UID"], "");
@@ -105,6 +112,29 @@ TEST(CreateGridTest, FillsUncoveredCellsAndRemovesPointsPastTheEdge) {
 TEST(CreateGridTest, NoHelperIsAnError) {
     auto scene = LevelSceneFile::FromJson({{"objects", Json::array()}}, "empty");
     EXPECT_THROW(CreateGrid(scene, kGridPointTemplate), std::runtime_error);
+}
+
+TEST(AlignGridTest, PointsTakeTheHighestColliderUnderThemAndLevelObjectsDoNotCount) {
+    Json doc = HelperScene(3, 1, {GridPointAt(10, 0, 0), GridPointAt(11, 1, 0), GridPointAt(12, 2, 0)});
+    auto& objects = doc["objects"];
+    objects.push_back({{"id", 20}, {"name", "Rock"}, {"transform", {{"position", {0, 0.5, 0}}, {"scale", {1, 2, 1}}}},
+                       {"components", {Json{{"type", "Engine.BoxCollider"}}}}});
+    objects.push_back({{"id", 21}, {"name", "Pebble"}, {"transform", {{"position", {0, 0, 0}}}},
+                       {"components", {Component("Engine.BoxCollider", {{"size", {0.5, 0.5, 0.5}}})}}});
+    // A collider on a level object (a lever) is not scenery.
+    objects.push_back({{"id", 22}, {"transform", {{"position", {2, 3, 0}}}},
+                       {"components", {Component("Game.Level.Components.LevelTriggerLeverBehaviour", Json::object()),
+                                       Json{{"type", "Engine.BoxCollider"}}}}});
+    auto scene = LevelSceneFile::FromJson(doc, "align");
+    auto scenery = LevelSceneFile::FromJson(
+        {{"objects", {{{"id", 1}, {"transform", {{"position", {1, 0, 0}}}},
+                       {"components", {Component("Engine.SphereCollider", {{"radius", 0.25}})}}}}}},
+        "align__graphics");
+    EXPECT_EQ(AlignGridPointsToColliders(scene, {&scenery}, AnyLevelComponent), 2);
+    auto heightOf = [&](std::int64_t id) { return scene.WorldPosition(*scene.FindObject(id)).y; };
+    EXPECT_NEAR(heightOf(10), 1.5f, 1e-4f) << "the top of the scaled box";
+    EXPECT_NEAR(heightOf(11), 0.25f, 1e-4f) << "the sphere of the scenery";
+    EXPECT_NEAR(heightOf(12), 0.0f, 1e-4f) << "no hit: the point stays";
 }
 
 TEST(TerrainMapTest, BlockedCellsInTextAndPicture) {
