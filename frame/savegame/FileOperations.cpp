@@ -75,7 +75,26 @@ bool PosixFileOperations::Link(const fs::path& existing, const fs::path& path) {
 
 std::optional<std::string> PosixFileOperations::ReadFile(const fs::path& path) {
     if (!IsFile(path)) return std::nullopt;
-    return Engine::Files::ReadText(path);
+    // One read into a string of the file's size: save files are large and read at start-up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t length = 0;
+    bool ok = true;
+    for (;;) {
+        if (length == text.size()) text.resize(text.size() + 4096);  // grew since, or size unknown
+        ssize_t got = ::read(fd, text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    text.resize(length);
+    return text;
 }
 
 bool PosixFileOperations::IsFolder(const fs::path& path) {

@@ -39,6 +39,7 @@ public:
     // A second name for an existing regular file (a hard link); false where that is refused.
     virtual bool Link(const std::filesystem::path& existing, const std::filesystem::path& path) = 0;
 
+    // May be called from several threads at once (a load reads the level files in parallel).
     virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
     virtual bool IsFolder(const std::filesystem::path& path) = 0;
     virtual bool IsFile(const std::filesystem::path& path) = 0;

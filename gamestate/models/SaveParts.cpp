@@ -2,6 +2,11 @@
 // over the save parts.
 #include "gamestate/models/SaveParts.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 
 #include "engine/TextEscape.h"
@@ -40,16 +45,46 @@ bool readRecord(IFileOperations& files, const fs::path& path, const std::string&
 bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession, std::string& error) {
     const fs::path levels = folder / SaveGenerations::LevelsFolder;
     if (!files.IsFolder(levels)) return true;  // no level visited
-    for (const auto& name : files.ListFiles(levels)) {
-        const std::string shown = shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + name);
-        auto level = std::make_shared<LevelSession>();
-        if (!readRecord(files, levels / name, shown, *level, error)) return false;
-        if (!IsSafeLevelFileName(level->LevelName)) {
-            logError("Refused level '" + Engine::EscapeControlCharacters(level->LevelName.value_or("null")) + "' read from '" + shown +
-                     "': not a usable file name");
+    const auto names = files.ListFiles(levels);
+    auto shown = [&](std::size_t i) { return shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + names[i]); };
+    // The files are read on a few threads at once; what they found is taken in list order, so
+    // the first damaged file named is the one a read in order would stop at.
+    std::vector<std::shared_ptr<LevelSession>> read(names.size());
+    std::vector<std::string> errors(names.size());
+    std::vector<std::exception_ptr> failures(names.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < names.size();) {
+            try {
+                auto level = std::make_shared<LevelSession>();
+                if (readRecord(files, levels / names[i], shown(i), *level, errors[i])) read[i] = std::move(level);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    const std::size_t helpers = std::min<std::size_t>(3, names.size() > 1 ? names.size() - 1 : 0);
+    try {
+        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one reads them all.
+    }
+    work();
+    for (auto& thread : threads) thread.join();
+
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (failures[i]) std::rethrow_exception(failures[i]);
+        if (!read[i]) {
+            error = errors[i];
+            return false;
+        }
+        if (!IsSafeLevelFileName(read[i]->LevelName)) {
+            logError("Refused level '" + Engine::EscapeControlCharacters(read[i]->LevelName.value_or("null")) +
+                     "' read from '" + shown(i) + "': not a usable file name");
             continue;
         }
-        levelsSession.Levels.push_back(std::move(level));
+        levelsSession.Levels.push_back(std::move(read[i]));
     }
     return true;
 }
