@@ -93,10 +93,12 @@ TEST_F(DigAndUse, ALongFirstFrameEndsTheDigAtOnce) {
     Start(10.0f);
     Dig();
     player->GetActionQueue().StartActionInQueue();
+    const Engine::Handle<LevelTileBehaviour> watched(tile);
     Engine::Runtime::SetFixedDelta(1.0f);
     Frames(1);
     EXPECT_EQ(player->GetActionQueue().GetCurrentAction(), nullptr);
-    EXPECT_TRUE(tile->GetIsDestroying());
+    // The one call of progress 1 started the tile's effects and removed it within the frame.
+    EXPECT_FALSE(watched);
 }
 
 TEST_F(DigAndUse, ASecondDigOfATileAlreadyGoingCompletesWithoutEffect) {
