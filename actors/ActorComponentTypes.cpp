@@ -1,6 +1,7 @@
 #include "actors/ActorComponentTypes.h"
 
 #include "actors/camera/LevelCamera.h"
+#include "actors/camera/RtsPlayerCamera.h"
 #include "actors/effects/AnimationShakeAutodestroy.h"
 #include "actors/markers/PlayerPathBehaviour.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -18,6 +19,36 @@ void RegisterActorComponentTypes() {
                               field("SkewDurationDefault", &LevelCamera::SkewDurationDefault),
                               field("SkewDurationDragging", &LevelCamera::SkewDurationDragging),
                               field("DragDeceleration", &LevelCamera::DragDeceleration));
+    ENGINE_REGISTER_COMPONENT(Game::Level::RtsPlayerCamera, "Game.Level.RtsPlayerCamera",
+                              field("EditorUpdate", &RtsPlayerCamera::EditorUpdate),
+                              field("UseTouches", &RtsPlayerCamera::UseTouches),
+                              field("CameraRootGO", &RtsPlayerCamera::CameraRootGO),
+                              field("CameraPanGO", &RtsPlayerCamera::CameraPanGO),
+                              field("CameraAngleGO", &RtsPlayerCamera::CameraAngleGO),
+                              field("MainCamera", &RtsPlayerCamera::MainCamera),
+                              field("ScrollSpeed", &RtsPlayerCamera::ScrollSpeed),
+                              field("ScrollSmoothPower", &RtsPlayerCamera::ScrollSmoothPower),
+                              field("ScrollSpeedDistanceZoomKoef", &RtsPlayerCamera::ScrollSpeedDistanceZoomKoef),
+                              field("UseOrthoCamera", &RtsPlayerCamera::UseOrthoCamera),
+                              field("OrthoCameraSize", &RtsPlayerCamera::OrthoCameraSize),
+                              field("OrthoAngle", &RtsPlayerCamera::OrthoAngle),
+                              field("OrthoZoomPower", &RtsPlayerCamera::OrthoZoomPower),
+                              field("OrthoSizeMinMax", &RtsPlayerCamera::OrthoSizeMinMax),
+                              field("OrthoCameraSizeStep", &RtsPlayerCamera::OrthoCameraSizeStep),
+                              field("UseDynamicFov", &RtsPlayerCamera::UseDynamicFov),
+                              field("FovMinMax", &RtsPlayerCamera::FovMinMax),
+                              field("UseDynamicAngle", &RtsPlayerCamera::UseDynamicAngle),
+                              field("Angle", &RtsPlayerCamera::Angle),
+                              field("AngleMinMax", &RtsPlayerCamera::AngleMinMax),
+                              field("UseAngleRotation", &RtsPlayerCamera::UseAngleRotation),
+                              field("AngleStep", &RtsPlayerCamera::AngleStep),
+                              field("AngleStepsPointer", &RtsPlayerCamera::AngleStepsPointer),
+                              field("RotationTime", &RtsPlayerCamera::RotationTime),
+                              field("RotationCurve", &RtsPlayerCamera::RotationCurve),
+                              field("Distance", &RtsPlayerCamera::Distance),
+                              field("CameraMinMaxDistance", &RtsPlayerCamera::CameraMinMaxDistance),
+                              field("CameraDistanceStep", &RtsPlayerCamera::CameraDistanceStep),
+                              field("CameraDistanceSmoothPower", &RtsPlayerCamera::CameraDistanceSmoothPower));
     ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Actors.PlayerPathBehaviour");
     ENGINE_REGISTER_COMPONENT(Game::Look::AnimationShakeAutodestroy, "Game.Look.AnimationShakeAutodestroy");
 }
