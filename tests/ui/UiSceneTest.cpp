@@ -1,11 +1,11 @@
 // The packaged UI scene: a template for every popup and screen the code opens, each with its
 // view and every designer reference set, and the overlay layers in their drawing order.
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,7 +48,6 @@ std::string LastSegment(const std::string& name) {
 std::set<std::string> TypesTheCodeOpens() {
     std::set<std::string> found;
     const fs::path source = fs::path(STRATA_DATA_DIR).parent_path();
-    const std::regex call(R"(GetPopup<\s*([A-Za-z_:]+)\s*>)");
     for (const char* folder : {"frame", "gamestate", "level", "actors", "ui", "world", "look", "app"}) {
         if (!fs::exists(source / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
@@ -59,10 +58,19 @@ std::set<std::string> TypesTheCodeOpens() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string body = text.str();
-            for (std::sregex_iterator it(body.begin(), body.end(), call), end; it != end; ++it) {
-                std::string type = (*it)[1];
+            // "GetPopup<" then a qualified name, spaces allowed around it, then ">".
+            const std::string call = "GetPopup<";
+            for (auto at = body.find(call); at != std::string::npos; at = body.find(call, at + 1)) {
+                std::size_t i = at + call.size();
+                while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+                std::string type;
+                while (i < body.size() && (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '_' || body[i] == ':'))
+                    type += body[i++];
+                while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+                if (type.empty() || i >= body.size() || body[i] != '>') continue;
                 if (type == "T") continue;  // the lookup itself
-                found.insert(LastSegment(std::regex_replace(type, std::regex("::"), ".")));
+                const auto colon = type.rfind(':');
+                found.insert(LastSegment(colon == std::string::npos ? type : type.substr(colon + 1)));
             }
         }
     }
