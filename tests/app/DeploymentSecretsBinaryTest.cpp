@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -54,14 +55,10 @@ TEST(DeploymentSecretsBinaryTest, ATourRunLogsNoneOfTheSettingsAndNoSignInSecret
     for (const auto& [name, value] : settings) command += "STRATA_" + name + "='" + value + "' ";
     const fs::path logFile = root / "run.log";
     command += std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/tour.txt' --data-dir '" +
-               (root / "appdata").string() + "' --log-file '" + logFile.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+               (root / "appdata").string() + "' --log-file '" + logFile.string() + "'";
+    const auto run = ::Test::RunCommand(command);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     // The settings were used: the analytics carried the credential, the sign-in the domain.
     bool sawCredential = false, sawDomain = false;

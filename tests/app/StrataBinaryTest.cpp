@@ -16,27 +16,15 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include "tests/support/RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using RunResult = ::Test::CommandRun;
 
-RunResult RunStrata(const std::string& arguments) {
-    RunResult run;
-    std::string command = std::string(STRATA_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+RunResult RunStrata(const std::string& arguments) { return ::Test::RunCommand(std::string(STRATA_BINARY) + " " + arguments); }
 
 class StrataBinaryTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 std::string RunStrataWith(const std::string& arguments, int* exitCode) {
-    std::string output;
-    FILE* pipe = popen((std::string(STRATA_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+    auto run = ::Test::RunCommand(std::string(STRATA_BINARY) + " " + arguments);
+    *exitCode = run.exitCode;
+    return run.output;
 }
 
 TEST(StrataFlow, FirstRunStartsAtTheIntroAndTheNextRunGoesStraightToTheLevel) {

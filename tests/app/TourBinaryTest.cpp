@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -33,15 +34,10 @@ TEST(InputTour, DigsATileOpensTheDoorAndGoesThroughTheEntranceToTheSecondLevel) 
     fs::remove_all(root);
     fs::create_directories(root);
     const std::string command = std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR +
-                                "/Input/tour.txt' --data-dir '" + root.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+                                "/Input/tour.txt' --data-dir '" + root.string() + "'";
+    const auto run = ::Test::RunCommand(command);
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << output;
 
     EXPECT_THAT(output, HasSubstr("ActionDig - Complete [4, 2]"));
     EXPECT_THAT(output, HasSubstr("DoorInteractCommand [Door]"));
