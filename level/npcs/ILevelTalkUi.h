@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "gamestate/records/ContentRecords.h"
+#include "gamestate/records/NpcEmoticon.h"
 #include "level/npcs/TextData.h"
 
 namespace Game::Level::Components {
@@ -23,17 +24,6 @@ struct CombinationLockPopupConfig {
     std::shared_ptr<::ContentSocketPuzzle> ContentSocketPuzzle;
     std::function<void()> UnlockFromPopupAction;
     bool IsFinished = false;
-};
-
-enum class NpcEmoticon : std::int32_t {
-    NONE = 0,
-    Normal = 1,
-    Sad = 2,
-    Angry = 3,
-    AfraidOf = 4,
-    Talk = 5,
-    QuestNew = 10,
-    QuestFinished = 11,
 };
 
 class ILevelTalkUi {
