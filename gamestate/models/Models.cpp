@@ -4,6 +4,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/services/analytics/AnalyticsManager.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/GameUi.h"
 
 // Answers the player model's questions from the models held here.
@@ -55,6 +56,10 @@ public:
     Model::Player::PlayerModel& Player() override { return *_models.PlayerModel; }
     bool IsNpcInCamp(std::int32_t npcId) const override { return _models.CampModel->IsNpcInCamp(npcId); }
     std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
+    Commands::CommandContext Context() override {
+        return Commands::CommandContext{_models, *_models._definitions, Commands::Level::LevelCommandNeighbours(),
+                                        AppContext::ServerTime};
+    }
 
 private:
     Models& _models;

@@ -43,7 +43,11 @@ void AutosaveService::Update() {
 // ---- camp charges
 
 int CampChargesService::GetChargeCount(const DateTime& chargeTimestamp, int chargeTime) {
-    const auto seconds = static_cast<float>(ModelDates::SecondsBetween(chargeTimestamp, AppContext::ServerTime));
+    return GetChargeCount(chargeTimestamp, chargeTime, AppContext::ServerTime);
+}
+
+int CampChargesService::GetChargeCount(const DateTime& chargeTimestamp, int chargeTime, const DateTime& serverTime) {
+    const auto seconds = static_cast<float>(ModelDates::SecondsBetween(chargeTimestamp, serverTime));
     const float count = std::floor(seconds / static_cast<float>(chargeTime));
     // A float beyond the integer range has no integer value: stop at the ends.
     if (!(count < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
@@ -62,27 +66,31 @@ bool CampChargesService::HasUsableChargeTime(const std::string& building, int ch
 
 void CampChargesService::Update() {
     if (!onFrameEvery(static_cast<std::int64_t>(Constants::FPS) * TICK_EVERY_SECONDS)) return;
-    auto& camp = *Commands::CurrentModels().CampModel;
-    const auto& definitions = Commands::CurrentDefinitions();
+    Charge(Commands::CommandContext::Current());
+}
+
+void CampChargesService::Charge(const Commands::CommandContext& context) {
+    auto& camp = *context.models.CampModel;
+    const auto& definitions = context.definitions;
     for (std::size_t i = 0; i < camp.Trailers.size(); ++i) {
         const auto& trailer = *camp.Trailers[i];
         const auto* definition = definitions.GetCampTrailerLevelDefinition(trailer.Level);
         if (definition == nullptr || trailer.ChargeCount >= definition->ChargeCountMax) continue;
         if (!HasUsableChargeTime("trailer level " + std::to_string(trailer.Level), definition->ChargeTime)) continue;
-        const int n = GetChargeCount(trailer.ChargeTimestamp, definition->ChargeTime);
-        if (n > trailer.ChargeCount) Commands::Camp::CampChargeTrailerCommand(trailer.Id, n, nullptr);
+        const int n = GetChargeCount(trailer.ChargeTimestamp, definition->ChargeTime, context.serverTime);
+        if (n > trailer.ChargeCount) Commands::Camp::CampChargeTrailerCommand(context, trailer.Id, n, nullptr);
     }
     if (const auto* museum = camp.Museum->GetDefinition();
         museum != nullptr && camp.Museum->ChargeCount < museum->ChargeCountMax &&
         HasUsableChargeTime("museum level " + std::to_string(camp.Museum->Level), museum->ChargeTime)) {
-        const int n = GetChargeCount(camp.Museum->ChargeTimestamp, museum->ChargeTime);
-        if (n > camp.Museum->ChargeCount) Commands::Camp::CampChargeMuseumCommand(n, nullptr);
+        const int n = GetChargeCount(camp.Museum->ChargeTimestamp, museum->ChargeTime, context.serverTime);
+        if (n > camp.Museum->ChargeCount) Commands::Camp::CampChargeMuseumCommand(context, n, nullptr);
     }
     if (const auto* sign = camp.Sign->GetDefinition();
         sign != nullptr && camp.Sign->ChargeCount < sign->ChargeCountMax &&
         HasUsableChargeTime("sign level " + std::to_string(camp.Sign->Level), sign->ChargeTime)) {
-        const int n = GetChargeCount(camp.Sign->ChargeTimestamp, sign->ChargeTime);
-        if (n > camp.Sign->ChargeCount) Commands::Camp::CampChargeSignCommand(n, nullptr);
+        const int n = GetChargeCount(camp.Sign->ChargeTimestamp, sign->ChargeTime, context.serverTime);
+        if (n > camp.Sign->ChargeCount) Commands::Camp::CampChargeSignCommand(context, n, nullptr);
     }
 }
 
@@ -90,10 +98,14 @@ void CampChargesService::Update() {
 
 void CampSpiritsChargeService::Update() {
     if (!onFrameEvery(static_cast<std::int64_t>(Constants::FPS) * 10)) return;
-    auto& camp = *Commands::CurrentModels().CampModel;
-    const double seconds = ModelDates::SecondsBetween(camp.EnergySpiritChargeTimestamp, AppContext::ServerTime);
+    Charge(Commands::CommandContext::Current());
+}
+
+void CampSpiritsChargeService::Charge(const Commands::CommandContext& context) {
+    auto& camp = *context.models.CampModel;
+    const double seconds = ModelDates::SecondsBetween(camp.EnergySpiritChargeTimestamp, context.serverTime);
     const double gain = camp.CalculateEnergyRegenerationGain(seconds);
-    if (gain > 0.0) Commands::Material::AddEnergyCommand(static_cast<float>(gain), false);
+    if (gain > 0.0) Commands::Material::AddEnergyCommand(context, static_cast<float>(gain), false);
 }
 
 // ---- shop offers
@@ -101,24 +113,25 @@ void CampSpiritsChargeService::Update() {
 void ShopService::Update() {
     if (!_isFirstFrame && !onFrameEvery(static_cast<std::int64_t>(Constants::FPS) * TICK_EVERY_SECONDS)) return;
     _isFirstFrame = false;
-    UpdateOffers(DateTime::FromUtc(Engine::Clock::UtcNow()));
+    UpdateOffers(Commands::CommandContext::Current(), DateTime::FromUtc(Engine::Clock::UtcNow()));
 }
 
-void ShopService::UpdateOffers(const DateTime& serverTime) {
+void ShopService::UpdateOffers(const Commands::CommandContext& context, const DateTime& serverTime) {
     Engine::Log::Info("******************* Updating shop offers..");
-    auto& shop = *Commands::CurrentModels().ShopModel;
-    for (const auto* record : Commands::CurrentDefinitions().GetOfferDefinitions()) {
+    auto& shop = *context.models.ShopModel;
+    for (const auto* record : context.definitions.GetOfferDefinitions()) {
         if (!record->IsAvailable(serverTime)) continue;
         if (auto* offer = shop.FindOfferByDefinitionId(record->Id)) {
             if (!(offer->IsExpired(serverTime) && record->IsRepeatable())) continue;
             shop.RemoveOffer(offer);
         }
-        GenerateOffer(serverTime, *record);
+        GenerateOffer(context, serverTime, *record);
     }
 }
 
-void ShopService::GenerateOffer(const DateTime& serverTime, const Definition::Shop::OfferDefinition& offerDefinition) {
-    const auto* reward = GenerateReward(offerDefinition.OfferRewardType);
+void ShopService::GenerateOffer(const Commands::CommandContext& context, const DateTime& serverTime,
+                                const Definition::Shop::OfferDefinition& offerDefinition) {
+    const auto* reward = GenerateReward(context, offerDefinition.OfferRewardType);
     if (reward == nullptr) return;
     auto session = std::make_shared<ShopOfferSession>();
     session->DefinitionId = offerDefinition.Id;
@@ -128,13 +141,14 @@ void ShopService::GenerateOffer(const DateTime& serverTime, const Definition::Sh
     session->Reward = *reward;
     session->BoughtCount = 0;
     session->Seen = false;
-    auto& shop = *Commands::CurrentModels().ShopModel;
-    Commands::Shop::ShopAddOfferCommand(std::make_shared<Model::Shop::ShopOfferModel>(session, offerDefinition,
-                                                                                       shop.Events));
+    auto& shop = *context.models.ShopModel;
+    Commands::Shop::ShopAddOfferCommand(
+        context, std::make_shared<Model::Shop::ShopOfferModel>(session, offerDefinition, shop.Events));
 }
 
-const std::vector<Definition::MaterialPair>* ShopService::GenerateReward(const std::string& rewardType) {
-    const auto rewards = Commands::CurrentDefinitions().GetOfferRewardsByType(rewardType);
+const std::vector<Definition::MaterialPair>* ShopService::GenerateReward(const Commands::CommandContext& context,
+                                                                         const std::string& rewardType) {
+    const auto rewards = context.definitions.GetOfferRewardsByType(rewardType);
     if (rewards.empty()) {
         if (_reportedRewardTypes.insert(rewardType).second)
             DebugLog::Log("DEBUG - SHOP - offer reward type '" + rewardType +

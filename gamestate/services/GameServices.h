@@ -1,7 +1,8 @@
 #pragma once
 // The four periodic game services: autosave, camp charges, spirit energy and shop offers.
 // They keep no game state of their own; everything they act on is read from the models each
-// tick and changed through commands.
+// tick and changed through commands. A tick works on one command context, the running game's
+// (CommandContext::Current()); tests may run a tick's work on their own.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -11,6 +12,10 @@
 #include "gamestate/definitions/shop/ShopDefinitions.h"
 #include "frame/Utils/DateTime.h"
 #include "gamestate/services/IService.h"
+
+namespace Commands {
+struct CommandContext;
+}
 
 // Saves everything every 120 s of game time; while saving is locked it tries again every 10 s.
 class AutosaveService : public IService {
@@ -32,8 +37,12 @@ public:
     static constexpr int TICK_EVERY_SECONDS = 10;
 
     void Update() override;
-    // Whole charge periods since the timestamp, in single precision.
+    // A tick's work on the context's camp, game data and clock.
+    void Charge(const Commands::CommandContext& context);
+    // Whole charge periods since the timestamp, in single precision; without a clock given, up
+    // to the game clock (AppContext::ServerTime).
     static int GetChargeCount(const DateTime& chargeTimestamp, int chargeTime);
+    static int GetChargeCount(const DateTime& chargeTimestamp, int chargeTime, const DateTime& serverTime);
 
 private:
     // A building whose level has a charge time of 0 or less is skipped; each is reported once.
@@ -45,6 +54,8 @@ private:
 class CampSpiritsChargeService : public IService {
 public:
     void Update() override;
+    // A tick's work on the context's camp and clock.
+    void Charge(const Commands::CommandContext& context);
 };
 
 // On the first tick and then every 29 s: keeps one offer per available offer definition,
@@ -56,10 +67,12 @@ public:
     void Update() override;
 
 private:
-    void UpdateOffers(const DateTime& serverTime);
-    void GenerateOffer(const DateTime& serverTime, const Definition::Shop::OfferDefinition& offerDefinition);
+    void UpdateOffers(const Commands::CommandContext& context, const DateTime& serverTime);
+    void GenerateOffer(const Commands::CommandContext& context, const DateTime& serverTime,
+                       const Definition::Shop::OfferDefinition& offerDefinition);
     // Null when the type has no reward records (the offer is then not generated).
-    const std::vector<Definition::MaterialPair>* GenerateReward(const std::string& rewardType);
+    const std::vector<Definition::MaterialPair>* GenerateReward(const Commands::CommandContext& context,
+                                                                const std::string& rewardType);
 
     bool _isFirstFrame = true;
     std::set<std::string> _reportedRewardTypes;

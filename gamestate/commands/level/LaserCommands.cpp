@@ -1,5 +1,6 @@
 #include "gamestate/commands/level/LaserCommands.h"
 
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
 
 namespace Commands::Level {
@@ -24,6 +25,16 @@ template <class Content>
 void setRotationable(const char* name, Content& content, bool isRotateable) {
     LogCommand(name, BoolDetail(isRotateable));
     content.IsRotateable = isRotateable;
+}
+
+void moveLaser(ILevelCommandNeighbours& neighbours, int fromX, int fromY, int toX, int toY, ContentBase& contentLaser,
+               ContentBase& contentCharacter) {
+    LogCommand("LaserMoveCommand", MoveDetail(fromX, fromY, toX, toY));
+    contentLaser.TileX = toX;
+    contentLaser.TileY = toY;
+    contentCharacter.TileX = fromX;
+    contentCharacter.TileY = fromY;
+    MarkWalkableStale(neighbours);
 }
 
 }  // namespace
@@ -74,12 +85,11 @@ LaserSenzorSetActiveCommand::LaserSenzorSetActiveCommand(ContentLaserSenzor& con
 
 LaserMoveCommand::LaserMoveCommand(int fromX, int fromY, int toX, int toY, ContentBase& contentLaser,
                                    ContentBase& contentCharacter) {
-    LogCommand("LaserMoveCommand", MoveDetail(fromX, fromY, toX, toY));
-    contentLaser.TileX = toX;
-    contentLaser.TileY = toY;
-    contentCharacter.TileX = fromX;
-    contentCharacter.TileY = fromY;
-    MarkWalkableStale();
+    moveLaser(LevelCommandNeighbours(), fromX, fromY, toX, toY, contentLaser, contentCharacter);
+}
+LaserMoveCommand::LaserMoveCommand(const CommandContext& context, int fromX, int fromY, int toX, int toY,
+                                   ContentBase& contentLaser, ContentBase& contentCharacter) {
+    moveLaser(context.levelNeighbours, fromX, fromY, toX, toY, contentLaser, contentCharacter);
 }
 
 LaserSourceActivateCommand::LaserSourceActivateCommand(ContentLaserSource& content) {
@@ -95,5 +105,51 @@ LaserSourceBeamActivateCommand::LaserSourceBeamActivateCommand(ContentLaserSourc
     for (auto& beam : *content.LaserSourceData)
         if (beam.SourceSide == rotationSide) beam.IsActive = isActivate;
 }
+
+// Those that change only their record need nothing of the context.
+LaserFilterRotateCommand::LaserFilterRotateCommand(const CommandContext&, ContentLaserFilter& content,
+                                                   RotationSide side)
+    : LaserFilterRotateCommand(content, side) {}
+LaserMirrorRotateCommand::LaserMirrorRotateCommand(const CommandContext&, ContentLaserMirror& content,
+                                                   RotationSide side)
+    : LaserMirrorRotateCommand(content, side) {}
+LaserSenzorRotateCommand::LaserSenzorRotateCommand(const CommandContext&, ContentLaserSenzor& content,
+                                                   RotationSide side)
+    : LaserSenzorRotateCommand(content, side) {}
+LaserSourceRotateCommand::LaserSourceRotateCommand(const CommandContext&, ContentLaserSource& content,
+                                                   RotationSide side)
+    : LaserSourceRotateCommand(content, side) {}
+LaserFilterSetDraggableCommand::LaserFilterSetDraggableCommand(const CommandContext&, ContentLaserFilter& content,
+                                                               bool isDraggable)
+    : LaserFilterSetDraggableCommand(content, isDraggable) {}
+LaserMirrorSetDraggableCommand::LaserMirrorSetDraggableCommand(const CommandContext&, ContentLaserMirror& content,
+                                                               bool isDraggable)
+    : LaserMirrorSetDraggableCommand(content, isDraggable) {}
+LaserSenzorSetDraggableCommand::LaserSenzorSetDraggableCommand(const CommandContext&, ContentLaserSenzor& content,
+                                                               bool isDraggable)
+    : LaserSenzorSetDraggableCommand(content, isDraggable) {}
+LaserSourceSetDraggableCommand::LaserSourceSetDraggableCommand(const CommandContext&, ContentLaserSource& content,
+                                                               bool isDraggable)
+    : LaserSourceSetDraggableCommand(content, isDraggable) {}
+LaserFilterSetRotationableCommand::LaserFilterSetRotationableCommand(const CommandContext&, ContentLaserFilter& content,
+                                                                     bool isRotateable)
+    : LaserFilterSetRotationableCommand(content, isRotateable) {}
+LaserMirrorSetRotationableCommand::LaserMirrorSetRotationableCommand(const CommandContext&, ContentLaserMirror& content,
+                                                                     bool isRotateable)
+    : LaserMirrorSetRotationableCommand(content, isRotateable) {}
+LaserSenzorSetRotationableCommand::LaserSenzorSetRotationableCommand(const CommandContext&, ContentLaserSenzor& content,
+                                                                     bool isRotateable)
+    : LaserSenzorSetRotationableCommand(content, isRotateable) {}
+LaserSourceSetRotationableCommand::LaserSourceSetRotationableCommand(const CommandContext&, ContentLaserSource& content,
+                                                                     bool isRotateable)
+    : LaserSourceSetRotationableCommand(content, isRotateable) {}
+LaserSenzorSetActiveCommand::LaserSenzorSetActiveCommand(const CommandContext&, ContentLaserSenzor& content,
+                                                         bool isActive)
+    : LaserSenzorSetActiveCommand(content, isActive) {}
+LaserSourceActivateCommand::LaserSourceActivateCommand(const CommandContext&, ContentLaserSource& content)
+    : LaserSourceActivateCommand(content) {}
+LaserSourceBeamActivateCommand::LaserSourceBeamActivateCommand(const CommandContext&, ContentLaserSource& content,
+                                                               RotationSide rotationSide, bool isActivate)
+    : LaserSourceBeamActivateCommand(content, rotationSide, isActivate) {}
 
 }  // namespace Commands::Level

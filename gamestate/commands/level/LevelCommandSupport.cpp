@@ -46,6 +46,7 @@ Model::Levels::LevelModel& CurrentLevel(const CommandContext& context) {
 }
 
 void MarkWalkableStale() { LevelCommandNeighbours().SetWalkableDirty(false); }
-void MarkWalkableStale(const CommandContext& context) { context.levelNeighbours.SetWalkableDirty(false); }
+void MarkWalkableStale(const CommandContext& context) { MarkWalkableStale(context.levelNeighbours); }
+void MarkWalkableStale(ILevelCommandNeighbours& neighbours) { neighbours.SetWalkableDirty(false); }
 
 }  // namespace Commands::Level::Support

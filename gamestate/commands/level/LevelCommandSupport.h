@@ -43,5 +43,6 @@ Model::Levels::LevelModel& CurrentLevel(const CommandContext& context);
 // The next path query rebuilds the walkable flags.
 void MarkWalkableStale();
 void MarkWalkableStale(const CommandContext& context);
+void MarkWalkableStale(ILevelCommandNeighbours& neighbours);
 
 }  // namespace Commands::Level::Support

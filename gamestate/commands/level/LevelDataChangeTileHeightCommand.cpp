@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/DebugLog.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
 
 namespace Commands::Level {
@@ -11,6 +12,11 @@ namespace Commands::Level {
 using namespace Support;
 
 LevelDataChangeTileHeightCommand::LevelDataChangeTileHeightCommand(const std::vector<int>& tileIds,
+                                                                   const std::vector<float>& newHeights)
+    : LevelDataChangeTileHeightCommand(CommandContext::Current(), tileIds, newHeights) {}
+
+LevelDataChangeTileHeightCommand::LevelDataChangeTileHeightCommand(const CommandContext& context,
+                                                                   const std::vector<int>& tileIds,
                                                                    const std::vector<float>& newHeights) {
     LogCommand("LevelDataChangeTileHeightCommand");
     if (tileIds.size() != newHeights.size())
@@ -18,7 +24,7 @@ LevelDataChangeTileHeightCommand::LevelDataChangeTileHeightCommand(const std::ve
                           " tiles and " + std::to_string(newHeights.size()) + " heights; the extra ones are ignored",
                       true);
 
-    auto& level = CurrentLevel();
+    auto& level = CurrentLevel(context);
     bool changed = false;
     const std::size_t count = std::min(tileIds.size(), newHeights.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -31,8 +37,8 @@ LevelDataChangeTileHeightCommand::LevelDataChangeTileHeightCommand(const std::ve
     }
     if (!changed) return;
 
-    auto& neighbours = LevelCommandNeighbours();
-    MarkWalkableStale();
+    auto& neighbours = context.levelNeighbours;
+    MarkWalkableStale(neighbours);
     neighbours.OnTileHeightChanged(tileIds, newHeights);
     neighbours.OnActorMoved(nullptr);
 }

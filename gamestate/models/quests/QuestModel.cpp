@@ -1,5 +1,6 @@
 #include "gamestate/models/quests/QuestModel.h"
 
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "gamestate/models/quests/QuestlineModel.h"
 #include "gamestate/models/quests/QuestsModel.h"
@@ -61,7 +62,7 @@ void QuestModel::OnStepFinished() {
             step->StartListeners();
             return;
         }
-    Commands::Quest::QuestFinishQuestCommand{*this};
+    Commands::Quest::QuestFinishQuestCommand{Root().Neighbours().Context(), *this};
     _parentQuestlineModel->OnFinishQuest();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "gamestate/models/quests/QuestModel.h"
 #include "gamestate/models/quests/QuestsModel.h"
@@ -67,7 +68,7 @@ void QuestStepModel::OnObjectiveFinished() {
             objective->StartListeners();
             return;
         }
-    Commands::Quest::QuestFinishQuestStepCommand{*this};
+    Commands::Quest::QuestFinishQuestStepCommand{Root().Neighbours().Context(), *this};
     _parentQuestModel->OnStepFinished();
 }
 
@@ -80,7 +81,7 @@ void QuestStepModel::DEBUG_FinishAllObjectivesAndStep() {
         objective->Progress = 1;
         objective->IsFinished = true;
     }
-    Commands::Quest::QuestFinishQuestStepCommand{*this};
+    Commands::Quest::QuestFinishQuestStepCommand{Root().Neighbours().Context(), *this};
     _parentQuestModel->OnStepFinished();
 }
 

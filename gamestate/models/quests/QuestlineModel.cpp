@@ -1,5 +1,6 @@
 #include "gamestate/models/quests/QuestlineModel.h"
 
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "gamestate/models/quests/QuestsModel.h"
 
@@ -86,7 +87,7 @@ void QuestlineModel::OnFinishQuest() {
             quest->StartListeners();
             return;
         }
-    Commands::Quest::QuestFinishQuestlineCommand{*this};
+    Commands::Quest::QuestFinishQuestlineCommand{Root().Neighbours().Context(), *this};
 }
 
 QuestlineSession QuestlineModel::Export() const {

@@ -5,6 +5,7 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/models/player/PlayerModel.h"
 #include "gamestate/models/quests/objectives/QObjectiveHave.h"
@@ -196,7 +197,7 @@ void QuestsModel::StartlisteningActive() {
 void QuestsModel::CheckToCreateNewQuestline() {
     for (const auto* definition : _definitions->GetQuestlineDefinitions())
         if (GetQuestlineStatus(definition->Id) == QuestStatusState::UNLOCKED && FindQuestlineModel(definition->Id) == nullptr)
-            Commands::Quest::QuestlineCreateCommand{definition->Id};
+            Commands::Quest::QuestlineCreateCommand{Neighbours().Context(), definition->Id};
 }
 
 void QuestsModel::CreateQuestline(std::int32_t questlineId) {

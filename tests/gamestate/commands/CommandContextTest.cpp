@@ -11,6 +11,7 @@
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/commands/shop/ShopCommands.h"
 #include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/services/GameServices.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
 using namespace CampTest;
@@ -71,6 +72,22 @@ TEST_F(CommandContextTest, CommandsChangeTheModelsOfTheContextTheyAreGivenWithIt
     EXPECT_FALSE(Player().IsQuestSeen(7, QuestSeenData::State::Visited));
     EXPECT_EQ(M().QuestsModel->Chapter, chapter);
     EXPECT_TRUE(M().ShopModel->Offers.empty());
+}
+
+TEST_F(CommandContextTest, AServiceTickWorksOnTheContextItIsGiven) {
+    Start();
+    Sessions ownSessions;
+    ownSessions.CampSession->Museum.ChargeTimestamp = At(10);
+    auto ownDefinitions = MakeDefinitions();
+    Models own(ownSessions, ownDefinitions);
+    // Five minutes on the context's clock: three charges of 100 s, the museum's most.
+    const Commands::CommandContext context{own, *ownDefinitions, Commands::Level::LevelCommandNeighbours(),
+                                           At(10, 5)};
+
+    CampChargesService().Charge(context);
+
+    EXPECT_EQ(own.CampModel->Museum->ChargeCount, 3);
+    EXPECT_EQ(Camp().Museum->ChargeCount, 0) << "the application object's camp is untouched";
 }
 
 }  // namespace

@@ -94,6 +94,21 @@ TEST_F(QuestsModelTest, CheckToCreateCreatesUnlockedQuestlinesOnceAndClearsTheMa
     EXPECT_EQ(journal, (std::vector<std::string>{"Questline with this ID already is created! Id:10"}));
 }
 
+TEST_F(QuestsModelTest, AnotherModelsTreeCreatesItsQuestlinesInThoseModels) {
+    Start();
+    const auto gameQuestlines = Quests().GetQuestlines().size();
+    Sessions ownSessions;
+    ownSessions.PlayerSession->InventoryMaterials.emplace_back(FAME, 50);
+    Models own(ownSessions, AppContext::Definitions);
+
+    own.QuestsModel->CheckToCreateNewQuestline();
+
+    std::vector<int> ids;
+    for (const auto* questline : own.QuestsModel->GetQuestlines()) ids.push_back(questline->GetDefId());
+    EXPECT_EQ(ids, (std::vector<int>{10, 20, 60, 70}));
+    EXPECT_EQ(Quests().GetQuestlines().size(), gameQuestlines) << "the game's models are untouched";
+}
+
 TEST_F(QuestsModelTest, AFameGainCreatesTheQuestlinesItUnlocks) {
     Start({10});
     Add(FAME, 50);

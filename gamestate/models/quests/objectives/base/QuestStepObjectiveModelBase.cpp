@@ -1,6 +1,7 @@
 #include "gamestate/models/quests/objectives/base/QuestStepObjectiveModelBase.h"
 
 #include "engine/Log.h"
+#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "gamestate/models/quests/QuestStepModel.h"
 #include "gamestate/models/quests/QuestsModel.h"
@@ -39,7 +40,7 @@ void QuestStepObjectiveModelBase::StopListeners() {
 }
 
 void QuestStepObjectiveModelBase::Finish() {
-    Commands::Quest::QuestFinishQuestStepObjectiveCommand{*this};
+    Commands::Quest::QuestFinishQuestStepObjectiveCommand{Root().Neighbours().Context(), *this};
     StopListeners();
     _parentQuestStepModel->OnObjectiveFinished();
 }
