@@ -3,6 +3,7 @@
 #include "actors/camera/LevelCamera.h"
 #include "actors/camera/RtsPlayerCamera.h"
 #include "actors/effects/AnimationShakeAutodestroy.h"
+#include "actors/effects/AutoDestroyAfter.h"
 #include "actors/markers/PlayerPathBehaviour.h"
 #include "engine/scene/ComponentRegistration.h"
 
@@ -51,6 +52,8 @@ void RegisterActorComponentTypes() {
                               field("CameraDistanceSmoothPower", &RtsPlayerCamera::CameraDistanceSmoothPower));
     ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Actors.PlayerPathBehaviour");
     ENGINE_REGISTER_COMPONENT(Game::Look::AnimationShakeAutodestroy, "Game.Look.AnimationShakeAutodestroy");
+    ENGINE_REGISTER_COMPONENT(Game::Look::AutoDestroyAfter, "Game.Look.AutoDestroyAfter",
+                              field("Seconds", &Game::Look::AutoDestroyAfter::Seconds));
 }
 
 }  // namespace Game::Level::Actors

@@ -2,6 +2,7 @@
 
 #include "actors/ActorComponentTypes.h"
 #include "actors/ActorsLevelSide.h"
+#include "actors/controls/ControlActorDraggable.h"
 #include "app/AppFlow.h"
 #include "engine/audio/AudioFields.h"
 #include "engine/render/RenderComponentTypes.h"
@@ -85,6 +86,7 @@ void Boot() {
     });
     UI::InstallGameStateUi();
     Level::LevelManager::SetActors(&Level::Actors::GameLevelActors());
+    Level::Controls::InstallPushModeControls();
 }
 
 }  // namespace Game

@@ -20,8 +20,8 @@ namespace Game::Level::Controls {
 
 class ControlActorCharacter : public IControlActor {
 public:
-    // The possess and laser-turn actions come with the push-mode work, which installs these;
-    // without them a tap on such a piece only walks the character to it.
+    // The possess and laser-turn actions, filled at boot (InstallPushModeControls); without
+    // them a tap on such a piece only walks the character to it.
     using PossessDraggableFactory = std::function<std::shared_ptr<Actors::Actions::ActionBaseCharacter>(
         int x, int y, Actors::ActorCharacter& character, Actors::ActorDraggable& block)>;
     using PossessLaserFactory = std::function<std::shared_ptr<Actors::Actions::ActionBaseCharacter>(

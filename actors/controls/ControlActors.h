@@ -19,8 +19,8 @@ namespace Game::Level::Controls {
 
 class ControlActors {
 public:
-    // The push-mode controllers come with their own work; until one is installed, taking a
-    // block or a laser piece tilts the camera and leaves the character's controller active.
+    // The push-mode controllers, filled at boot (InstallPushModeControls); without one, taking
+    // a block or a laser piece tilts the camera and leaves the character's controller active.
     using DraggableControlFactory =
         std::function<std::unique_ptr<IControlActor>(Actors::ActorDraggable&, Actors::ActorCharacter*)>;
     using LaserControlFactory =

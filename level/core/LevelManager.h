@@ -116,6 +116,8 @@ public:
     std::vector<Actors::ActorBase*> GetLevelActors() const;
     Components::LevelPlayerBehaviour* GetPlayer() const;
     ILevelControls* GetControlActors() const { return _controls.get(); }
+    // Tests hand a hub that loads no scene its router.
+    void SetControlActors(std::unique_ptr<ILevelControls> controls) { _controls = std::move(controls); }
     std::vector<Components::LevelBaseComponentBehaviour*> GetLevelComponents() const;
     // How many times the walkable map was rebuilt (tests and the benchmark read it).
     int WalkableRebuildCount() const { return _walkableRebuilds; }
