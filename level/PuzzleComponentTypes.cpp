@@ -15,7 +15,7 @@
 #include "level/lasers/LevelLaserMirrorBehaviour.h"
 #include "level/lasers/LevelLaserSourceBehaviour.h"
 #include "level/levelactions/LevelActionSpecials.h"
-#include "level/levelactions/PuzzleLevelActions.h"
+#include "level/levelactions/catalogue/CatalogueTypes.h"
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/npcs/LevelSignBehaviour.h"
@@ -97,25 +97,10 @@ void RegisterPuzzleComponentTypes() {
                                       "Game.Level.LevelActions.LevelActionTriggerFloorPlatform",
                                       field("LevelActionDraggablePlatformData", &LevelActionTriggerFloorPlatform::LevelActionDraggablePlatformData));
 
-    // ---- the one-shot actions the packaged puzzles use
+    // ---- the one-shot level actions
     ENGINE_REGISTER_COMPONENT(LevelActionBase, "Game.Level.LevelActions.LevelActionBase",
                               field("Description", &LevelActionBase::Description));
-    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionDoorEnable, LevelActionBase, "Game.Level.LevelActions.Doors.LevelActionDoorEnable",
-                                      field("Doors", &LevelActionDoorEnable::Doors));
-    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionFluidValveSetVolume, LevelActionBase,
-                                      "Game.Level.LevelActions.FluidValves.LevelActionFluidValveSetVolume",
-                                      field("Valve", &LevelActionFluidValveSetVolume::Valve),
-                                      field("FluidStateSetTo", &LevelActionFluidValveSetVolume::FluidStateSetTo));
-    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionDecorationSetState, LevelActionBase,
-                                      "Game.Level.LevelActions.Decorations.LevelActionDecorationSetState",
-                                      field("Decorations", &LevelActionDecorationSetState::Decorations),
-                                      field("StateIndex", &LevelActionDecorationSetState::StateIndex));
-    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionNPCSetState, LevelActionBase, "Game.Level.LevelActions.Npc.LevelActionNPCSetState",
-                                      field("NPC", &LevelActionNPCSetState::NPC),
-                                      field("StateIndex", &LevelActionNPCSetState::StateIndex));
-    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionSocketPuzzleStart, LevelActionBase,
-                                      "Game.Level.LevelActions.SocketPuzzles.LevelActionSocketPuzzleStart",
-                                      field("SocketPuzzle", &LevelActionSocketPuzzleStart::SocketPuzzle));
+    RegisterLevelActionCatalogueTypes();
 
     // ---- trigger floors, levers and areas
     ENGINE_REGISTER_DERIVED_COMPONENT(LevelTriggerFloorBehaviour, LevelBaseComponentBehaviour,
