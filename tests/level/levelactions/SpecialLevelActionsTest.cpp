@@ -295,6 +295,13 @@ TEST_F(SpecialLevelActionsTest, TileDestroyedWatchersRunInRegistrationOrderForTh
     hub->OnTileDestroyed(nullptr);
     EXPECT_EQ(TakeJournal(), (Strings{"hub listener"})) << "an unset tile matches no tile";
     for (const auto& line : recorder.Infos()) EXPECT_EQ(line.find("DEBUG - LEVEL ACTION - "), std::string::npos) << line;
+
+    // A watcher destroyed before its level ends keeps its registration and is passed over.
+    auto* gone = watcher("Gone", kept, List({"gone"}));
+    Step();
+    Engine::DestroyImmediate(gone->gameObject());
+    hub->OnTileDestroyed(kept);
+    EXPECT_EQ(TakeJournal(), (Strings{"elsewhere", "hub listener"}));
 }
 
 TEST_F(SpecialLevelActionsTest, LootAreaSetupGivesEveryTileTheFirstIdAndWithoutIdsChangesNothing) {
