@@ -17,6 +17,7 @@
 #include "level/levelactions/LevelActionSpecials.h"
 #include "level/levelactions/catalogue/CatalogueTypes.h"
 #include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelTileBehaviour.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/npcs/LevelSignBehaviour.h"
 #include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
@@ -249,6 +250,27 @@ void RegisterPuzzleComponentTypes() {
                                       field("CountOfCombinationLocks", &LevelSocketPuzzleCombinationLockBehaviour::CountOfCombinationLocks),
                                       field("CombinationsData", &LevelSocketPuzzleCombinationLockBehaviour::CombinationsData),
                                       field("Content", &LevelSocketPuzzleCombinationLockBehaviour::Content));
+
+    // ---- the combination sensor action, the tile-destroyed watcher and the set-up actions
+    ENGINE_REGISTER_RECORD(LevelActionLaserSenzorByCombinationData,
+                           "Game.Level.LevelActions.LevelActionLaserSenzorByCombinationData",
+                           field("CanBeAnyLaserBeamType", &LevelActionLaserSenzorByCombinationData::CanBeAnyLaserBeamType),
+                           field("LaserBeamType", &LevelActionLaserSenzorByCombinationData::LaserBeamType));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionLaserSenzorByCombination, LevelActionLaserSenzorBase,
+                                      "Game.Level.LevelActions.LevelActionLaserSenzorByCombination",
+                                      field("LevelActionLaserSenzorData", &LevelActionLaserSenzorByCombination::LevelActionLaserSenzorData),
+                                      field("ActionsOnEnter", &LevelActionLaserSenzorByCombination::ActionsOnEnter),
+                                      field("ActionsOnExit", &LevelActionLaserSenzorByCombination::ActionsOnExit));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTileDestroyed, LevelActionSpecialBase,
+                                      "Game.Level.LevelActions.LevelActionTileDestroyed",
+                                      field("Actions", &LevelActionTileDestroyed::Actions),
+                                      field("TileDestroyed", &LevelActionTileDestroyed::TileDestroyed));
+    ENGINE_REGISTER_COMPONENT(LevelActionSetupBase, "Game.Level.LevelActions.LevelActionSetupBase",
+                              field("Description", &LevelActionSetupBase::Description));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionSetupLootArea, LevelActionSetupBase,
+                                      "Game.Level.LevelActions.LevelActionSetupLootArea",
+                                      field("LootAreaIds", &LevelActionSetupLootArea::LootAreaIds),
+                                      field("Tiles", &LevelActionSetupLootArea::Tiles));
 }
 
 }  // namespace Game::Level

@@ -1,0 +1,42 @@
+#include "level/levelactions/LevelActionLaserSenzorByCombination.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/Log.h"
+#include "level/lasers/LaserBeamBehaviour.h"
+#include "level/lasers/LevelLaserBeamSenzorBehaviour.h"
+
+namespace Game::Level::LevelActions {
+
+void LevelActionLaserSenzorByCombination::Init(Components::LaserBeamBehaviour* laserBeamBehaviour,
+                                               Components::LevelLaserBeamSenzorBehaviour* laserBeamSenzor) {
+    _tempLaserSenzor = Engine::Handle<Components::LevelLaserBeamSenzorBehaviour>(laserBeamSenzor);
+    _tempLaserBeam = Engine::Handle<Components::LaserBeamBehaviour>(laserBeamBehaviour);
+}
+
+void LevelActionLaserSenzorByCombination::Execute(bool) {
+    const auto* senzor = _tempLaserSenzor.Get();
+    if (senzor == nullptr) {
+        Engine::Log::Info("You must call Init() first!");
+        return;
+    }
+    const auto beams = senzor->GetActiveLasers();
+    std::size_t matched = 0;
+    for (const auto& entry : LevelActionLaserSenzorData) {
+        if (std::any_of(beams.begin(), beams.end(),
+                        [&entry](const Components::LaserBeamBehaviour* beam) { return entry.IsSatisfiedBy(beam->LaserBeamType); }))
+            ++matched;
+    }
+    const std::size_t required = LevelActionLaserSenzorData.size();
+    if (matched == required && !_isActioActive) {
+        ExecuteLevelActions(ActionsOnEnter, "You have empty ActionsOnEnter in " + ToString());
+        _isActioActive = true;
+    }
+    if (_isActioActive && matched != required) {
+        ExecuteLevelActions(ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
+        _isActioActive = false;
+    }
+}
+
+}  // namespace Game::Level::LevelActions

@@ -1,0 +1,18 @@
+#include "level/levelactions/LevelActionSetupLootArea.h"
+
+#include "level/components/LevelTileBehaviour.h"
+
+namespace Game::Level::LevelActions {
+
+void LevelActionSetupLootArea::ExecuteOnStart() {
+    LevelActionSetupBase::ExecuteOnStart();
+    if (LootAreaIds.empty()) return;
+    const std::int32_t lootAreaId = LootAreaIds.front();
+    for (const auto& handle : Tiles) {
+        auto* tile = handle.Get();
+        if (tile == nullptr || !tile->Content) continue;
+        tile->Content->LootAreaId = lootAreaId;
+    }
+}
+
+}  // namespace Game::Level::LevelActions
