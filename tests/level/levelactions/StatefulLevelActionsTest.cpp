@@ -22,6 +22,7 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "tests/level/PuzzleTestSupport.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 
 namespace LevelTest {
 namespace {
@@ -52,8 +53,11 @@ public:
         BubblesAt.push_back(at);
         for (const auto& p : pages) Shown.push_back("bubble " + p.GetFinalText());
     }
-    Engine::GameObject* CreateEmoticonBubble(const Engine::Vector3&, NpcEmoticon, LevelNPCBehaviour*) override {
-        return nullptr;
+    // A real bubble marker, so the NPC's following can be seen.
+    Engine::GameObject* CreateEmoticonBubble(const Engine::Vector3& at, NpcEmoticon, LevelNPCBehaviour*) override {
+        auto* bubble = Engine::GameObject::Create("Emoticon")->AddComponent<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>();
+        bubble->Init(at, {}, nullptr, true, {});
+        return bubble->gameObject();
     }
     bool OpenCombinationLockPopup(const CombinationLockPopupConfig&) override { return false; }
     std::string GetCombination() override { return {}; }
@@ -404,18 +408,28 @@ TEST_F(StatefulActionsTest, ANormalNpcMoveQueuesItsWalksBetweenTheAnimationsThen
                              Engine::Handle<Engine::Transform>(Target({2, 0, 2}))};
     move->CustomAnimationBeforeMovement = "Wave";
     move->CustomAnimationAfterMovement = "Wave";
+    NpcState talking;
+    talking.NpcEmoticon = NpcEmoticon::Talk;
+    npc->States = {talking};
     Step();
     move->Execute();
     EXPECT_EQ(move->TargetPositions.size(), 3u);
     EXPECT_EQ(Kinds(npc->GetActionQueue()),
               (Strings{"animation", "move", "move", "move", "animation", "animation", "turn"}));
+    auto* emoticon = npc->EmoticonMarker()->GetComponent<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>();
+    ASSERT_NE(emoticon, nullptr);
     EXPECT_EQ(npc->GetActionQueue().GetCurrentAction(), npc->GetActionQueue().GetActions().front().get())
         << "started";
     const auto* walk = dynamic_cast<const ActionCharacterMove*>(npc->GetActionQueue().GetActions()[1].get());
     ASSERT_NE(walk, nullptr);
     EXPECT_FLOAT_EQ(walk->Speed(), AppContext::Definitions->GetNPCDefinitionById(2).SpeedWalk);
 
-    for (int i = 0; i < 400 && npc->GetActionQueue().GetCurrentAction(); ++i) Step();
+    bool followed = true;
+    for (int i = 0; i < 400 && npc->GetActionQueue().GetCurrentAction(); ++i) {
+        Step();
+        followed = followed && emoticon->WorldPosition() == npc->transform()->position() + Engine::Vector3{0, 1.5f, 0};
+    }
+    EXPECT_TRUE(followed) << "the emoticon bubble keeps 1.5 above the walking NPC";
     EXPECT_EQ(npc->GetActionQueue().GetCurrentAction(), nullptr);
     EXPECT_EQ(npc->transform()->position(), (Engine::Vector3{2, 0, 2}));
     EXPECT_EQ(npc->Content->TileX, 2);
