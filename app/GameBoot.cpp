@@ -20,6 +20,7 @@
 #include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
 #include "level/PuzzleComponentTypes.h"
+#include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/GameStateUi.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
 #include "ui/UiComponentTypes.h"
@@ -62,6 +63,7 @@ void RegisterComponentTypes() {
 
     Game::Level::RegisterLevelComponentTypes();
     Game::Level::RegisterPuzzleComponentTypes();
+    Game::Level::RegisterStatefulLevelActionTypes();
     ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
     ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
 

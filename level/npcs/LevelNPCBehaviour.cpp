@@ -1,13 +1,21 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 
+#include "actors/actions/ActionCharacterMove.h"
+#include "actors/actions/CharacterSmallActions.h"
+#include "actors/camera/LevelCamera.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
+#include "frame/Constants.h"
+#include "frame/Utils/TilePos.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "gamestate/commands/level/ContentCommands.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/quests/QuestsModel.h"
+#include "level/components/LevelPlayerBehaviour.h"
+#include "level/core/LevelManager.h"
+#include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "level/levelactions/LevelActionSpecials.h"
 
 namespace Game::Level::Components {
@@ -87,10 +95,38 @@ void LevelNPCBehaviour::OnSpeechPopupClose() {
         state != nullptr && Content->StatesLastIndex < Content->StatesIndex && !state->Rewards.empty())
         Commands::Material::MaterialsAddCommand{state->Rewards};
     Commands::Level::NPCSetLastStateCommand{*Content};
+    if (const NpcState* state = CurrentState(); state != nullptr && state->FocusBackToPlayer)
+        if (auto* hub = AppContext::LevelManager.Get(); hub != nullptr && hub->GetPlayer() != nullptr) {
+            const Engine::Vector3 at = hub->GetPlayer()->transform()->position();
+            LevelCamera::FocusOn(at, LevelCamera::GetFocusTime(at));
+        }
     if (auto* models = AppContext::Models.get(); models != nullptr && models->QuestsModel &&
                                                   !models->QuestsModel->Events.OnPlayerTalkTo.Empty())
         models->QuestsModel->Events.OnPlayerTalkTo.Raise({Content->DefinitionId});
     SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelNPCBehaviour::MoveToTile(const std::vector<Engine::Handle<Engine::Transform>>& transforms,
+                                   const std::string& customAnimationBeforeMovement,
+                                   const std::string& customAnimationAfterMovement, bool lookToCameraAfterFinish) {
+    if (_definition == nullptr) return;
+    using namespace Actors::Actions;
+    auto& queue = GetActionQueue();
+    if (!customAnimationBeforeMovement.empty())
+        queue.AddToQueue(std::make_shared<ActionCharacterPlayCustomAnimation>(this, customAnimationBeforeMovement));
+    for (const auto& entry : transforms) {
+        const Engine::Transform* target = entry.Get();
+        if (target == nullptr) continue;
+        const Engine::Vector3 p = target->position();
+        queue.AddToQueue(std::make_shared<ActionCharacterMove>(Utils::RoundToInt(p.x), Utils::RoundToInt(p.z),
+                                                               _definition->SpeedWalk, _definition->SpeedClimb, this,
+                                                               Actors::ActorType::NPC));
+    }
+    if (!customAnimationAfterMovement.empty())
+        queue.AddToQueue(std::make_shared<ActionCharacterPlayCustomAnimation>(this, customAnimationAfterMovement));
+    queue.AddToQueue(std::make_shared<ActionCharacterPlayCustomAnimation>(this, Constants::PLAYER_ANIMATION_IDLE));
+    if (lookToCameraAfterFinish) queue.AddToQueue(std::make_shared<ActionCharacterTurnToCamera>(this, 1.0f));
+    queue.StartActionInQueue();
 }
 
 void LevelNPCBehaviour::PlayAnimation(const std::string& animationName) {
@@ -105,7 +141,14 @@ float LevelNPCBehaviour::GetCustomAnimationTime(const std::string& animationName
 
 void LevelNPCBehaviour::Update() {
     ActorCharacter::Update();  // the head action first
-    if (auto* marker = _emoticonMarker.Get()) marker->transform()->SetPosition(transform()->position() + Engine::Vector3{0.0f, 1.5f, 0.0f});
+    auto* marker = _emoticonMarker.Get();
+    if (marker == nullptr) return;
+    // The bubble is drawn where its world point projects; anything else simply moves along.
+    const Engine::Vector3 above = transform()->position() + Engine::Vector3{0.0f, 1.5f, 0.0f};
+    if (auto* bubble = marker->GetComponent<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>())
+        bubble->UpdateWorldPosition(above);
+    else
+        marker->transform()->SetPosition(above);
 }
 
 void LevelNPCBehaviour::OnDestroy() {

@@ -2,6 +2,7 @@
 // An NPC: a character actor on a tile it blocks, in one of its designer-set states. Its state
 // shows as an emoticon bubble (and a circle for a new quest); using it starts a talk in the
 // speech popup or a bubble. Ending a talk may grant the state's rewards, once per state rise.
+#include <string>
 #include <vector>
 
 #include "actors/ActorCharacter.h"
@@ -43,6 +44,13 @@ public:
     void OnChangeState();
     void InteractUse();
     void OnSpeechPopupClose();
+    // Queues, behind whatever the NPC has queued: the animation before (when named), a walk
+    // to each transform's tile in turn, the animation after (when named), "Idle" and, when
+    // asked, a turn to the camera after 1 s; then starts the queue. Nothing without a
+    // definition.
+    void MoveToTile(const std::vector<Engine::Handle<Engine::Transform>>& transforms,
+                    const std::string& customAnimationBeforeMovement, const std::string& customAnimationAfterMovement,
+                    bool lookToCameraAfterFinish);
     float GetInteractionAnimationTime() const { return 0.5f; }
 
     void PlayAnimation(const std::string& animationName) override;

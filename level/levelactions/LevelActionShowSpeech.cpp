@@ -1,0 +1,40 @@
+#include "level/levelactions/LevelActionShowSpeech.h"
+
+#include "frame/DebugLog.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "level/npcs/ILevelTalkUi.h"
+
+namespace Game::Level::LevelActions::Npc {
+
+void LevelActionShowSpeech::Execute() {
+    LevelActionBase::Execute();
+    SaveLoadManager::LockSaving();
+    Engine::Handle<LevelActionShowSpeech> self(this);
+    ExecuteLevelActionsSilently(OnOpenActions);
+    if (!self) {
+        // An open action removed this speech: nothing is left to close it.
+        SaveLoadManager::UnlockSaving(false);
+        return;
+    }
+    if (IsInBubble) {
+        if (auto* anchor = BubbleTargetTransform.Get())
+            Components::LevelTalkUi().ShowSpeechBubble(anchor->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, TextDatas);
+        else
+            DebugLog::Log("You have not set BubbleTargetTransform ! In +" + name(), false);
+        OnClosePopup();
+        return;
+    }
+    const bool opened = Components::LevelTalkUi().OpenSpeechPopup(TextDatas, ShowCinematicStripes, [self] {
+        if (auto* speech = self.Get()) speech->OnClosePopup();
+        else SaveLoadManager::UnlockSaving(false);
+    });
+    // No popup, no close to wait for: the lock goes back at once.
+    if (!opened) SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelActionShowSpeech::OnClosePopup() {
+    ExecuteLevelActionsSilently(OnCloseActions);
+    SaveLoadManager::UnlockSaving(false);
+}
+
+}  // namespace Game::Level::LevelActions::Npc

@@ -1,0 +1,12 @@
+#pragma once
+// A marker the NPC models carry; it changes nothing.
+#include "engine/Component.h"
+
+namespace Game::Level::Components {
+
+class NpcSetScale : public Engine::Component {
+protected:
+    void Start() override {}
+};
+
+}  // namespace Game::Level::Components

@@ -1,0 +1,149 @@
+// The packaged level story_01 run through the game's own start-up and scene flow: talking to
+// the keeper starts its scripted sequence (a bubble, the keeper's walk, the player's walk, a
+// stop, the keeper put back at once, a farewell speech), and the second talk puts the player on
+// the entrance, which leads back to demo_02. The talk UI is a recording stand-in whose popups
+// the test closes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/camera/LevelCamera.h"
+#include "engine/scene/SceneManager.h"
+#include "gamestate/models/Models.h"
+#include "level/components/LevelPlayerBehaviour.h"
+#include "level/core/LevelManager.h"
+#include "level/levelactions/LevelActionSequence.h"
+#include "level/npcs/ILevelTalkUi.h"
+#include "level/npcs/LevelNPCBehaviour.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Screens/IngameScreen.h"
+
+namespace GameFlow {
+namespace {
+
+using Game::Level::LevelManager;
+using namespace Game::Level::Components;
+
+class ClosingTalkUi : public ILevelTalkUi {
+public:
+    std::vector<std::string> Shown;
+    std::function<void()> PendingClose;
+    bool OpenSpeechPopup(const std::vector<TextData>& pages, bool, std::function<void()> onClose) override {
+        for (const auto& p : pages) Shown.push_back("popup " + p.GetFinalText());
+        PendingClose = std::move(onClose);
+        return true;
+    }
+    bool OpenSignPopup(const std::string&, std::function<void()>) override { return false; }
+    void ShowSpeechBubble(const Engine::Vector3&, const std::vector<TextData>& pages) override {
+        for (const auto& p : pages) Shown.push_back("bubble " + p.GetFinalText());
+    }
+    Engine::GameObject* CreateEmoticonBubble(const Engine::Vector3&, NpcEmoticon, LevelNPCBehaviour*) override {
+        return nullptr;
+    }
+    bool OpenCombinationLockPopup(const CombinationLockPopupConfig&) override { return false; }
+    std::string GetCombination() override { return {}; }
+    bool Close() {
+        auto close = std::exchange(PendingClose, {});
+        if (!close) return false;
+        close();
+        return true;
+    }
+};
+
+class StoryScene : public GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        SetLevelTalkUi(&ui);
+    }
+    void TearDown() override {
+        SetLevelTalkUi(nullptr);
+        GameFlowTest::TearDown();
+    }
+    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
+    static bool Ready(const std::string& level) {
+        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
+    }
+    void Enter() {
+        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
+        AppContext::StartGameLevel("story_01", false, -1);
+        ASSERT_TRUE(StepUntil([] { return Ready("story_01"); })) << ::testing::PrintToString(errors);
+        Step();
+    }
+    template <class T>
+    static T* Named(const std::string& name) {
+        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
+            if (c->name() == name) return c;
+        return nullptr;
+    }
+    static std::string Held() {
+        auto* screen = UI::Screens::IngameScreen::Opened();
+        return "covering " + std::to_string(screen ? screen->CoveringCount() : -1) + ", saving " +
+               (SaveLoadManager::IsLockedSaving() ? "locked" : "free") + ", camera " +
+               (Game::Level::LevelCamera::IsCameraLocked() ? "locked" : "free");
+    }
+
+    ClosingTalkUi ui;
+};
+
+TEST_F(StoryScene, TheKeepersSequencePlaysItsScriptAndTheSecondTalkLeadsBackToTheHarbour) {
+    Enter();
+    auto* keeper = Named<LevelNPCBehaviour>("Keeper");
+    auto* sequence = Named<Game::Level::LevelActions::Camera::LevelActionSequence>("Sequence_Lookout");
+    LevelPlayerBehaviour* player = Hub()->GetPlayer();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(Held(), "covering 0, saving free, camera free");
+
+    keeper->InteractUse();
+    ASSERT_TRUE(ui.Close()) << "the first talk opens the popup";
+    EXPECT_TRUE(sequence->IsRunning()) << "closing the talk starts the sequence";
+
+    // The sequence lasts 5 s (150 frames); it holds its three locks throughout.
+    int frames = 0;
+    while (sequence->IsRunning() && frames < 200) {
+        ASSERT_EQ(Held(), "covering 1, saving locked, camera locked") << "frame " << frames;
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 150);
+    EXPECT_LE(frames, 151);
+    EXPECT_EQ(ui.Shown, (std::vector<std::string>{"popup Stay a moment and watch the harbour with me.",
+                                                  "bubble Over there, by the water. Follow me.",
+                                                  "popup That is all for today. Talk to me when you want to go back."}));
+    EXPECT_EQ(keeper->transform()->position(), (Engine::Vector3{3.4f, 0, 3})) << "put back at once, not snapped";
+    EXPECT_EQ(keeper->Content->TileX, 3);
+    EXPECT_EQ(keeper->Content->TileY, 3);
+    EXPECT_EQ(player->Content->TileX, 4) << "the player walked to (4, 1)";
+    EXPECT_EQ(player->Content->TileY, 1);
+    EXPECT_EQ(player->GetActionQueue().GetActionCount(), 0) << "stopped";
+    EXPECT_EQ(Held(), "covering 0, saving locked, camera free") << "the farewell speech holds its lock";
+
+    ASSERT_TRUE(ui.Close());
+    EXPECT_EQ(keeper->Content->StatesIndex, 1) << "closing the farewell switches the keeper";
+    EXPECT_EQ(Held(), "covering 0, saving free, camera free");
+
+    // The second state speaks in a bubble; its close puts the player on the entrance.
+    keeper->InteractUse();
+    EXPECT_EQ(ui.Shown.back(), "bubble The boat comes back tomorrow. Off you go.");
+    ASSERT_TRUE(StepUntil([] { return Ready("demo_02"); }));
+    EXPECT_EQ(AppContext::Models->LevelsModel->LastLevelEntranceId, "story_gate");
+    EXPECT_EQ(AppContext::Models->LevelsModel->LastLevelId, "story_01");
+    for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+TEST_F(StoryScene, HarbourAndStoryLevelsAreLinkedBothWays) {
+    Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+    ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
+    AppContext::StartGameLevel("demo_02", false, -1);
+    ASSERT_TRUE(StepUntil([] { return Ready("demo_02"); }));
+    const auto gate = Hub()->GetEntrance(6, 7);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->EntranceToLevel, "story_01");
+    EXPECT_EQ(gate->EntranceId, "story_gate");
+}
+
+}  // namespace
+}  // namespace GameFlow
