@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/savegame/SaveLoadManager.h"
@@ -15,6 +17,7 @@
 #include "level/npcs/LevelSignBehaviour.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/IngameScreen.h"
 
@@ -104,6 +107,56 @@ TEST_F(LevelTalkTest, TheSignShowsItsTextAndItsCloseMarksItReadAndRunsItsCloseAc
     EXPECT_NE(LineOf("no combination lock popup to open"), -1) << "the close actions ran (the lock's popup is not built)";
     Press(popup);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "a second press does nothing";
+}
+
+TEST_F(LevelTalkTest, ASpeechRevealsEachPageRunsItsActionsAndClosesOnceAfterTheLast) {
+    auto* action = Engine::GameObject::Create("Wave")->AddComponent<Game::Level::LevelActions::LevelActionBase>();
+    auto config = std::make_shared<UI::Popups::SpeechPopupConfig>();
+    UI::Popups::SpeechPage first;
+    first.NpcId = 1;
+    first.Text = "Hello there.";
+    UI::Popups::SpeechPage second;
+    second.NpcId = 1;
+    second.Text = "Take this.";
+    second.Materials = {{101, "x3"}};
+    second.Actions = {action, nullptr};
+    int focused = 0;
+    second.FocusOn = [&] { ++focused; };
+    config->TextDatas = {first, second};
+    int closes = 0;
+    config->OnCloseAction = [&] { ++closes; };
+    config->ShowCinematicStripes = false;
+
+    auto* speech = UI::Popups::PopupManager::GetPopup<SpeechPopup>();
+    ASSERT_NE(speech, nullptr);
+    speech->Init(config);
+    auto* covering = UI::Screens::IngameScreen::Opened()->SequenceClickBlocker->gameObject();
+    EXPECT_TRUE(covering->activeSelf());
+    EXPECT_EQ(speech->SpeechText->text, "Hello there.");
+    EXPECT_FALSE(speech->MaterialHolder->activeSelf());
+    EXPECT_EQ(speech->TextMaskSlider->value(), 1.0f) << "the page starts hidden";
+    Step(24);
+    EXPECT_GT(speech->TextMaskSlider->value(), 0.0f) << "the wipe takes 25 frames";
+    Step(1);
+    EXPECT_EQ(speech->TextMaskSlider->value(), 0.0f);
+
+    Press(speech);
+    EXPECT_EQ(speech->PageIndex(), 1) << "a press after the wipe turns the page";
+    EXPECT_EQ(speech->SpeechText->text, "Take this.");
+    EXPECT_TRUE(speech->MaterialHolder->activeSelf());
+    EXPECT_EQ(speech->MaterialText->text, "x3");
+    EXPECT_EQ(CountOf("Wave"), 1) << "the page's action ran (the empty entry is passed over)";
+    EXPECT_EQ(focused, 1);
+    Press(speech);
+    EXPECT_TRUE(speech->IsOpen()) << "the first press shows the page";
+    EXPECT_EQ(closes, 0);
+    Press(speech);
+    EXPECT_FALSE(speech->IsOpen());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(covering->activeSelf()) << "the covering closed";
+    Press(speech);
+    EXPECT_EQ(closes, 1) << "once";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
