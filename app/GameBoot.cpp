@@ -19,11 +19,15 @@
 #include "level/core/LevelCommandNeighbours.h"
 #include "level/core/LevelComponentTypes.h"
 #include "level/core/LevelManager.h"
+#include "level/components/LevelPathMarkers.h"
+#include "level/npcs/GameLevelTalkUi.h"
 #include "level/PuzzleComponentTypes.h"
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/GameStateUi.h"
 #include "ui/Popups/QuestCommandNeighbours.h"
+#include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/UiComponentTypes.h"
+#include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 #include "world/camp/CampManager.h"
 #include "world/map/MapManager.h"
 
@@ -89,6 +93,13 @@ void Boot() {
     UI::InstallGameStateUi();
     Level::LevelManager::SetActors(&Level::Actors::GameLevelActors());
     Level::Controls::InstallPushModeControls();
+    // NPC talks and signs open the user interface's popups.
+    Level::Components::SetLevelTalkUi(&Level::Components::GameLevelTalkUi());
+    // A level's tutorial arrows point from the bottom marker layer.
+    Level::Components::TutorialArrowBehaviour::SetMarkerFactory([](Engine::Vector3 position, Engine::Transform* target) {
+        auto* marker = UI::Screens::MarkerBottomScreen::CreateTutorialArrowMarker(position, target);
+        return marker ? marker->gameObject() : nullptr;
+    });
 }
 
 }  // namespace Game

@@ -2,7 +2,8 @@
 """Writes the game's sound clips: one short WAV file under data/Resources/Sounds for every
 clip the packaged scenes and templates name ({"asset": "Sounds/<name>"}). Existing files are
 kept unless --force is given. The sounds are made here, from the name: "ambience" gives a soft
-two-second noise loop, "fire" a crackle, "click" a tick, anything else a short tone whose
+two-second noise loop, "fire" a crackle, "walk" a loop of footfalls, "dig" a scrape and
+knock, "click" a tick, anything else a short tone whose
 pitch follows the name. Deterministic: the same name always gives the same file."""
 import json
 import math
@@ -57,6 +58,23 @@ def samples_for(name):
             smooth += (rng.uniform(-1, 1) - smooth) * 0.1
             pop = rng.uniform(-1, 1) if rng.random() < 0.002 else 0.0
             out.append(smooth * 0.5 + pop)
+        return out
+    if "walk" in lower or "step" in lower:
+        # Two soft footfalls in half a second; silent at both ends, so it loops.
+        n, out = RATE // 2, []
+        for i in range(n):
+            t = i % (n // 2)
+            thump = math.sin(2 * math.pi * 90 * t / RATE) * math.exp(-t / (RATE * 0.02))
+            out.append((thump + rng.uniform(-0.15, 0.15) * math.exp(-t / (RATE * 0.01))) * 0.8)
+        return out
+    if "dig" in lower:
+        # A shovel: a short scrape of noise, then a dull knock.
+        n, out, smooth = int(RATE * 0.35), [], 0.0
+        for i in range(n):
+            smooth += (rng.uniform(-1, 1) - smooth) * 0.3
+            scrape = smooth * math.exp(-i / (RATE * 0.08))
+            knock = math.sin(2 * math.pi * 140 * i / RATE) * math.exp(-i / (RATE * 0.05))
+            out.append(scrape * 0.9 + knock * 0.6)
         return out
     if "click" in lower or "tap" in lower:
         n = int(RATE * 0.04)

@@ -18,6 +18,7 @@
 #include "ui/Popups/Dialogs/SettingsPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/RewardsPopup.h"
+#include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/DebugScreen.h"
 #include "ui/Screens/IngameScreen.h"
@@ -36,6 +37,10 @@
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 #include "ui/Widgets/SharedComponents/SmallWidgets.h"
+#include "ui/Widgets/Markers/LootSpecialMarkerBehaviour.h"
+#include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
+#include "ui/Widgets/SharedComponents/ResourcePanels.h"
+#include "ui/Widgets/SharedComponents/TreasureChestTemplateList.h"
 
 namespace UI {
 
@@ -264,6 +269,44 @@ void RegisterDialogs() {
     ENGINE_REGISTER_DERIVED_COMPONENT(RateBoxPopup, PopupBase, "UI.Popups.RateBoxPopup.RateBoxPopup",
                                       field("RewardInfo", &RateBoxPopup::RewardInfo), field("NoButton", &RateBoxPopup::NoButton),
                                       field("YesButton", &RateBoxPopup::YesButton), field("AskButton", &RateBoxPopup::AskButton));
+
+    using UI::Popups::SpeechPopup;
+    ENGINE_REGISTER_DERIVED_COMPONENT(SpeechPopup, PopupBase, "UI.Popups.SpeechPopup",
+                                      field("SpeechText", &SpeechPopup::SpeechText), field("NpcImage", &SpeechPopup::NpcImage),
+                                      field("MaterialImage", &SpeechPopup::MaterialImage),
+                                      field("MaterialText", &SpeechPopup::MaterialText),
+                                      field("MaterialHolder", &SpeechPopup::MaterialHolder),
+                                      field("TextMaskSlider", &SpeechPopup::TextMaskSlider));
+}
+
+// The resource counters, the chest template lists, the special loot and tutorial arrow markers.
+void RegisterPanelsAndMarkers() {
+    using namespace UI::Widgets::Markers;
+    using namespace UI::SharedComponents;
+    using Definition::MaterialCategoryEnum;
+    ENGINE_REGISTER_ENUM(MaterialCategoryEnum, {"BASIC_CURRENCY", MaterialCategoryEnum::BASIC_CURRENCY},
+                         {"MATERIAL", MaterialCategoryEnum::MATERIAL}, {"VISIBLE_TOKENS", MaterialCategoryEnum::VISIBLE_TOKENS},
+                         {"INVISIBLE_TOKENS", MaterialCategoryEnum::INVISIBLE_TOKENS},
+                         {"ARTIFACT_PARTS", MaterialCategoryEnum::ARTIFACT_PARTS}, {"CHESTS", MaterialCategoryEnum::CHESTS},
+                         {"SHARDS", MaterialCategoryEnum::SHARDS});
+    ENGINE_REGISTER_COMPONENT(ResourceTextPanelBehaviour, "UI.SharedComponents.ResourceTextPanelBehaviour",
+                              field("MaterialId", &ResourceTextPanelBehaviour::MaterialId),
+                              field("ValueText", &ResourceTextPanelBehaviour::ValueText),
+                              field("PlusButton", &ResourceTextPanelBehaviour::PlusButton),
+                              field("MaterialImage", &ResourceTextPanelBehaviour::MaterialImage));
+    ENGINE_REGISTER_COMPONENT(ResourceCategoryTextPanelBehaviour, "UI.SharedComponents.ResourceCategoryTextPanelBehaviour",
+                              field("MaterialCategory", &ResourceCategoryTextPanelBehaviour::MaterialCategory),
+                              field("ValueText", &ResourceCategoryTextPanelBehaviour::ValueText));
+    ENGINE_REGISTER_RECORD(TreasureChestElementIdPair, "UI.SharedComponents.TreasureChestElementIdPair",
+                           field("Id", &TreasureChestElementIdPair::Id), field("Template", &TreasureChestElementIdPair::Template));
+    ENGINE_REGISTER_RECORD(TreasureChestTemplateList, "UI.SharedComponents.TreasureChestTemplateList",
+                           field("ChestElementTemplates", &TreasureChestTemplateList::ChestElementTemplates));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LootSpecialMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.LootSpecialMarkerBehaviour",
+                                      field("Holder", &LootSpecialMarkerBehaviour::Holder),
+                                      field("MaterialImage", &LootSpecialMarkerBehaviour::MaterialImage),
+                                      field("GlowImages", &LootSpecialMarkerBehaviour::GlowImages));
+    ENGINE_REGISTER_DERIVED_COMPONENT(TutorialArrowMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.TutorialArrowMarkerBehaviour",
+                                      field("ClickButton", &TutorialArrowMarkerBehaviour::ClickButton));
 }
 
 }  // namespace
@@ -278,7 +321,8 @@ void RegisterComponentTypes() {
 
     ENGINE_REGISTER_COMPONENT(ScreenBehaviour, "UI.Screens.ScreenBehaviour");
     ENGINE_REGISTER_COMPONENT(ScreenManager, "UI.Screens.ScreenManager");
-    ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen");
+    ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
+                                      field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker));
     ENGINE_REGISTER_DERIVED_COMPONENT(Tutorial::TutorialScreen, ScreenBehaviour, "UI.Tutorial.TutorialScreen");
 
     ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen",
@@ -320,6 +364,7 @@ void RegisterComponentTypes() {
     RegisterHud();
     RegisterMarkersAndSharedComponents();
     RegisterDialogs();
+    RegisterPanelsAndMarkers();
 }
 
 }  // namespace UI

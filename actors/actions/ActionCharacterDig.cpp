@@ -11,6 +11,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/PlayerDigTileCommand.h"
 #include "gamestate/commands/level/SpawnLootCommand.h"
 #include "gamestate/definitions/Definitions.h"
@@ -70,6 +71,7 @@ void ActionCharacterDig::Execute() {
     const Engine::Vector3 p = character->position();
     RotateActionableObject(character, static_cast<float>(_x) - p.x, static_cast<float>(_y) - p.z);
     _actionableObject->PlayAnimation(_digAnimation);
+    if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get()) sounds->PlaySound(sounds->Sound_Dig, false);
 }
 
 void ActionCharacterDig::Update() {

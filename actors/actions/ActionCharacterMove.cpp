@@ -8,9 +8,12 @@
 #include "actors/markers/PlayerPathBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Templates.h"
+#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/sounds/SoundManager.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/ContentCommands.h"
 #include "gamestate/commands/level/PlayerMoveCommand.h"
@@ -41,8 +44,14 @@ ActionCharacterMove::ActionCharacterMove(int x, int y, float speedWalk, float sp
     _canBeCancelledWhenInProgress = false;
 }
 
-// A turn left running (the one after a blocked-tile stop) plays out on its own.
-ActionCharacterMove::~ActionCharacterMove() = default;
+// A turn left running (the one after a blocked-tile stop) plays out on its own; the walk
+// sound ends with the walk, also when the character goes with its level.
+ActionCharacterMove::~ActionCharacterMove() { StopWalkSound(); }
+
+void ActionCharacterMove::StopWalkSound() {
+    if (Engine::AudioSource* source = _audioSourceWalk.Get()) source->Stop();
+    _audioSourceWalk.Reset();
+}
 
 void ActionCharacterMove::Execute() {
     Engine::Transform* t = _actionableObject->GetTransform();
@@ -50,6 +59,8 @@ void ActionCharacterMove::Execute() {
     const int tileY = _actionableObject->GetTileY();
     DebugLog::Log("DEBUG - ACTION - ActionMove - Start " + Tile(tileX, tileY) + " -> " + Tile(_x, _y), false);
     isRunning = true;
+    if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get())
+        _audioSourceWalk = sounds->PlaySound(sounds->Sound_Walk, true);
 
     auto* level = CurrentLevel();
     _path.reset();
@@ -254,6 +265,7 @@ void ActionCharacterMove::DestroyFootMarkers() {
 void ActionCharacterMove::Complete() {
     DebugLog::Log("DEBUG - ACTION - ActionMove - Complete " + Tile(_x, _y), false);
     StopTurn();
+    StopWalkSound();
     if (!isCancelled) {
         _actionableObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
         DestroyFootMarkers();
@@ -265,6 +277,7 @@ void ActionCharacterMove::Complete() {
 void ActionCharacterMove::Cancel() {
     DebugLog::Log("DEBUG - ACTION - ActionMove - Canceled " + Tile(_x, _y), false);
     StopTurn();
+    StopWalkSound();
     if (_path && _path->size() > 1) _path->erase(_path->begin() + 1, _path->end());
     DestroyFootMarkers();
     _actionableObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);

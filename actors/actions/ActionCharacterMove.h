@@ -13,6 +13,10 @@
 #include "engine/tween/Tween.h"
 #include "gamestate/models/levels/pathfinding/IAStarNodeReadOnly.h"
 
+namespace Engine {
+class AudioSource;
+}
+
 namespace Game::Level::Actors {
 class PlayerPathBehaviour;
 }
@@ -44,6 +48,7 @@ private:
     void StopTurn();
     void DestroyFootMarkers();
     void CreateFootMarkers();
+    void StopWalkSound();
 
     float _speed;
     float _speedWalk;
@@ -60,6 +65,8 @@ private:
     ActorType _actorType;
     Engine::Tween _characterRotationTweener;
     Engine::Quaternion _lastRotation;
+    // The looping walk sound while it plays.
+    Engine::Handle<Engine::AudioSource> _audioSourceWalk;
 };
 
 }  // namespace Game::Level::Actors::Actions

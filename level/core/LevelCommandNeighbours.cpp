@@ -1,9 +1,9 @@
 // Stand-in, in part, for the level components, the level HUD and popups and the daily puzzle
 // model: the game's answers to the level commands' questions. The level's events, the stale
 // walkable map, the actor-moved notice, the entrances and the height notices go to the loaded
-// level's hub, and the questions about decorations, NPCs and levers to those components. Parts
-// of the game that are not built yet (the rewards and warning popups, the loot markers, the
-// daily puzzle model) keep the answers
+// level's hub, the questions about decorations, NPCs and levers to those components, and the
+// warning popup and loot markers to the user interface. Parts of the game that are not built
+// yet (the rewards popup, the daily puzzle model) keep the answers
 // outside a level: nothing happens there, and the records still change. The work that builds
 // such a part overrides its answer here. Game::Boot installs these.
 #include "level/core/LevelCommandNeighbours.h"
@@ -13,6 +13,9 @@
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
+#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Widgets/Markers/LootMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MarkerScreen.h"
 
 namespace Game::Level {
 
@@ -70,6 +73,19 @@ public:
     }
     void RefreshLeverActiveState(Components::LevelTriggerLeverBehaviour* lever) override {
         if (lever != nullptr) lever->RefreshActiveState();
+    }
+
+    // The user interface's warning popup and loot markers.
+    void OpenWarningPopup(const std::string& titleText, const std::string& mainText,
+                          const std::vector<Definition::MaterialPair>& materials) override {
+        UI::Popups::WarningPopup::WarningPopup::Open(titleText, mainText, materials);
+    }
+    void ShowLootMarkers(const std::vector<LootMarkerRequest>& markers) override {
+        std::vector<Engine::Handle<UI::Widgets::Markers::LootMarkerBehaviour>> made;
+        for (const auto& m : markers)
+            made.emplace_back(UI::Widgets::Markers::MarkerScreen::CreateLootMarkerWorld(
+                m.WorldPosition, m.Delay, m.MaterialId, m.Amount, m.IsFloatingOnScreen, m.IsScalingByZoom));
+        UI::Widgets::Markers::LootMarkerBehaviour::SetSetTargetBounceXToMarkers(made);
     }
 
 private:

@@ -33,10 +33,12 @@ ILevelTalkUi* installed = nullptr;
 
 }  // namespace
 
-ILevelTalkUi& LevelTalkUi() {
+ILevelTalkUi& NoLevelTalkUi() {
     static NoTalkUi none;
-    return installed ? *installed : none;
+    return none;
 }
+
+ILevelTalkUi& LevelTalkUi() { return installed ? *installed : NoLevelTalkUi(); }
 
 void SetLevelTalkUi(ILevelTalkUi* ui) { installed = ui; }
 

@@ -46,5 +46,7 @@ public:
 ILevelTalkUi& LevelTalkUi();
 // Null puts the stand-in back.
 void SetLevelTalkUi(ILevelTalkUi* ui);
+// The stand-in itself, for answers whose user interface is not built yet.
+ILevelTalkUi& NoLevelTalkUi();
 
 }  // namespace Game::Level::Components

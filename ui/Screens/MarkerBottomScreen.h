@@ -1,14 +1,39 @@
 #pragma once
 // The overlay layer of the markers drawn beneath the others (speech bubbles, laser-rotate
-// markers, tutorial arrows). Only the layer itself is built; its factories come with those
-// markers. It keeps its place among its siblings.
+// markers, tutorial arrows). It keeps its place among its siblings. Of its factories only the
+// tutorial arrow's is built so far.
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/scene/AssetRef.h"
 #include "ui/Screens/ScreenBehaviour.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace UI::Widgets::Markers {
+class TutorialArrowMarkerBehaviour;
+}
 
 namespace UI::Screens {
 
 class MarkerBottomScreen : public ScreenBehaviour {
+public:
+    Engine::TemplateRef TutorialArrowMarker;
+
+    // A tutorial arrow at the world point; null without the layer or its template.
+    static Widgets::Markers::TutorialArrowMarkerBehaviour* CreateTutorialArrowMarker(Engine::Vector3 worldPosition,
+                                                                                     Engine::Transform* target);
+
+    static MarkerBottomScreen* Instance() { return _instance.Get(); }
+
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     bool KeepsSiblingPlace() const override { return true; }
+
+private:
+    static inline Engine::Handle<MarkerBottomScreen> _instance;
 };
 
 }  // namespace UI::Screens

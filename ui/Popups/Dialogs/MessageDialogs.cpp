@@ -49,12 +49,14 @@ void ShowSprite(const Engine::Handle<Engine::Image>& image, const Engine::Sprite
 
 // ---- warning
 
-void WarningPopup::WarningPopup::Open(const std::string& titleText, const std::string& mainText) {
+void WarningPopup::WarningPopup::Open(const std::string& titleText, const std::string& mainText,
+                                      const std::vector<Definition::MaterialPair>& materials) {
     auto* popup = PopupManager::GetPopup<WarningPopup>();
     if (popup == nullptr) return;
     auto config = std::make_shared<WarningPopupConfig>();
     config->TitleText = titleText;
     config->MainText = mainText;
+    config->Materials = materials;
     popup->Init(config);
 }
 

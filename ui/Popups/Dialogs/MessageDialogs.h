@@ -44,8 +44,10 @@ public:
     Engine::Handle<Engine::GameObject> MaterialsHolder;
     Engine::TemplateRef MaterialInfoTemplate;
 
-    // Opens a fresh warning with a title and a text; nothing without the template.
-    static void Open(const std::string& titleText, const std::string& mainText);
+    // Opens a fresh warning with a title, a text and the materials it lists; nothing without
+    // the template.
+    static void Open(const std::string& titleText, const std::string& mainText,
+                     const std::vector<Definition::MaterialPair>& materials = {});
 
 protected:
     void OnInitialized(const std::shared_ptr<PopupConfig>& config) override;

@@ -1,0 +1,162 @@
+// Talking to the keeper and reading the sign of the packaged puzzle level open the user
+// interface's popups; closing them runs the level's close path and gives the saving lock back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/Models.h"
+#include "level/core/LevelManager.h"
+#include "level/npcs/LevelNPCBehaviour.h"
+#include "level/npcs/LevelSignBehaviour.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Popups/SpeechPopup.h"
+#include "ui/Screens/IngameScreen.h"
+
+namespace {
+
+using namespace Game::Level::Components;
+using UI::Popups::SpeechPopup;
+
+class LevelTalkTest : public GameFlow::GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
+        FreshRun();
+        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
+        AppContext::StartGameLevel("puzzles_01", false, -1);
+        ASSERT_TRUE(StepUntil([] { return Ready("puzzles_01"); }));
+        Step(2);
+    }
+    static bool Ready(const std::string& level) {
+        auto* hub = AppContext::LevelManager.Get();
+        return hub != nullptr && hub->IsLevelReady() && Loaded("Levels/" + level) && UI::Screens::IngameScreen::IsOpened();
+    }
+    template <class T>
+    static T* Named(const std::string& name) {
+        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
+            if (c->name() == name) return c;
+        return nullptr;
+    }
+    template <class T>
+    static T* OpenPopup() {
+        for (T* popup : Engine::SceneManager::FindObjectsOfType<T>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+    static void Press(UI::Popups::PopupBase* popup) {
+        ASSERT_FALSE(popup->CloseButtons.empty());
+        popup->CloseButtons.front()->Click();
+    }
+};
+
+TEST_F(LevelTalkTest, TheKeepersTalkPagesThroughItsPopupAndItsCloseEndsTheTalk) {
+    auto* keeper = Named<LevelNPCBehaviour>("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->Content->StatesLastIndex, -1);
+
+    keeper->InteractUse();
+    auto* speech = OpenPopup<SpeechPopup>();
+    ASSERT_NE(speech, nullptr) << "the talk opens the speech popup";
+    EXPECT_EQ(speech->SpeechText->text, "The corner of the hall hides something.");
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving()) << "saving waits for the talk";
+    EXPECT_EQ(UI::Popups::PopupBase::GetOpenedPopupsCount(), 1);
+    EXPECT_TRUE(UI::Screens::IngameScreen::Opened()->SequenceClickBlocker->gameObject()->activeSelf())
+        << "the cinematic covering is open";
+
+    Step(5);
+    EXPECT_GT(speech->TextMaskSlider->value(), 0.0f) << "still wiping";
+    Press(speech);
+    EXPECT_EQ(speech->TextMaskSlider->value(), 0.0f) << "a press during the wipe shows the page";
+    EXPECT_TRUE(speech->IsOpen());
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving());
+
+    Press(speech);
+    EXPECT_FALSE(speech->IsOpen()) << "the last page closes";
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "the talk's close gave the lock back";
+    EXPECT_EQ(keeper->Content->StatesLastIndex, keeper->Content->StatesIndex) << "the talk was recorded";
+    EXPECT_EQ(UI::Popups::PopupBase::GetOpenedPopupsCount(), 0);
+    EXPECT_FALSE(UI::Screens::IngameScreen::Opened()->SequenceClickBlocker->gameObject()->activeSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelTalkTest, TheSignShowsItsTextAndItsCloseMarksItReadAndRunsItsCloseActions) {
+    auto* sign = Named<LevelSignBehaviour>("Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->Content->IsReadByPlayer);
+
+    sign->InteractUse();
+    auto* popup = OpenPopup<UI::Popups::SignPopup::SignPopup>();
+    ASSERT_NE(popup, nullptr) << "the sign opens its popup";
+    EXPECT_EQ(popup->Text->text, AppContext::Definitions->GetLocalizationText(sign->LocalizationId));
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving());
+
+    Press(popup);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(sign->Content->IsReadByPlayer);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    EXPECT_NE(LineOf("no combination lock popup to open"), -1) << "the close actions ran (the lock's popup is not built)";
+    Press(popup);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "a second press does nothing";
+}
+
+TEST_F(LevelTalkTest, ASpeechRevealsEachPageRunsItsActionsAndClosesOnceAfterTheLast) {
+    auto* action = Engine::GameObject::Create("Wave")->AddComponent<Game::Level::LevelActions::LevelActionBase>();
+    auto config = std::make_shared<UI::Popups::SpeechPopupConfig>();
+    UI::Popups::SpeechPage first;
+    first.NpcId = 1;
+    first.Text = "Hello there.";
+    UI::Popups::SpeechPage second;
+    second.NpcId = 1;
+    second.Text = "Take this.";
+    second.Materials = {{101, "x3"}};
+    second.Actions = {action, nullptr};
+    int focused = 0;
+    second.FocusOn = [&] { ++focused; };
+    config->TextDatas = {first, second};
+    int closes = 0;
+    config->OnCloseAction = [&] { ++closes; };
+    config->ShowCinematicStripes = false;
+
+    auto* speech = UI::Popups::PopupManager::GetPopup<SpeechPopup>();
+    ASSERT_NE(speech, nullptr);
+    speech->Init(config);
+    auto* covering = UI::Screens::IngameScreen::Opened()->SequenceClickBlocker->gameObject();
+    EXPECT_TRUE(covering->activeSelf());
+    EXPECT_EQ(speech->SpeechText->text, "Hello there.");
+    EXPECT_FALSE(speech->MaterialHolder->activeSelf());
+    EXPECT_EQ(speech->TextMaskSlider->value(), 1.0f) << "the page starts hidden";
+    Step(24);
+    EXPECT_GT(speech->TextMaskSlider->value(), 0.0f) << "the wipe takes 25 frames";
+    Step(1);
+    EXPECT_EQ(speech->TextMaskSlider->value(), 0.0f);
+
+    Press(speech);
+    EXPECT_EQ(speech->PageIndex(), 1) << "a press after the wipe turns the page";
+    EXPECT_EQ(speech->SpeechText->text, "Take this.");
+    EXPECT_TRUE(speech->MaterialHolder->activeSelf());
+    EXPECT_EQ(speech->MaterialText->text, "x3");
+    EXPECT_EQ(CountOf("Wave"), 1) << "the page's action ran (the empty entry is passed over)";
+    EXPECT_EQ(focused, 1);
+    Press(speech);
+    EXPECT_TRUE(speech->IsOpen()) << "the first press shows the page";
+    EXPECT_EQ(closes, 0);
+    Press(speech);
+    EXPECT_FALSE(speech->IsOpen());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(covering->activeSelf()) << "the covering closed";
+    Press(speech);
+    EXPECT_EQ(closes, 1) << "once";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
