@@ -30,9 +30,10 @@ namespace Engine::Backend::Sdl {
 
 namespace {
 
-// Lit per vertex: the shapes are flat-faced, so this looks the same as per pixel and leaves a
-// software renderer's fragments little to do.
-const char* const kLitVertex = R"(#version 330 core
+// Lit and fogged per vertex: the shapes are flat-faced, so this looks the same as per pixel
+// and leaves a software renderer's fragments little to do. Untextured draws (nearly all) get a
+// program whose fragments only write the interpolated colour; TEXTURED adds the texture fetch.
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -45,60 +46,87 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uFogMode;
 uniform vec3 uFog;
-out vec2 vUv;
+uniform vec4 uFogColor;
 out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
 out float vKeep;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vec3 n = normalize(mat3(iModel) * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vColor = vec4(iColor.rgb * (uAmbient + uLightColor * diffuse), iColor.a);
-    vUv = aUv;
+    vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
     float d = length(world.xyz - uCameraPosition);
-    vKeep = 1.0;
-    if (uFogMode == 1) vKeep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    else if (uFogMode == 2) vKeep = exp(-uFog.z * d);
-    else if (uFogMode == 3) vKeep = exp(-pow(uFog.z * d, 2.0));
+    float keep = 1.0;
+    if (uFogMode == 1) keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    else if (uFogMode == 2) keep = exp(-uFog.z * d);
+    else if (uFogMode == 3) keep = exp(-pow(uFog.z * d, 2.0));
+#ifdef TEXTURED
+    vColor = vec4(lit, iColor.a);
+    vUv = aUv;
+    vKeep = keep;
+#else
+    vColor = vec4(mix(uFogColor.rgb, lit, keep), iColor.a);
+#endif
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kLitFragment = R"(
 in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
 in float vKeep;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec4 uFogColor;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+#ifdef TEXTURED
+    vec4 base = vColor * texture(uTexture, vUv);
     fragColor = vec4(mix(uFogColor.rgb, base.rgb, vKeep), base.a);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
+// Plain-colour panels (no TEXTURED) skip the texel fetch.
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uScreen;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+#ifdef TEXTURED
     vUv = aUv;
+#endif
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uTexture;
+const char* const kUiFragment = R"(
 uniform vec4 uColor;
 out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
 void main() { fragColor = uColor * texture(uTexture, vUv); }
+#else
+void main() { fragColor = uColor; }
+#endif
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+const char* const kPlain = "#version 330 core\n";
+const char* const kTextured = "#version 330 core\n#define TEXTURED 1\n";
+
+GLuint compile(GLenum kind, const char* prelude, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* sources[2] = {prelude, source};
+    glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -112,10 +140,10 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
     return shader;
 }
 
-GLuint link(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+GLuint link(const char* prelude, const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, prelude, vertex, error);
     if (!vs) return 0;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, prelude, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
         return 0;
@@ -234,10 +262,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(TextRenderer* text, std::string& 
 }
 
 bool GlRenderer::Build(std::string& error) {
-    _litProgram = link(kLitVertex, kLitFragment, error);
+    _litProgram = link(kPlain, kLitVertex, kLitFragment, error);
     if (!_litProgram) return false;
-    _uiProgram = link(kUiVertex, kUiFragment, error);
+    _litTexturedProgram = link(kTextured, kLitVertex, kLitFragment, error);
+    if (!_litTexturedProgram) return false;
+    _uiProgram = link(kTextured, kUiVertex, kUiFragment, error);
     if (!_uiProgram) return false;
+    _uiPlainProgram = link(kPlain, kUiVertex, kUiFragment, error);
+    if (!_uiPlainProgram) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVbo);
@@ -277,7 +309,9 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_uiVbo);
     glDeleteVertexArrays(1, &_uiVao);
     glDeleteProgram(_litProgram);
+    glDeleteProgram(_litTexturedProgram);
     glDeleteProgram(_uiProgram);
+    glDeleteProgram(_uiPlainProgram);
 }
 
 const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
@@ -443,10 +477,13 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         const GpuMesh* mesh;
         GLuint texture;
         bool transparent;
+        float depth;  // of the object's origin along the view
         Instance instance;
     };
     std::vector<Draw> draws;
     const Light* sun = nullptr;
+    const Vector3 eye = camera.transform()->position();
+    const Vector3 forward = camera.transform()->forward();
     forEachActiveObject([&](GameObject& object) {
         if ((camera.cullingMask & (1 << (object.layer() & 31))) == 0) return;
         MeshFilter* filter = nullptr;
@@ -465,7 +502,8 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         const Material* material = renderer->sharedMaterial().get();
         Color color = colorOf(material);
         GLuint texture = TextureFor(textureOf(material));
-        Draw d{gpu, texture ? texture : _white, color.a < 1.0f, {}};
+        Vector3 origin{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
+        Draw d{gpu, texture ? texture : _white, color.a < 1.0f, Vector3::Dot(origin - eye, forward), {}};
         std::copy_n(model.m, 16, d.instance.model);
         d.instance.color[0] = color.r;
         d.instance.color[1] = color.g;
@@ -473,29 +511,54 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         d.instance.color[3] = color.a;
         draws.push_back(d);
     });
-    // Opaque first, then see-through; within each, one call per mesh and texture.
+
+    // One call per mesh and texture, opaque before see-through. Opaque calls go nearest first
+    // (by their nearest instance), their instances near to far, so the depth test turns away
+    // hidden fragments (the ground under the tiles) before they are shaded and written; a
+    // software renderer spends most of its frame on those. See-through calls go far to near.
+    struct Batch {
+        std::size_t first = 0, count = 0;
+        float depth = 0;
+    };
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
-        return std::tie(a.transparent, a.mesh, a.texture) < std::tie(b.transparent, b.mesh, b.texture);
+        if (std::tie(a.transparent, a.mesh, a.texture) != std::tie(b.transparent, b.mesh, b.texture))
+            return std::tie(a.transparent, a.mesh, a.texture) < std::tie(b.transparent, b.mesh, b.texture);
+        return a.transparent ? a.depth > b.depth : a.depth < b.depth;
+    });
+    std::vector<Batch> batches;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw& d = draws[i];
+        if (batches.empty() || draws[batches.back().first].mesh != d.mesh || draws[batches.back().first].texture != d.texture ||
+            draws[batches.back().first].transparent != d.transparent) {
+            batches.push_back({i, 0, d.depth});
+        }
+        batches.back().count++;
+    }
+    std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+        bool ta = draws[a.first].transparent, tb = draws[b.first].transparent;
+        if (ta != tb) return tb;
+        return ta ? a.depth > b.depth : a.depth < b.depth;
     });
 
-    glUseProgram(_litProgram);
     Matrix4 viewProjection = projection(camera) * view(camera);
-    glUniformMatrix4fv(glGetUniformLocation(_litProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    Vector3 eye = camera.transform()->position();
-    glUniform3f(glGetUniformLocation(_litProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
     Vector3 direction = sun ? sun->direction().Normalized() : Vector3{0, -1, 0};
     Color light = sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
-    glUniform3f(glGetUniformLocation(_litProgram, "uLightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(glGetUniformLocation(_litProgram, "uLightColor"), light.r, light.g, light.b);
     Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
-    glUniform3f(glGetUniformLocation(_litProgram, "uAmbient"), ambient.r, ambient.g, ambient.b);
     int fogMode = !RenderSettings::fog ? 0 : RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(glGetUniformLocation(_litProgram, "uFogMode"), fogMode);
     Color fog = RenderSettings::fogColor;
-    glUniform4f(glGetUniformLocation(_litProgram, "uFogColor"), fog.r, fog.g, fog.b, fog.a);
-    glUniform3f(glGetUniformLocation(_litProgram, "uFog"), RenderSettings::fogStartDistance,
-                RenderSettings::fogEndDistance, RenderSettings::fogDensity);
-    glUniform1i(glGetUniformLocation(_litProgram, "uTexture"), 0);
+    for (GLuint program : {_litProgram, _litTexturedProgram}) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
+        glUniform3f(glGetUniformLocation(program, "uCameraPosition"), eye.x, eye.y, eye.z);
+        glUniform3f(glGetUniformLocation(program, "uLightDirection"), direction.x, direction.y, direction.z);
+        glUniform3f(glGetUniformLocation(program, "uLightColor"), light.r, light.g, light.b);
+        glUniform3f(glGetUniformLocation(program, "uAmbient"), ambient.r, ambient.g, ambient.b);
+        glUniform1i(glGetUniformLocation(program, "uFogMode"), fogMode);
+        glUniform4f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b, fog.a);
+        glUniform3f(glGetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                    RenderSettings::fogDensity);
+    }
+    glUniform1i(glGetUniformLocation(_litTexturedProgram, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -503,39 +566,37 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    GLint texturedAt = glGetUniformLocation(_litProgram, "uTextured");
     std::vector<Instance> batch;
-    for (std::size_t i = 0; i < draws.size();) {
-        std::size_t j = i;
+    GLuint current = 0;
+    for (const Batch& b : batches) {
+        const Draw& first = draws[b.first];
         batch.clear();
-        while (j < draws.size() && draws[j].mesh == draws[i].mesh && draws[j].texture == draws[i].texture &&
-               draws[j].transparent == draws[i].transparent)
-            batch.push_back(draws[j++].instance);
+        for (std::size_t k = 0; k < b.count; ++k) batch.push_back(draws[b.first + k].instance);
         // Blending reads the target back for every fragment: only for see-through draws.
-        if (draws[i].transparent) {
+        if (first.transparent) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
         } else {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        glBindTexture(GL_TEXTURE_2D, draws[i].texture);
-        glUniform1i(texturedAt, draws[i].texture != _white ? 1 : 0);
+        GLuint program = first.texture != _white ? _litTexturedProgram : _litProgram;
+        if (program != current) glUseProgram(current = program);
+        if (program == _litTexturedProgram) glBindTexture(GL_TEXTURE_2D, first.texture);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
-        glBindVertexArray(draws[i].mesh->vao);
-        glDrawElementsInstanced(GL_TRIANGLES, draws[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
+        glBindVertexArray(first.mesh->vao);
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
         ++_drawCalls;
-        i = j;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
 }
 
 void GlRenderer::DrawBlits(int screenWidth, int screenHeight) {
@@ -556,36 +617,51 @@ void GlRenderer::DrawBlits(int screenWidth, int screenHeight) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         glViewport(0, 0, w, h);
-        glDisable(GL_BLEND);
         Color tint = blit.materialState && blit.materialState->HasProperty("_Color") ? blit.materialState->GetColor("_Color")
                                                                                      : Color::White();
         const Vector3 corners[4] = {{0, 0, 0}, {0, float(h), 0}, {float(w), float(h), 0}, {float(w), 0, 0}};
         const float uv[4] = {0, 0, 1, 1};
-        glUseProgram(_uiProgram);
-        glUniform2f(glGetUniformLocation(_uiProgram, "uScreen"), float(w), float(h));
-        DrawUiQuad(corners, uv, source, tint);
+        UseUiPrograms(w, h);
+        DrawUiQuad(corners, uv, source, tint, true);
         glEnable(GL_BLEND);
     }
 }
 
-void GlRenderer::DrawUiQuad(const Vector3 c[4], const float uv[4], GLuint texture, Color color) {
+void GlRenderer::UseUiPrograms(int width, int height) {
+    for (GLuint program : {_uiPlainProgram, _uiProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "uScreen"), float(width), float(height));
+    }
+    glUniform1i(glGetUniformLocation(_uiProgram, "uTexture"), 0);
+    _uiColorAt[0] = glGetUniformLocation(_uiPlainProgram, "uColor");
+    _uiColorAt[1] = glGetUniformLocation(_uiProgram, "uColor");
+    _uiCurrent = _uiProgram;
+}
+
+void GlRenderer::DrawUiQuad(const Vector3 c[4], const float uv[4], GLuint texture, Color color, bool copy) {
     // Corners: lower-left, upper-left, upper-right, lower-right; uv: u0, v0, u1, v1.
     const float vertices[16] = {c[0].x, c[0].y, uv[0], uv[1], c[1].x, c[1].y, uv[0], uv[3],
                                 c[3].x, c[3].y, uv[2], uv[1], c[2].x, c[2].y, uv[2], uv[3]};
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof vertices, vertices);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : _white);
-    glUniform4f(glGetUniformLocation(_uiProgram, "uColor"), color.r, color.g, color.b, color.a);
+    // A plain panel needs no texel; an opaque one no blending (which reads every pixel back).
+    bool plain = texture == 0 || texture == _white;
+    GLuint program = plain ? _uiPlainProgram : _uiProgram;
+    if (program != _uiCurrent) glUseProgram(_uiCurrent = program);
+    if (copy || (plain && color.a >= 1.0f)) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    if (!plain) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    glUniform4f(_uiColorAt[plain ? 0 : 1], color.r, color.g, color.b, color.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++_drawCalls;
 }
 
 void GlRenderer::DrawCanvases(int width, int height) {
-    glUseProgram(_uiProgram);
-    glUniform2f(glGetUniformLocation(_uiProgram, "uScreen"), float(width), float(height));
-    glUniform1i(glGetUniformLocation(_uiProgram, "uTexture"), 0);
+    UseUiPrograms(width, height);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -57,10 +57,14 @@ private:
     void DrawCamera(Camera& camera, int screenWidth, int screenHeight);
     void DrawBlits(int screenWidth, int screenHeight);
     void DrawCanvases(int width, int height);
-    void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color);
+    void UseUiPrograms(int width, int height);
+    // `copy`: the texture replaces what is there (a blit), else it is blended over it.
+    void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color, bool copy = false);
 
     TextRenderer* _text = nullptr;
-    GLuint _litProgram = 0, _uiProgram = 0;
+    GLuint _litProgram = 0, _litTexturedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
+    GLint _uiColorAt[2] = {-1, -1};  // "uColor" of the plain and the textured UI program
+    GLuint _uiCurrent = 0;
     GLuint _instanceBuffer = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
     GLuint _white = 0;

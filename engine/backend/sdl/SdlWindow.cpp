@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -195,6 +196,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::shared_ptr<InputBackend> script, std::string& error) {
+    // Mesa's software renderer (read only by it, before the first context) rasterises in the
+    // game's own thread unless the player says otherwise. Its default, one thread per core,
+    // meets at a barrier every frame and waits for the slowest; on a busy machine that costs
+    // more than the threads gain, and our frames are small enough for one core.
+    setenv("LP_NUM_THREADS", "0", 0);
     // Touches arrive as touches, not also as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
