@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContext.h"
-#include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
@@ -28,6 +27,8 @@
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/PushNotificationManager.h"
 #include "gamestate/services/Services.h"
+#include "level/components/LevelPlayerBehaviour.h"
+#include "level/core/LevelManager.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/IngameScreen.h"
@@ -35,7 +36,6 @@
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Screens/MapScreen.h"
 
-namespace StandIn = AppContextStandIns;
 
 namespace Game {
 
@@ -307,7 +307,11 @@ std::string AppFlow::ErrorLogCustomData() {
     if (!models) return custom;
     if (models->LevelsModel && models->LevelsModel->GetCurrentLevel()) {
         custom += "LevelName:" + models->LevelsModel->CurrentLevelName + "; ";
-        // The level hub has no player character yet: the position part waits for it.
+        // The slot keeps a destroyed hub: Get() answers null for it.
+        const auto* hub = AppContext::LevelManager.Get();
+        if (const auto* player = hub ? hub->GetPlayer() : nullptr)
+            custom += "PlayerPositionInLevel:x=" + std::to_string(player->GetTileX()) +
+                      ",y=" + std::to_string(player->GetTileY()) + "; ";
     }
     if (models->PlayerModel) {
         custom += "PlayerLevel:" + Engine::Numbers::Format(models->PlayerModel->GetLevel()) + "; ";

@@ -6,16 +6,17 @@
 
 #include "actors/ActorBase.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContext.h"
-#include "frame/AppContextStandIns.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
@@ -382,7 +383,8 @@ Engine::Routine LevelManager::AllComponentsReady() {
     if (!AppContext::FLAG_FIRST_LOAD_LEVEL_DONE) {
         int runs = Engine::Preferences::GetInt(Constants::PLAYER_PREFS_TRACKING_LOADING_TIME, 0);
         Engine::Preferences::SetInt(Constants::PLAYER_PREFS_TRACKING_LOADING_TIME, runs + 1);
-        AppContextStandIns::LogLoadingTime(runs, Engine::Time::realtimeSinceStartup);
+        AnalyticsManager::Log_GameCustomEvent(Constants::ANALITICS_EVENT_LOADING_TIME + "_" + std::to_string(runs),
+                                              Engine::Numbers::Format(Engine::Time::realtimeSinceStartup));
         AppContext::FLAG_FIRST_LOAD_LEVEL_DONE = true;
     }
 }

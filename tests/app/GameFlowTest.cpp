@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Numbers.h"
+#include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContextStandIns.h"
+#include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/TriggerCommands.h"
@@ -17,6 +20,7 @@
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/Services.h"
 #include "gamestate/services/TriggerManagers.h"
+#include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/RewardsPopup.h"
@@ -391,6 +395,26 @@ TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
     EXPECT_NE(Find<SpecialOfferManager>(), nullptr);
     EXPECT_NE(Find<RateBoxManager>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameFlow, TheErrorLogNamesTheLevelAndTheTileThePlayerStandsOn) {
+    RunToLevel("Levels/demo_01");
+    auto* player = AppContext::LevelManager.Get()->GetPlayer();
+    ASSERT_NE(player, nullptr);
+    const std::string playerPart = "PlayerLevel:" + Engine::Numbers::Format(AppContext::Models->PlayerModel->GetLevel()) +
+                                   "; PlayerEnergy:" +
+                                   Engine::Numbers::Format(AppContext::Models->PlayerModel->GetEnergy()) + "; ";
+    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+              "LevelName:demo_01; PlayerPositionInLevel:x=1,y=1; " + playerPart);
+
+    // The actor's tile, halves to even, not its record's.
+    player->transform()->SetPosition(Engine::Vector3(4.5f, 0.0f, 2.0f));
+    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+              "LevelName:demo_01; PlayerPositionInLevel:x=4,y=2; " + playerPart);
+
+    AppContext::StartMap(false);
+    Step(3);
+    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(), playerPart) << "no level, no position";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/AppContextStandIns.h"
+#include "frame/services/analytics/AnalyticsManager.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/RewardsPopup.h"
 
@@ -21,7 +21,7 @@ public:
                                                          static_cast<RewardsPopupConfig::RewardCause>(cause), level));
     }
     void LogGameQuestFinishTilesCount(std::int32_t questId, std::int32_t tileCount) override {
-        AppContextStandIns::LogGameQuestFinishTilesCount(questId, tileCount);
+        AnalyticsManager::Log_GameQuestFinishTilesCount(questId, tileCount);
     }
 };
 

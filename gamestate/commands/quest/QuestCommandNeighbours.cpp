@@ -1,7 +1,7 @@
 // Which neighbours the quest commands reach: a test's, else the game's (installed at boot),
 // else answers without a user interface.
-#include "frame/AppContextStandIns.h"
 #include "frame/DebugLog.h"
+#include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 
 namespace Commands::Quest {
@@ -15,7 +15,7 @@ public:
         DebugLog::Log("DEBUG - QUESTS - no rewards popup without the user interface: " + title, true);
     }
     void LogGameQuestFinishTilesCount(std::int32_t questId, std::int32_t tileCount) override {
-        AppContextStandIns::LogGameQuestFinishTilesCount(questId, tileCount);
+        AnalyticsManager::Log_GameQuestFinishTilesCount(questId, tileCount);
     }
 };
 

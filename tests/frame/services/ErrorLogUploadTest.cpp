@@ -1,4 +1,7 @@
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -110,22 +113,28 @@ TEST_F(ErrorLogUploadTest, AnUploadThatLogsAnErrorNeverUploadsAgain) {
     AppContext::SetFlow(&flow);
 }
 
-TEST_F(ErrorLogUploadTest, ASlowServerNeverStallsAFrame) {
-    server.SetDelay(1000);
+// How long a frame takes with uploads in flight is measured in bench/ (BM_FramesWithUploadsInFlight).
+TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
+    // The server answers nothing until released: a frame that waited on it would never return.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    struct Release {
+        std::shared_ptr<std::atomic<bool>> flag;
+        ~Release() { *flag = true; }
+    } release{released};
+    server.SetHandler([released](const ::Test::RecordedRequest&) {
+        while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::make_pair(200, std::string("ok"));
+    });
     ::Test::LogRecorder log(true);
     for (int i = 0; i < 100; ++i) DebugLog::Log("DEBUG - error " + std::to_string(i), true);
-    double longest = 0;
-    auto frame = [&] {
-        auto start = std::chrono::steady_clock::now();
-        Engine::Runtime::Step();
-        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    };
-    // Frames while every upload waits on the server: none waits with them.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
-    while (std::chrono::steady_clock::now() < until) frame();
-    EXPECT_GT(Engine::Http::InFlight(), 0u);
-    EXPECT_LT(longest, 0.5) << "a frame waited on the server";
+
+    for (int frame = 0; frame < 30; ++frame) Engine::Runtime::Step();
+    EXPECT_EQ(Engine::Http::InFlight(), 100u) << "every upload still waits, and the frames ran";
+    EXPECT_EQ(log.Count("Error log sent, status code: 200", false), 0);
+
+    *released = true;
     ASSERT_TRUE(StepUntil([&] { return log.Count("Error log sent, status code: 200", false) == 100; }, 60));
+    EXPECT_EQ(Engine::Http::InFlight(), 0u);
 }
 
 TEST_F(ErrorLogUploadTest, WithoutTheSettingOneInformationLineAtStartAndNothingSent) {

@@ -103,4 +103,45 @@ TEST_F(PushNotificationManagerTest, TheScheduleIsKeptInTheAppDataFolderForTheNex
     EXPECT_TRUE(log.ErrorMentions("is damaged; the schedule starts empty"));
 }
 
+TEST_F(PushNotificationManagerTest, TheDailyPuzzleNotificationComesWhenTheCurrentChallengeOpensButNotBeforeTwoHours) {
+    // Challenge 1 opens 3600 s after it was made, challenge 2 600 s; both in location 1.
+    struct Case {
+        const char* what;
+        int challenge;  // 0: none started
+        DateTime created;
+        DateTime now;
+        bool visitLocation;
+        double seconds;  // -1: none scheduled
+    };
+    const Case cases[] = {
+        {"opens in three hours", 1, At(10), At(8), false, 10800},
+        {"opens in ten minutes", 2, At(10), At(10), false, 7200},
+        {"already open", 2, At(8), At(10), false, 7200},
+        {"no current challenge", 0, At(10), At(10), false, -1},
+        {"a level of its location visited", 1, At(10), At(8), true, -1},
+    };
+    for (const auto& c : cases) {
+        sessions.DailyPuzzleChallangesSession->Challanges = {{1, false, c.created}, {2, false, c.created}};
+        Start();
+        SetNow(c.now);
+        if (c.challenge != 0) M().PuzzleChallangeModels->StartPuzzleChallange(c.challenge);
+        if (c.visitLocation) M().LevelsModel->GetLevel("lvl_b", true);
+        // An earlier one is always replaced.
+        PushNotificationManager::SendNotification(99999, "old", "old", 2);
+
+        PushNotificationManager::SetSheduledNotifications();
+
+        const auto* entry = Entry(NotificationId::NOTIFICATION_DAILY_PUZZLE_CHALLANGE_IS_READY_ID);
+        if (c.seconds < 0) {
+            EXPECT_EQ(entry, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(entry, nullptr) << c.what;
+        EXPECT_NEAR(SecondsUntil(2), c.seconds, 2.0) << c.what;
+        EXPECT_EQ(entry->repeatSeconds, 0) << c.what << ": once";
+        EXPECT_EQ(entry->title, "Marrowvale");
+        EXPECT_EQ(entry->text, "A new daily puzzle is ready for you!");
+    }
+}
+
 }  // namespace
