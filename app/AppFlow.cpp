@@ -17,7 +17,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
@@ -126,11 +126,11 @@ void AppFlow::StartUp() {
         // A damaged save is set aside by the loader; what can fail here is the new-game fill
         // from the game data.
         AppContext::Sessions = std::make_shared<::Sessions>(
-            GameSaves::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
+            SaveLoadManager::LoadModelData(GameDataSessionDefinitions(*AppContext::Definitions)));
         DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
         file = (Engine::AppData::Folder() / Constants::SRC_SAVEGAME_MAIN_DIR).string();
         AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
-        GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
+        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
         DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
         AppContext::Services = std::make_shared<::Services>();
         // The server stub comes with its own work; its slot stays empty.

@@ -113,7 +113,7 @@ void AppContext::OnDestroy() {
     Engine::Log::RemoveListener(_logToken);
     _logToken = 0;
     // A save still being written finishes before the game state goes.
-    SaveLoadManager::StopAsyncSaving();
+    SaveStorage::StopAsyncSaving();
     DestroyReferences();
 }
 
@@ -126,12 +126,12 @@ void AppContext::OnApplicationPause(bool paused) {
 }
 
 void AppContext::SaveAllNow(bool forcedUnlock) {
-    if (forcedUnlock) SaveLoadManager::UnlockSaving(true);
+    if (forcedUnlock) SaveStorage::UnlockSaving(true);
     if (!Models) {
         DebugLog::Log("DEBUG - SAVEGAME - no game state to save yet", true);
         return;
     }
-    SaveLoadManager::SaveModelDataInstant(SaveGameConfig(true));
+    SaveStorage::SaveModelDataInstant(SaveGameConfig(true));
 }
 
 // ---- error-log upload and analytics

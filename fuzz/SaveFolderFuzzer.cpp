@@ -24,7 +24,7 @@
 #include "engine/Resources.h"
 #include "frame/Constants.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
@@ -114,19 +114,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFolder(std::string_view(reinterpret_cast<const char*>(data), size));
     GameDataSessionDefinitions fill(*definitions);
 
-    Sessions loaded = GameSaves::LoadModelData(fill);
+    Sessions loaded = SaveLoadManager::LoadModelData(fill);
     auto models = std::make_shared<Models>(loaded, definitions);
-    GameSaves::SetModelsSource([models] { return models.get(); });
+    SaveLoadManager::SetModelsSource([models] { return models.get(); });
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig(true));
     const std::string saved = snapshotText(*models);
 
-    Sessions reloaded = GameSaves::LoadModelData(fill);
+    Sessions reloaded = SaveLoadManager::LoadModelData(fill);
     auto again = std::make_shared<Models>(reloaded, definitions);
     if (snapshotText(*again) != saved) {
         std::fprintf(stderr, "saved:\n%s\nloaded back:\n%s\n", saved.c_str(), snapshotText(*again).c_str());
         check(false, "a saved game loads back as it was saved");
     }
-    GameSaves::SetModelsSource(nullptr);
+    SaveLoadManager::SetModelsSource(nullptr);
 
     Engine::Preferences::Reload();
     (void)Engine::Preferences::GetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 0);

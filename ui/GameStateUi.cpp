@@ -1,7 +1,7 @@
 #include "ui/GameStateUi.h"
 
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/MessageDialogs.h"

@@ -13,7 +13,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
 
@@ -223,7 +223,7 @@ void SaveLoadLargeGame(benchmark::State& state) {
     std::int64_t bytes = bytesOf(SaveLoadManager::TakeSnapshot(game, SaveGameConfig()));
     Judged judged(state, 150.0);
     for (auto _ : state)
-        judged.Measure([] { benchmark::DoNotOptimize(GameSaves::LoadModelData(NoDefinitions())); });
+        judged.Measure([] { benchmark::DoNotOptimize(SaveLoadManager::LoadModelData(NoDefinitions())); });
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(SaveLoadLargeGame)->Unit(benchmark::kMillisecond);

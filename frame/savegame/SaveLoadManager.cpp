@@ -5,6 +5,10 @@
 
 #include "frame/DebugLog.h"
 
+// The storage goes by the game's name for it here; the game's SaveLoadManager (gamestate)
+// derives from it and adds the records.
+using SaveLoadManager = SaveStorage;
+
 namespace fs = std::filesystem;
 
 namespace {

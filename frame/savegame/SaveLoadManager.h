@@ -1,8 +1,9 @@
 #pragma once
-// The save game: reads the player's progress at start-up and writes it, either on one worker
-// thread (the snapshot of every model is taken on the main thread first) or at once on the
-// main thread. Every save replaces the stored game as a whole. A lock counter suspends saving
-// during cinematic sequences, speech, signs and tutorials.
+// The save game's storage: reads the save folder at start-up and writes it, either on one
+// worker thread (the snapshot of every model is taken on the main thread first) or at once on
+// the main thread. Every save replaces the stored game as a whole. A lock counter suspends
+// saving during cinematic sequences, speech, signs and tutorials. The game calls it as
+// `SaveLoadManager` (gamestate/models/SaveLoadManager.h), which adds the game's records.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -19,9 +20,9 @@
 // What reading one generation of the save folder found.
 enum class SaveReadOutcome { Loaded, NoSave, Damaged };
 
-class SaveLoadManager {
+class SaveStorage {
 public:
-    // The game's records are read and fed in by GameSaves (gamestate/models/SaveParts.h).
+    // The game's records are read and fed in by SaveLoadManager (gamestate/models/SaveLoadManager.h).
     // Reads the save folder through `read`: the current generation, else (when it was damaged or
     // a swap was cut) the previous one, after finishing a cut swap; a damaged generation, or a
     // file in the folder's place, is set aside, a link to a folder is replaced by a copy of it.
@@ -51,7 +52,7 @@ public:
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
 
-    // Wiring. The save source is set at start-up (GameSaves::SetModelsSource does it for the models);
+    // Wiring. The save source is set at start-up (SaveLoadManager::SetModelsSource does it for the models);
     // null, or a source answering null, means nothing to save yet. The file operations and
     // the wait hook are seams for tests.
     static void SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source);

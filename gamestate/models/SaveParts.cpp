@@ -109,7 +109,7 @@ SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, Ses
     return SaveReadOutcome::Loaded;
 }
 
-Sessions GameSaves::LoadModelData(const ISessionDefinitions& definitions) {
+Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) {
     Sessions loaded;
     bool found = SaveLoadManager::LoadSaveFolder([&loaded](IFileOperations& files, const fs::path& folder, std::string& error) {
         Sessions sessions;
@@ -199,7 +199,7 @@ SaveSnapshot ModelsSaveSource::TakeSnapshot(const SaveGameConfig& config, const 
     return snapshot;
 }
 
-void GameSaves::SetModelsSource(std::function<const Models*()> source) {
+void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
     if (!source) {
         SaveLoadManager::SetSaveSource(nullptr);
         return;

@@ -9,7 +9,7 @@
 
 #include "frame/Constants.h"
 #include "frame/savegame/ISaveSource.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/records/Sessions.h"
 
@@ -36,15 +36,6 @@ void ForEachSavePart(Visit&& visit) {
     visit(SavePart<LevelsSession>{Constants::SRC_SAVEGAME_LEVELS_DATA, &Sessions::LevelsSession,
                                   &Models::ExportLevelsSession});
 }
-
-// The game's side of the save game; SaveLoadManager (frame/savegame) is the generic storage.
-struct GameSaves {
-    // Reads the save, or makes a new game from the game data.
-    static Sessions LoadModelData(const ISessionDefinitions& definitions);
-    // The models the saves write (the application object's slot); null, or a source answering
-    // null, means nothing to save yet.
-    static void SetModelsSource(std::function<const Models*()> source);
-};
 
 // Every part as the models export it.
 Sessions ExportSessions(const Models& models);

@@ -10,7 +10,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/camp/CampCommands.h"
 #include "gamestate/commands/material/MaterialCommands.h"

@@ -1,7 +1,7 @@
 #include "level/npcs/LevelSignBehaviour.h"
 
 #include "frame/AppContext.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/level/ContentCommands.h"
 #include "gamestate/definitions/Definitions.h"
 #include "level/levelactions/LevelActionSpecials.h"

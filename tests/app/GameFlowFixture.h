@@ -22,7 +22,7 @@
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "ui/Popups/PopupBase.h"
 
 namespace GameFlow {

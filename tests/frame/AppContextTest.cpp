@@ -10,7 +10,7 @@
 #include "engine/Preferences.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/records/Sessions.h"

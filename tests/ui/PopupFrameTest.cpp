@@ -20,7 +20,7 @@
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Tutorial/TutorialScreen.h"
 #include "engine/ui/Selectable.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/SceneObjectHelper.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/debug/DebugMoveTimeForwardCommand.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/SessionJson.h"
 #include "tests/frame/savegame/SaveTestSupport.h"
@@ -55,7 +55,7 @@ private:
 // Level name → stored width, or the load's failure.
 std::map<std::string, int> LoadedWidths() {
     std::map<std::string, int> widths;
-    const Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
+    const Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
     for (const auto& level : loaded.LevelsSession->Levels)
         widths[level->LevelName.value_or("?")] = level->LevelWidth;
     return widths;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <thread>
 
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/SaveParts.h"
 #include "tests/frame/savegame/SaveTestSupport.h"
 
@@ -99,7 +99,7 @@ TEST_F(SaveGame, LayoutIsExactlyTheListedFiles) {
         EXPECT_EQ(text.front(), '{') << name;
     }
     std::string torn;
-    Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_EQ(GenerationOf(loaded, torn), 6);
     EXPECT_EQ(torn, "");
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data loaded !!!"));
@@ -125,7 +125,7 @@ TEST_F(SaveGame, AllLevelsSaveDropsGoneLevelsOtherwiseOnlyListedAreRewritten) {
 }
 
 TEST_F(SaveGame, NoSaveOrNoPlayerFileIsANewGame) {
-    Sessions fresh = GameSaves::LoadModelData(EmptyDefinitions());
+    Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u);
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data removed !!!"));
@@ -134,7 +134,7 @@ TEST_F(SaveGame, NoSaveOrNoPlayerFileIsANewGame) {
     // its files are kept aside rather than deleted.
     Write(folder.save() / "data_camp", "{}");
     log.Clear();
-    fresh = GameSaves::LoadModelData(EmptyDefinitions());
+    fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - No saved game found, new session data !!!"));
     EXPECT_TRUE(log.ErrorMentions("'savegame/data_player' is missing"));
     EXPECT_FALSE(fs::exists(folder.save()));
@@ -176,7 +176,7 @@ TEST_F(SaveGame, DamagedWithoutFallbackStartsANewGameButKeepsTheFiles) {
     Save(1);
     fs::remove_all(folder.root / "savegame.previous");
     Write(folder.save() / "data_player", "not json");
-    Sessions fresh = GameSaves::LoadModelData(EmptyDefinitions());
+    Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u);
     EXPECT_TRUE(log.ErrorMentions("'savegame/data_player'"));
     bool kept = false;
@@ -206,7 +206,7 @@ TEST_F(SaveGame, SaveFolderThatIsNotAFolderIsSetAsideNotDeleted) {
         fs::create_directories(folder.root);
         c.make(folder.save(), outsideFile);
         log.Clear();
-        Sessions fresh = GameSaves::LoadModelData(EmptyDefinitions());
+        Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
         EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
         EXPECT_TRUE(log.ErrorMentions("The savegame 'savegame' is not a folder"));
         int aside = 0;
@@ -299,7 +299,7 @@ TEST_F(SaveGame, PreviousGenerationStandsInOnlyForADamagedSaveOrACutSwap) {
         c.make(folder.root);
         if (c.cutSwap) SaveLoadManager::SetFileOperations(std::make_shared<RefuseSwapIn>());
         log.Clear();
-        Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
+        Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
         SaveLoadManager::SetFileOperations(nullptr);
         if (c.expected == 0) {
             EXPECT_EQ(loaded.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
@@ -320,7 +320,7 @@ TEST_F(SaveGame, LevelResetDoesNotSurviveInThePreviousGeneration) {
     EXPECT_FALSE(fs::exists(folder.root / "savegame.previous/levels/level_0"));
     EXPECT_TRUE(fs::exists(folder.root / "savegame.previous/levels/level_1"));
     Write(folder.save() / "data_quests", "{\"Chapter\":");
-    Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - Loaded the previous savegame 'savegame.previous'"));
     std::set<std::string> names;
     for (const auto& level : loaded.LevelsSession->Levels) names.insert(level->LevelName.value_or("?"));
@@ -346,7 +346,7 @@ TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
     // A stored level whose record names a path is dropped on reading.
     Write(folder.save() / "levels/odd", R"({"LevelName":"../../outside","LevelWidth":1})");
     log.Clear();
-    Sessions loaded = GameSaves::LoadModelData(EmptyDefinitions());
+    Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
     EXPECT_EQ(loaded.LevelsSession->Levels.size(), 2u);
     EXPECT_TRUE(log.ErrorMentions("'../../outside'"));
 

@@ -14,7 +14,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/Sessions.h"
 #include "tests/support/LogRecorder.h"
@@ -125,7 +125,7 @@ inline int GenerationOf(const Sessions& s, std::string& torn) {
 inline void Save(int g) { SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(MakeGeneration(g)), SaveGameConfig()); }
 
 inline int LoadGeneration(std::string& torn) {
-    return GenerationOf(GameSaves::LoadModelData(EmptyDefinitions()), torn);
+    return GenerationOf(SaveLoadManager::LoadModelData(EmptyDefinitions()), torn);
 }
 
 // The files under a folder, as relative paths.

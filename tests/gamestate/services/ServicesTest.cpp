@@ -7,7 +7,7 @@
 #include "engine/AppData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/services/GameNotificationManager.h"
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         SaveLoadManager::StopAsyncSaving();
-        GameSaves::SetModelsSource(nullptr);
+        SaveLoadManager::SetModelsSource(nullptr);
         SaveLoadManager::UnlockSaving(true);
         Commands::SetGameUi(nullptr);
         Engine::Runtime::Reset();
@@ -181,7 +181,7 @@ TEST_F(ServicesTest, ShopKeepsOneOfferPerAvailableDefinitionAndSkipsRewardTypesW
 
 TEST_F(ServicesTest, AutosaveWritesEvery120SecondsAndRetriesEvery10WhileLocked) {
     Start();
-    GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
+    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
     Services services;
     auto saves = [&] {
         SaveLoadManager::StopAsyncSaving();

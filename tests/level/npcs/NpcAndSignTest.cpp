@@ -1,6 +1,6 @@
 // NPCs and signs on the 5x5 level with a recording talk UI: rewards once per state rise, the
 // state switch, the saving lock around every talk and sign, first-open lists across a reload.
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/level/StateCommands.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/player/PlayerModel.h"

@@ -9,7 +9,7 @@
 #include "frame/Constants.h"
 #include "frame/sounds/SoundManager.h"
 #include "frame/Utils/SceneObjectHelper.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"

@@ -12,7 +12,7 @@
 #include "engine/Resources.h"
 #include "frame/AppContext.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/records/SessionJson.h"
@@ -40,12 +40,12 @@ protected:
 
     std::unique_ptr<Models> Load() {
         GameDataSessionDefinitions sessionDefinitions(*definitions);
-        return std::make_unique<Models>(GameSaves::LoadModelData(sessionDefinitions), definitions);
+        return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
     }
     void Save(const Models& models) {
-        GameSaves::SetModelsSource([&models] { return &models; });
+        SaveLoadManager::SetModelsSource([&models] { return &models; });
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        GameSaves::SetModelsSource(nullptr);
+        SaveLoadManager::SetModelsSource(nullptr);
     }
 
     std::shared_ptr<Definition::Definitions> definitions;

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/SaveParts.h"
 #include "gamestate/models/Models.h"
 
@@ -32,7 +32,7 @@ protected:
 
     std::unique_ptr<Models> Load() {
         GameDataSessionDefinitions sessionDefinitions(*definitions);
-        return std::make_unique<Models>(GameSaves::LoadModelData(sessionDefinitions), definitions);
+        return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
     }
 
     std::shared_ptr<Definition::Definitions> definitions;
@@ -56,9 +56,9 @@ TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {
     level.RegisterContent(tile);
     level.AddToLootedMaterials(100, 7);
 
-    GameSaves::SetModelsSource([&models] { return models.get(); });
+    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-    GameSaves::SetModelsSource(nullptr);
+    SaveLoadManager::SetModelsSource(nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(_folder / "savegame" / "levels" / "demo_02"));
 
     auto restored = Load();
@@ -107,7 +107,7 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
             out += inode("savegame", level) == inode("savegame.previous", level) ? 'C' : 'W';
         return out;
     };
-    GameSaves::SetModelsSource([&models] { return models.get(); });
+    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     held->TileX = 5;
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
@@ -122,7 +122,7 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
     EXPECT_EQ(carried(), "CCW");
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     EXPECT_EQ(carried(), "CCC");
-    GameSaves::SetModelsSource(nullptr);
+    SaveLoadManager::SetModelsSource(nullptr);
 
     auto restored = Load()->LevelsModel->Export();
     ASSERT_EQ(restored->Levels.size(), 3u);

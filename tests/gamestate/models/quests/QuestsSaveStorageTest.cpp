@@ -13,7 +13,7 @@
 #include "engine/Resources.h"
 #include "frame/AppContext.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
@@ -47,13 +47,13 @@ protected:
     void Load() {
         AppContext::Models.reset();
         GameDataSessionDefinitions sessionDefinitions(*AppContext::Definitions);
-        AppContext::Models = std::make_shared<Models>(GameSaves::LoadModelData(sessionDefinitions),
+        AppContext::Models = std::make_shared<Models>(SaveLoadManager::LoadModelData(sessionDefinitions),
                                                       AppContext::Definitions);
     }
     void Save() {
-        GameSaves::SetModelsSource([] { return AppContext::Models.get(); });
+        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        GameSaves::SetModelsSource(nullptr);
+        SaveLoadManager::SetModelsSource(nullptr);
     }
     Model::Quests::QuestsModel& Quests() { return *AppContext::Models->QuestsModel; }
     Model::Player::PlayerModel& Player() { return *AppContext::Models->PlayerModel; }
