@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "frame/AppContext.h"
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
 #include "ui/Screens/IngameScreen.h"

@@ -1,7 +1,7 @@
 #include "level/levelactions/LevelActionShowSpeech.h"
 
 #include "frame/DebugLog.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "level/npcs/ILevelTalkUi.h"
 
 namespace Game::Level::LevelActions::Npc {

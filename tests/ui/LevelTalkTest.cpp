@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"

@@ -11,7 +11,7 @@
 #include "actors/camera/LevelCamera.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "frame/savegame/SaveLoadManager.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelEntranceBehaviour.h"
