@@ -1,6 +1,8 @@
 #include "actors/ActorLaser.h"
 
 #include "actors/ActorDraggable.h"
+#include "actors/ActorsUi.h"
+#include "engine/GameObject.h"
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"
 
@@ -13,6 +15,16 @@ void ActorLaser::ShowDragPath(const std::vector<const Pathfinding::IAStarNodeRea
 }
 
 void ActorLaser::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects); }
+
+void ActorLaser::ShowRotateMarker() {
+    HideRotateMarker();
+    _laserRotateMarker = ActorsUi().CreateLaserRotateMarker(transform());
+}
+
+void ActorLaser::HideRotateMarker() {
+    if (Engine::GameObject* marker = _laserRotateMarker.Get()) Engine::Destroy(marker);
+    _laserRotateMarker.Reset();
+}
 
 void ActorLaser::Init() {
     ActorBase::Init();

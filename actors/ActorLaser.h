@@ -24,8 +24,10 @@ public:
 
     Actions::ActionQueueLaser& GetActionQueue() { return _actionQueue; }
 
-    virtual void ShowRotateMarker() {}
-    virtual void HideRotateMarker() {}
+    // One rotate marker at a time, following the piece.
+    virtual void ShowRotateMarker();
+    virtual void HideRotateMarker();
+    Engine::GameObject* RotateMarker() const { return _laserRotateMarker.Get(); }
     virtual void Activated() {}
     virtual void OnPossess() {}
     virtual void OnUnpossess() {}
@@ -49,6 +51,7 @@ private:
     std::optional<std::vector<Engine::Handle<Engine::GameObject>>> _pathShowingObjects;
     Actions::ActionQueueLaser _actionQueue;
     std::shared_ptr<Engine::Material> _draggbaleMaterial;
+    Engine::Handle<Engine::GameObject> _laserRotateMarker;
     bool _isMoving = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/Definitions.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
 
 namespace Game::Level::Actors {
@@ -22,6 +24,10 @@ public:
     }
     void ShowSpecialMaterialRequiredMarker(const Engine::Vector3& worldPosition, std::int32_t materialId) override {
         UI::Widgets::Markers::MarkerScreen::CreateSpecialMaterialRequiredMarker(worldPosition, materialId);
+    }
+    Engine::GameObject* CreateLaserRotateMarker(Engine::Transform* piece) override {
+        auto* marker = UI::Screens::MarkerBottomScreen::CreateLaserRotateMarker(piece);
+        return marker ? marker->gameObject() : nullptr;
     }
 };
 

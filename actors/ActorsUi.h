@@ -8,6 +8,11 @@
 
 #include "engine/Math.h"
 
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 namespace Definition::Camp {
 class CampChestDefinition;
 }
@@ -22,6 +27,12 @@ public:
     // One such text at a time: a new one replaces the one on show.
     virtual void ShowNotificationText(const Engine::Vector3& worldPosition, const std::string& text) = 0;
     virtual void ShowSpecialMaterialRequiredMarker(const Engine::Vector3& worldPosition, std::int32_t materialId) = 0;
+    // A screen marker that follows the piece until its object is destroyed; none without the
+    // marker layer (and in fakes that do not show it).
+    virtual Engine::GameObject* CreateLaserRotateMarker(Engine::Transform* piece) {
+        (void)piece;
+        return nullptr;
+    }
 };
 
 // The installed answers, else the game's own.

@@ -39,6 +39,7 @@
 #include "ui/Widgets/SharedComponents/SmallWidgets.h"
 #include "ui/Widgets/Markers/LootSpecialMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
+#include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/SharedComponents/ResourcePanels.h"
 #include "ui/Widgets/SharedComponents/TreasureChestTemplateList.h"
 
@@ -307,6 +308,7 @@ void RegisterPanelsAndMarkers() {
                                       field("GlowImages", &LootSpecialMarkerBehaviour::GlowImages));
     ENGINE_REGISTER_DERIVED_COMPONENT(TutorialArrowMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.TutorialArrowMarkerBehaviour",
                                       field("ClickButton", &TutorialArrowMarkerBehaviour::ClickButton));
+    ENGINE_REGISTER_DERIVED_COMPONENT(LaserRotateMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.LaserRotateMarkerBehaviour");
 }
 
 }  // namespace
@@ -322,7 +324,8 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(ScreenBehaviour, "UI.Screens.ScreenBehaviour");
     ENGINE_REGISTER_COMPONENT(ScreenManager, "UI.Screens.ScreenManager");
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
-                                      field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker));
+                                      field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
+                                      field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker));
     ENGINE_REGISTER_DERIVED_COMPONENT(Tutorial::TutorialScreen, ScreenBehaviour, "UI.Tutorial.TutorialScreen");
 
     ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen",

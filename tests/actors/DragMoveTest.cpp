@@ -463,3 +463,73 @@ TEST_F(PushMode, ATapOnAHeldTurnablePieceTurnsItAndKeepsTheHold) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ActorsTest;
+using namespace Game::Level::Actors;
+using namespace Game::Level::Actors::Actions;
+
+// Makes a plain object for each rotate marker asked for.
+class MarkerUi : public RecordingUi {
+public:
+    int Made = 0;
+    Engine::GameObject* CreateLaserRotateMarker(Engine::Transform*) override {
+        ++Made;
+        return Engine::GameObject::Create("RotateMarker");
+    }
+};
+
+int LiveRotateMarkers() {
+    int n = 0;
+    for (auto* scene : Engine::Scene::All())
+        for (auto* root : scene->GetRootGameObjects())
+            if (root->name() == "RotateMarker") ++n;
+    return n;
+}
+
+class RotateMarker : public PushMode {
+protected:
+    MarkerUi markers;
+    void SetUp() override {
+        PushMode::SetUp();
+        SetActorsUi(&markers);
+    }
+};
+
+TEST_F(RotateMarker, ATurnablePieceShowsItsMarkerWhileHeldAndHidesItWhenDragged) {
+    auto* piece = Place<FakeLaser>("Mirror", {5, 0, 1});
+    piece->Content->IsDraggable = true;
+    piece->Content->IsRotateable = true;
+    Start();
+    EXPECT_EQ(LiveRotateMarkers(), 0);
+    auto& queue = player->GetActionQueue();
+    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
+    queue.StartActionInQueue();
+    EXPECT_EQ(LiveRotateMarkers(), 1);
+    ASSERT_NE(piece->RotateMarker(), nullptr);
+
+    TapOn({7, 0, 1});  // a candidate: the drag hides the marker first
+    Frames(1);
+    EXPECT_EQ(piece->RotateMarker(), nullptr);
+    EXPECT_EQ(LiveRotateMarkers(), 0);
+    EXPECT_EQ(markers.Made, 1);
+}
+
+TEST_F(RotateMarker, APieceWithAPermanentMarkerShowsItFromTheStartAndKeepsItWhenHeld) {
+    auto* piece = Place<FakeLaser>("Mirror", {5, 0, 1});
+    piece->Content->IsRotateable = true;
+    piece->ShowRotationMarker = true;
+    Start();
+    EXPECT_EQ(LiveRotateMarkers(), 1);
+    auto& queue = player->GetActionQueue();
+    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
+    queue.StartActionInQueue();
+    EXPECT_EQ(markers.Made, 1);
+    // Destroyed with the piece.
+    Engine::Destroy(piece->gameObject());
+    Frames(1);
+    EXPECT_EQ(LiveRotateMarkers(), 0);
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
 #include "ui/Widgets/Markers/NotificationMarkers.h"
@@ -142,6 +144,19 @@ TEST_F(MarkersTest, TheBubbleScreenTextAndSavingIndicatorEndOnTime) {
     Step(31);
     EXPECT_FALSE(indicator->activeSelf());
     Constants::DEVELOPER_MODE = false;
+}
+
+TEST_F(MarkersTest, ALaserRotateMarkerFollowsItsPieceOneUnitAbove) {
+    auto* piece = Engine::GameObject::Create("Piece");
+    piece->transform()->SetPosition(Ahead(10));
+    auto* marker = UI::Screens::MarkerBottomScreen::CreateLaserRotateMarker(piece->transform());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform()->parent(), UI::Screens::MarkerBottomScreen::Instance()->transform());
+    piece->transform()->SetPosition(Ahead(12) + Engine::Vector3{0.5f, 0, 0});
+    Step();
+    const Engine::Vector3 expected = camera->WorldToScreenPoint(piece->transform()->position() + Engine::Vector3{0, 1, 0});
+    EXPECT_NEAR(marker->transform()->position().x, expected.x, 1e-2f);
+    EXPECT_NEAR(marker->transform()->position().y, expected.y, 1e-2f);
 }
 
 }  // namespace

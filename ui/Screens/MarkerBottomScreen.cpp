@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/Templates.h"
+#include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 
 namespace UI::Screens {
@@ -22,6 +23,19 @@ Widgets::Markers::TutorialArrowMarkerBehaviour* MarkerBottomScreen::CreateTutori
     Engine::GameObject* copy = Engine::Instantiate(layer->TutorialArrowMarker, layer->transform());
     auto* marker = copy ? copy->GetComponent<Widgets::Markers::TutorialArrowMarkerBehaviour>() : nullptr;
     if (marker) marker->Init(worldPosition, target);
+    return marker;
+}
+
+Widgets::Markers::LaserRotateMarkerBehaviour* MarkerBottomScreen::CreateLaserRotateMarker(Engine::Transform* transformPosition) {
+    MarkerBottomScreen* layer = _instance.Get();
+    if (layer == nullptr || layer->LaserRotateMarker.Empty()) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(layer->LaserRotateMarker, layer->transform());
+    auto* marker = copy ? copy->GetComponent<Widgets::Markers::LaserRotateMarkerBehaviour>() : nullptr;
+    if (marker) {
+        marker->Init(transformPosition);
+    } else if (copy) {
+        Engine::Destroy(copy);
+    }
     return marker;
 }
 

@@ -1,0 +1,59 @@
+// The packaged puzzle run, played by the strata executable on a fresh app data folder: the
+// block pushed onto the trigger floor and the mirror turned so the beam opens the door, as the
+// save files hold them afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/RunCommand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The record of that UID in one list of the level's save.
+nlohmann::json Record(const nlohmann::json& level, const std::string& list, const std::string& uid) {
+    for (const auto& record : level[list])
+        if (record["UID"] == uid) return record;
+    return nlohmann::json::object();
+}
+
+TEST(InputPuzzles, PushesTheBlockOntoTheFloorAndTurnsTheMirrorSoTheBeamOpensTheDoor) {
+    const fs::path root = fs::temp_directory_path() / ("strata-input-puzzles-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string command = std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR +
+                                "/Input/puzzles.txt' --data-dir '" + root.string() + "'";
+    const auto run = ::Test::RunCommand(command);
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << output;
+    EXPECT_THAT(output, HasSubstr("LEVEL - loaded scene Levels/puzzles_01"));
+    EXPECT_THAT(output, HasSubstr("DraggableMove [3, 2] -> [4, 2]"));
+    EXPECT_THAT(output, HasSubstr("LaserMirrorRotateCommand [FRONT]"));
+
+    const auto level = ReadJson(root / "savegame" / "levels" / "puzzles_01");
+    ASSERT_TRUE(level.is_object()) << output;
+    const auto block = Record(level, "ContentDraggables", "puzzles_01-B-3-2");
+    EXPECT_EQ(block["TileX"], 4) << level.dump();
+    EXPECT_EQ(block["TileY"], 2);
+    EXPECT_EQ(block["IsUsedAtLeastOnce"], true);
+    EXPECT_EQ(Record(level, "ContentTriggerFloors", "puzzles_01-F-4-2")["IsActivated"], true);
+    EXPECT_EQ(Record(level, "ContentLaserMirrors", "puzzles_01-LM-4-6")["Rotation"], 0);
+    EXPECT_EQ(Record(level, "ContentDoors", "puzzles_01-D-6-7")["IsOpened"], true);
+    EXPECT_EQ(ReadJson(root / "savegame" / "data_levels")["CurrentLevelName"], "puzzles_01");
+    fs::remove_all(root);
+}
+
+}  // namespace
