@@ -2,6 +2,7 @@
 // A fresh engine with the packaged data and an empty app data folder; the main scene is
 // loaded as the executable loads it, and the frames are stepped by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +32,8 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("strata_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("strata_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Engine::Log::SetStderrEnabled(false);

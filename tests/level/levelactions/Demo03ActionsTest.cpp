@@ -68,7 +68,7 @@ protected:
 
 TEST_F(Demo03Actions, TheLeverClearsTheRubbleAndWithTheTerraceOpensTheDoor) {
     Enter();
-    auto* lever = Named<LevelTriggerLeverBehaviour>("Lever_4_5");
+    auto* lever = Named<LevelTriggerLeverBehaviour>("Lever_1_7");
     ASSERT_NE(lever, nullptr);
     EXPECT_FALSE(WalkableAt(4, 1)) << "the rubble blocks its tile";
     EXPECT_FALSE(Named<LevelRoomBehaviour>("Room_Cellar")->Content->IsVisible);
