@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -107,6 +109,27 @@ TEST_F(LevelTalkTest, TheSignShowsItsTextAndItsCloseMarksItReadAndRunsItsCloseAc
     EXPECT_NE(LineOf("no combination lock popup to open"), -1) << "the close actions ran (the lock's popup is not built)";
     Press(popup);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "a second press does nothing";
+}
+
+TEST_F(LevelTalkTest, TappingTheKeeperWalksThereAndOpensTheTalk) {
+    auto* keeper = Named<LevelNPCBehaviour>("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    Step(60);  // the camera's fly-in
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(keeper->transform()->position() + Engine::Vector3{0, 0.5f, 0});
+    Engine::Input::FeedPointerPress({at.x, at.y});
+    Step();
+    Engine::Input::FeedPointerRelease({at.x, at.y});
+    Step();
+    ASSERT_TRUE(StepUntil([] { return OpenPopup<SpeechPopup>() != nullptr; }, 600)) << "the walk ends in the talk";
+    EXPECT_NE(LineOf("ActionMove - Start"), -1) << "the character walked to the keeper first";
+    EXPECT_TRUE(SaveLoadManager::IsLockedSaving());
+    auto* speech = OpenPopup<SpeechPopup>();
+    Press(speech);
+    Press(speech);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(LevelTalkTest, ASpeechRevealsEachPageRunsItsActionsAndClosesOnceAfterTheLast) {
