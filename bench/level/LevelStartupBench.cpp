@@ -4,6 +4,8 @@
 // whole start-up against 150 ms, and the walkable-map rebuild against 1 ms.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +49,14 @@ Json Component(const std::string& type, Json fields) { return Json{{"type", type
 
 // The generated level and the templates it names, under a resource root of its own.
 std::filesystem::path WriteLevel() {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "strata_bench_level";
+    // A folder of this run's own: other checkouts may run the same benchmark at once.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("strata_bench_level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Scenes" / "Levels");
-    std::filesystem::create_directories(root / "DynamicPrefabs" / "Tiles");
-    std::ofstream(root / "DynamicPrefabs" / "Tiles" / "TileEnergyText.json")
+    // Templates are looked up under "Resources/", as the packaged one is.
+    std::filesystem::create_directories(root / "Resources" / "DynamicPrefabs" / "Tiles");
+    std::ofstream(root / "Resources" / "DynamicPrefabs" / "Tiles" / "TileEnergyText.json")
         << R"({"objects": [{"id": 1, "name": "TileEnergyText", "components": [{"type": "Game.Level.Components.TileTextHandler"}]}]})";
     Json objects = Json::array();
     int id = 0;
