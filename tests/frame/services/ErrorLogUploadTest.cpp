@@ -113,7 +113,6 @@ TEST_F(ErrorLogUploadTest, AnUploadThatLogsAnErrorNeverUploadsAgain) {
     AppContext::SetFlow(&flow);
 }
 
-// How long a frame takes with uploads in flight is measured in bench/ (BM_FramesWithUploadsInFlight).
 TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
     // The server answers nothing until released: a frame that waited on it would never return.
     auto released = std::make_shared<std::atomic<bool>>(false);
