@@ -10,7 +10,8 @@ namespace UI::Screens {
 
 void MarkerBottomScreen::Awake() {
     _instance = this;
-    if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty()) Engine::Log::Error("You are missing references in some Marker's prefabs!");
+    if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty())
+        Engine::Log::Error("You are missing references in some Marker's prefabs!");
 }
 
 void MarkerBottomScreen::OnDestroy() {
