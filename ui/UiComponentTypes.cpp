@@ -40,6 +40,7 @@
 #include "ui/Widgets/Markers/LootSpecialMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/SharedComponents/ResourcePanels.h"
 #include "ui/Widgets/SharedComponents/TreasureChestTemplateList.h"
 
@@ -309,6 +310,12 @@ void RegisterPanelsAndMarkers() {
     ENGINE_REGISTER_DERIVED_COMPONENT(TutorialArrowMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.TutorialArrowMarkerBehaviour",
                                       field("ClickButton", &TutorialArrowMarkerBehaviour::ClickButton));
     ENGINE_REGISTER_DERIVED_COMPONENT(LaserRotateMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.LaserRotateMarkerBehaviour");
+    ENGINE_REGISTER_DERIVED_COMPONENT(SpeechBubbleMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.SpeechBubbleMarkerBehaviour",
+                                      field("BubbleIconHolder", &SpeechBubbleMarkerBehaviour::BubbleIconHolder),
+                                      field("BubbleTextHolder", &SpeechBubbleMarkerBehaviour::BubbleTextHolder),
+                                      field("Text", &SpeechBubbleMarkerBehaviour::Text),
+                                      field("IconImage", &SpeechBubbleMarkerBehaviour::IconImage),
+                                      field("ClickButton", &SpeechBubbleMarkerBehaviour::ClickButton));
 }
 
 }  // namespace
@@ -325,7 +332,8 @@ void RegisterComponentTypes() {
     ENGINE_REGISTER_COMPONENT(ScreenManager, "UI.Screens.ScreenManager");
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
                                       field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
-                                      field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker));
+                                      field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker),
+                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker));
     ENGINE_REGISTER_DERIVED_COMPONENT(Tutorial::TutorialScreen, ScreenBehaviour, "UI.Tutorial.TutorialScreen");
 
     ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen",

@@ -2,8 +2,11 @@
 
 #include "engine/scene/ComponentRegistration.h"
 #include "level/levelactions/CharacterMoveLevelActions.h"
+#include "level/levelactions/LevelActionNpcDragging.h"
 #include "level/levelactions/LevelActionSequence.h"
 #include "level/levelactions/LevelActionShowSpeech.h"
+#include "level/components/LevelGridPointBehaviour.h"
+#include "level/draggables/LevelDraggableBehaviour.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/npcs/NpcSetScale.h"
 
@@ -49,6 +52,13 @@ void RegisterStatefulLevelActionTypes() {
                                       field("InstantMoveEffect", &LevelActionPlayerMove::InstantMoveEffect));
     ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionStopPlayerActions, LevelActionBase,
                                       "Game.Level.LevelActions.LevelActionStopPlayerActions");
+    ENGINE_REGISTER_DERIVED_COMPONENT(Npc::LevelActionNpcDragging, LevelActionBase,
+                                      "Game.Level.LevelActions.Npc.LevelActionNpcDragging",
+                                      field("NPC", &Npc::LevelActionNpcDragging::NPC),
+                                      field("NpcMoveTarget", &Npc::LevelActionNpcDragging::NpcMoveTarget),
+                                      field("Draggable", &Npc::LevelActionNpcDragging::Draggable),
+                                      field("DraggbaleMoveTarget", &Npc::LevelActionNpcDragging::DraggbaleMoveTarget),
+                                      field("OnCompleteAction", &Npc::LevelActionNpcDragging::OnCompleteAction));
     ENGINE_REGISTER_COMPONENT(Components::NpcSetScale, "Game.Level.Components.NpcSetScale");
 }
 

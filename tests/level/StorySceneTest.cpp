@@ -1,7 +1,8 @@
 // The packaged level story_01 run through the game's own start-up and scene flow: talking to
 // the keeper starts its scripted sequence (a bubble, the keeper's walk, the player's walk, a
-// stop, the keeper put back at once, a farewell speech), and the second talk puts the player on
-// the entrance, which leads back to demo_02. The talk UI is a recording stand-in whose popups
+// stop, the keeper put back at once, a farewell speech), closing the farewell sends the keeper
+// to push a crate, and the second talk puts the player on the entrance, which leads back to
+// demo_02. The talk UI is a recording stand-in whose popups
 // the test closes.
 #include <functional>
 #include <string>
@@ -12,11 +13,18 @@
 #include "gamestate/models/Models.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
+#include "level/draggables/LevelDraggableBehaviour.h"
 #include "level/levelactions/LevelActionSequence.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "level/levelactions/LevelActionShowSpeech.h"
+#include "level/npcs/GameLevelTalkUi.h"
 #include "level/npcs/ILevelTalkUi.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 
 namespace GameFlow {
 namespace {
@@ -125,6 +133,16 @@ TEST_F(StoryScene, TheKeepersSequencePlaysItsScriptAndTheSecondTalkLeadsBackToTh
     EXPECT_EQ(keeper->Content->StatesIndex, 1) << "closing the farewell switches the keeper";
     EXPECT_EQ(Held(), "covering 0, saving free, camera free");
 
+    // ... and sends it to push the crate two tiles along, carried with it.
+    auto* crate = Named<LevelDraggableBehaviour>("Crate");
+    ASSERT_NE(crate, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ui.Shown.back() == "bubble There. The path to the water is clear."; }, 600));
+    EXPECT_EQ(crate->transform()->position(), (Engine::Vector3{6, 0, 4}));
+    EXPECT_EQ(keeper->transform()->position(), (Engine::Vector3{5, 0, 4}));
+    EXPECT_EQ(keeper->Content->TileX, 5);
+    EXPECT_EQ(keeper->Content->TileY, 4);
+    EXPECT_EQ(crate->Content->TileX, 6);
+
     // The second state speaks in a bubble; its close puts the player on the entrance.
     keeper->InteractUse();
     EXPECT_EQ(ui.Shown.back(), "bubble The boat comes back tomorrow. Off you go.");
@@ -132,6 +150,42 @@ TEST_F(StoryScene, TheKeepersSequencePlaysItsScriptAndTheSecondTalkLeadsBackToTh
     EXPECT_EQ(AppContext::Models->LevelsModel->LastLevelEntranceId, "story_gate");
     EXPECT_EQ(AppContext::Models->LevelsModel->LastLevelId, "story_01");
     for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+TEST_F(StoryScene, WithTheGamesTalkUiTheSpeechBubbleTimesOutAndTheEmoticonIsAClickableBubble) {
+    SetLevelTalkUi(&GameLevelTalkUi());
+    Enter();
+    auto* keeper = Named<LevelNPCBehaviour>("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(keeper->EmoticonMarker(), nullptr);
+    auto* emoticon = keeper->EmoticonMarker()->GetComponent<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>();
+    ASSERT_NE(emoticon, nullptr);
+    EXPECT_EQ(emoticon->transform()->parent(), UI::Screens::MarkerBottomScreen::Instance()->transform());
+    EXPECT_TRUE(emoticon->BubbleIconHolder->activeSelf());
+    ASSERT_TRUE(emoticon->ClickButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(emoticon->WorldPosition(), keeper->transform()->position() + (Engine::Vector3{0, 1.5f, 0}));
+
+    // The lookout bubble: one page of 36 characters, 3.44 s, then gone.
+    auto* lookout = Named<Game::Level::LevelActions::Npc::LevelActionShowSpeech>("Speech_Lookout");
+    ASSERT_NE(lookout, nullptr);
+    lookout->Execute();
+    UI::Widgets::Markers::SpeechBubbleMarkerBehaviour* text = nullptr;
+    for (auto* b : Engine::SceneManager::FindObjectsOfType<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>())
+        if (b != emoticon) text = b;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text->text, "Over there, by the water. Follow me.");
+    EXPECT_FLOAT_EQ(text->TimeOnScreen(), 2.0f + 0.04f * 36);
+    Engine::Handle<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour> gone(text);
+    Step(105);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+
+    // A click on the emoticon is a tap on the keeper: the player walks up and talks.
+    LevelPlayerBehaviour* player = Hub()->GetPlayer();
+    ASSERT_EQ(player->GetActionQueue().GetCurrentAction(), nullptr);
+    emoticon->ClickButton->Click();
+    EXPECT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
+    EXPECT_TRUE(StepUntil([] { return SaveLoadManager::IsLockedSaving(); })) << "the talk holds the saving lock";
 }
 
 TEST_F(StoryScene, HarbourAndStoryLevelsAreLinkedBothWays) {

@@ -3,13 +3,15 @@
 #include "engine/Log.h"
 #include "engine/scene/Templates.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 
 namespace UI::Screens {
 
 void MarkerBottomScreen::Awake() {
     _instance = this;
-    if (TutorialArrowMarker.Empty()) Engine::Log::Error("You are missing references in some Marker's prefabs!");
+    if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty())
+        Engine::Log::Error("You are missing references in some Marker's prefabs!");
 }
 
 void MarkerBottomScreen::OnDestroy() {
@@ -36,6 +38,32 @@ Widgets::Markers::LaserRotateMarkerBehaviour* MarkerBottomScreen::CreateLaserRot
     } else if (copy) {
         Engine::Destroy(copy);
     }
+    return marker;
+}
+
+namespace {
+
+Widgets::Markers::SpeechBubbleMarkerBehaviour* NewSpeechBubble(MarkerBottomScreen* layer) {
+    if (layer == nullptr || layer->SpeechBubbleMarker.Empty()) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(layer->SpeechBubbleMarker, layer->transform());
+    return copy ? copy->GetComponent<Widgets::Markers::SpeechBubbleMarkerBehaviour>() : nullptr;
+}
+
+}  // namespace
+
+Widgets::Markers::SpeechBubbleMarkerBehaviour* MarkerBottomScreen::CreateSpeechBubbleMarker(
+    Engine::Vector3 worldPosition, Engine::Vector3 worldOffset, std::vector<Widgets::Markers::SpeechBubblePage> textData,
+    bool isPermanent) {
+    auto* marker = NewSpeechBubble(_instance.Get());
+    if (marker) marker->Init(worldPosition, worldOffset, std::move(textData), isPermanent);
+    return marker;
+}
+
+Widgets::Markers::SpeechBubbleMarkerBehaviour* MarkerBottomScreen::CreateSpeechBubbleMarker(
+    Engine::Vector3 worldPosition, Engine::Vector3 worldOffset, Engine::SpritePtr sprite, bool isPermanent,
+    std::function<void()> onClick) {
+    auto* marker = NewSpeechBubble(_instance.Get());
+    if (marker) marker->Init(worldPosition, worldOffset, std::move(sprite), isPermanent, std::move(onClick));
     return marker;
 }
 

@@ -16,7 +16,10 @@
 #include "gamestate/models/Models.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
+#include "level/components/LevelGridPointBehaviour.h"
+#include "level/draggables/LevelDraggableBehaviour.h"
 #include "level/levelactions/CharacterMoveLevelActions.h"
+#include "level/levelactions/LevelActionNpcDragging.h"
 #include "level/levelactions/LevelActionSequence.h"
 #include "level/levelactions/LevelActionShowSpeech.h"
 #include "level/npcs/LevelNPCBehaviour.h"
@@ -529,6 +532,75 @@ TEST_F(StatefulActionsTest, ATalkWhoseStateAsksForItRefocusesTheCameraOnThePlaye
     ui.Close();
     Step(30);
     EXPECT_EQ(rig->transform()->position(), (Engine::Vector3{1, 0, 1}));
+}
+
+// ---- the NPC's drag
+
+TEST_F(StatefulActionsTest, AnNpcDragWalksToItsStartThenCarriesTheNpcWithTheBlockAndRunsItsCompletionOnce) {
+    auto* npc = Npc({0, 0, 1});
+    auto* block = Place<LevelDraggableBehaviour>("Block", {2, 0, 1});
+    block->UID = "block";
+    block->Content = std::make_shared<ContentDraggable>("block");
+    auto* start = Place<LevelGridPointBehaviour>("Start", {1, 0, 1});
+    auto* target = Place<LevelGridPointBehaviour>("Target", {4, 0, 1});
+    auto* drag = Make<Npc::LevelActionNpcDragging>("Drag");
+    drag->NPC = npc;
+    drag->NpcMoveTarget = start;
+    drag->Draggable = block;
+    drag->DraggbaleMoveTarget = target;
+    drag->OnCompleteAction = {Engine::Handle<LevelActionBase>(), Action("dragged")};
+    Step();
+
+    drag->Execute();
+    EXPECT_EQ(Kinds(npc->GetActionQueue()), (Strings{"move", "other"})) << "the walk, then the start hook";
+    bool carried = true;
+    bool dragging = false;
+    for (int i = 0; i < 600 && journal.empty(); ++i) {
+        Step();
+        if (drag->IsDragging()) {
+            dragging = true;
+            carried = carried && npc->transform()->position() == block->transform()->position() + Engine::Vector3{-1, 0, 0};
+        }
+    }
+    EXPECT_TRUE(dragging);
+    EXPECT_TRUE(carried) << "the NPC keeps the offset it had when the drag began";
+    EXPECT_EQ(journal, (Strings{"dragged"}));
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_EQ(block->transform()->position(), (Engine::Vector3{4, 0, 1}));
+    EXPECT_EQ(npc->transform()->position(), (Engine::Vector3{3, 0, 1}));
+    EXPECT_EQ(npc->Content->TileX, 3) << "the record takes the tile the NPC stands on";
+    EXPECT_EQ(npc->Content->TileY, 1);
+    Step(10);
+    EXPECT_EQ(journal, (Strings{"dragged"}));
+}
+
+TEST_F(StatefulActionsTest, AnNpcDragWhoseWalkIsClearedNeverStartsAndOneWithoutItsPiecesSaysSo) {
+    auto* npc = Npc({0, 0, 1});
+    auto* block = Place<LevelDraggableBehaviour>("Block", {2, 0, 1});
+    block->UID = "block";
+    block->Content = std::make_shared<ContentDraggable>("block");
+    auto* start = Place<LevelGridPointBehaviour>("Start", {1, 0, 1});
+    auto* target = Place<LevelGridPointBehaviour>("Target", {4, 0, 1});
+    auto* drag = Make<Npc::LevelActionNpcDragging>("Drag");
+    drag->NPC = npc;
+    drag->NpcMoveTarget = start;
+    drag->Draggable = block;
+    drag->DraggbaleMoveTarget = target;
+    drag->OnCompleteAction = {Action("dragged")};
+    Step();
+    drag->Execute();
+    npc->GetActionQueue().ClearQueue(false);  // the walk winds down; the hook is dropped
+    Step(120);
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(block->transform()->position(), (Engine::Vector3{2, 0, 1}));
+
+    drag->Draggable = Engine::Handle<LevelDraggableBehaviour>();
+    drag->Execute();
+    EXPECT_EQ(recorder.Count("You have empty NPC, NpcMoveTarget, Draggable or DraggbaleMoveTarget in 'Drag' "
+                             "[Game.Level.LevelActions.Npc.LevelActionNpcDragging]",
+                             true),
+              1);
 }
 
 }  // namespace
