@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal: the lifecycle machinery shared by the object model and the frame loop.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,30 @@ struct Lifecycle {
 };
 
 // Handles to the components as they are now, so hooks may add or remove components meanwhile.
-inline std::vector<Handle<Component>> SnapshotComponents(const std::vector<Component*>& components) {
-    std::vector<Handle<Component>> out;
-    out.reserve(components.size());
-    for (Component* c : components) out.emplace_back(c);
-    return out;
+// Objects have a few components: those are held in place, without a heap block per object
+// (loads and unloads take several snapshots of every object).
+class ComponentSnapshot {
+public:
+    explicit ComponentSnapshot(const std::vector<Component*>& components) : _size(components.size()) {
+        if (_size > kInline) {
+            _heap.reserve(_size);
+            for (Component* c : components) _heap.emplace_back(c);
+        } else {
+            for (std::size_t i = 0; i < _size; ++i) _inline[i] = Handle<Component>(components[i]);
+        }
+    }
+    Handle<Component>* begin() { return _size > kInline ? _heap.data() : _inline.data(); }
+    Handle<Component>* end() { return begin() + _size; }
+
+private:
+    static constexpr std::size_t kInline = 4;
+    std::size_t _size;
+    std::array<Handle<Component>, kInline> _inline;
+    std::vector<Handle<Component>> _heap;
+};
+
+inline ComponentSnapshot SnapshotComponents(const std::vector<Component*>& components) {
+    return ComponentSnapshot(components);
 }
 
 }  // namespace Engine

@@ -13,24 +13,32 @@
 namespace Engine {
 namespace {
 
-// Per object of the document, its components in file order.
-using Owners = std::vector<std::vector<Component*>>;
+// Every component of the document in file order, in one list: object o's are
+// [first[o], first[o + 1]).
+struct Owners {
+    std::vector<Component*> components;
+    std::vector<std::size_t> first;
+
+    Component* At(std::size_t object, std::size_t index) const { return components[first[object] + index]; }
+};
 
 // Resolves references against the document: while validating, objects do not exist yet and
 // components are the detached instances that will be attached.
 class DocumentContext final : public FieldReadContext {
 public:
-    DocumentContext(const SceneDocument& doc, const Owners& owners) : _doc(doc), _owners(owners) {}
+    DocumentContext(const SceneDocument& doc, const Owners& owners)
+        : created(doc.objects.size(), nullptr), _doc(doc), _owners(owners) {}
 
     bool validating = true;
-    std::unordered_map<std::int64_t, GameObject*> created;
+    std::vector<GameObject*> created;  // by document index, once made
 
     bool Validating() const override { return validating; }
 
     GameObject* ResolveObject(std::int64_t id) override {
-        if (_doc.Find(id) == nullptr) throw FieldError("no object with id " + std::to_string(id) + " in this file");
+        auto it = _doc.byId.find(id);
+        if (it == _doc.byId.end()) throw FieldError("no object with id " + std::to_string(id) + " in this file");
         if (validating) return nullptr;
-        return created.at(id);
+        return created[it->second];
     }
 
     Component* ResolveComponent(std::int64_t id, const std::string& typeName, int index) override {
@@ -40,7 +48,7 @@ public:
         int seen = 0;
         for (std::size_t i = 0; i < target.components.size(); ++i) {
             if (target.components[i].type->name != typeName) continue;
-            if (seen++ == index) return _owners[it->second][i];
+            if (seen++ == index) return _owners.At(it->second, i);
         }
         std::string which = index > 0 ? "component " + typeName + " #" + std::to_string(index) : "component " + typeName;
         throw FieldError(target.Label() + " has no " + which);
@@ -51,20 +59,32 @@ private:
     const Owners& _owners;
 };
 
+// The built-in kinds whose values cannot name an object or component (lists and records can).
+bool holdsNoReferences(const std::string& kind) {
+    static const char* const plain[] = {"boolean", "integer", "float",   "text",    "enumeration", "curve", "template",
+                                        "asset",   "colour",  "vector4", "vector3", "vector2",     "rect"};
+    for (const char* p : plain)
+        if (kind == p) return true;
+    return false;
+}
+
 std::string componentLabel(const ObjectEntry& object, const ComponentEntry& component) {
     return object.Label() + ", component " + component.type->name;
 }
 
 void readFields(const SceneDocument& doc, const Owners& owners, DocumentContext& ctx) {
+    // Resolving reads again only what may name an object; the rest is in place since validating.
+    const bool resolving = !ctx.validating;
     for (std::size_t o = 0; o < doc.objects.size(); ++o) {
         const ObjectEntry& object = doc.objects[o];
         for (std::size_t c = 0; c < object.components.size(); ++c) {
             const ComponentEntry& entry = object.components[c];
-            void* owner = static_cast<void*>(owners[o][c]);
+            void* owner = static_cast<void*>(owners.At(o, c));
             for (auto it = entry.fields.begin(); it != entry.fields.end(); ++it) {
                 const FieldInfo* f = entry.type->FindField(it.key());
                 if (f == nullptr)
                     throw SceneLoadError(doc.file, componentLabel(object, entry), it.key(), "unknown field");
+                if (resolving && holdsNoReferences(f->kind)) continue;
                 try {
                     f->read(owner, it.value(), ctx);
                 } catch (FieldError& e) {
@@ -106,20 +126,26 @@ public:
 
 SceneBuilder::Result SceneBuilder::Build(const SceneDocument& doc, ObjectBatch& batch, Scene& scene, Transform* parent) {
     // 1. Detached instances of every component, so references can be checked by type.
-    std::vector<std::vector<std::unique_ptr<Component>>> instances(doc.objects.size());
-    Owners owners(doc.objects.size());
-    for (std::size_t o = 0; o < doc.objects.size(); ++o) {
-        const ObjectEntry& object = doc.objects[o];
+    std::size_t total = 0;
+    for (const ObjectEntry& object : doc.objects) total += object.components.size();
+    std::vector<std::unique_ptr<Component>> instances;
+    instances.reserve(total);
+    Owners owners;
+    owners.components.reserve(total);
+    owners.first.reserve(doc.objects.size() + 1);
+    for (const ObjectEntry& object : doc.objects) {
+        owners.first.push_back(instances.size());
         for (const ComponentEntry& entry : object.components) {
             try {
-                instances[o].push_back(entry.type->create());
+                instances.push_back(entry.type->create());
             } catch (const std::exception& e) {
                 throw SceneLoadError(doc.file, componentLabel(object, entry), "",
                                      std::string("the component could not be created: ") + e.what());
             }
-            owners[o].push_back(instances[o].back().get());
+            owners.components.push_back(instances.back().get());
         }
     }
+    owners.first.push_back(instances.size());
 
     // 2. Every field read and checked; nothing exists yet.
     DocumentContext ctx(doc, owners);
@@ -127,22 +153,24 @@ SceneBuilder::Result SceneBuilder::Build(const SceneDocument& doc, ObjectBatch& 
 
     // 3. The objects, dormant, parents before children, with their components attached.
     Result result;
+    result.objects.reserve(doc.objects.size());
     for (std::size_t index : doc.creationOrder) {
         const ObjectEntry& entry = doc.objects[index];
-        Transform* under = entry.parent ? ctx.created.at(*entry.parent)->transform() : parent;
+        Transform* under = entry.parent ? ctx.created[doc.byId.at(*entry.parent)]->transform() : parent;
         GameObject* object = batch.Create(entry.name, scene, under);
         object->SetTag(entry.tag);
         object->SetLayer(entry.layer);
         object->SetStatic(entry.isStatic);
         applyTransform(*object->transform(), toVector(entry.position), toVector(entry.rotation), toVector(entry.scale));
         if (!entry.active) object->SetActive(false);
-        ctx.created[entry.id] = object;
+        ctx.created[index] = object;
         result.objects.push_back(object);
         if (!entry.parent) result.roots.push_back(object);
         SceneIdentity::Remember(*object, entry.id, toVector(entry.rotation));
         for (std::size_t c = 0; c < entry.components.size(); ++c) {
-            if (!entry.components[c].enabled) instances[index][c]->SetEnabled(false);
-            object->AddComponent(std::move(instances[index][c]));
+            std::unique_ptr<Component>& instance = instances[owners.first[index] + c];
+            if (!entry.components[c].enabled) instance->SetEnabled(false);
+            object->AddComponent(std::move(instance));
         }
     }
 

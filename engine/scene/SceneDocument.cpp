@@ -1,7 +1,12 @@
 #include "engine/scene/SceneDocument.h"
 
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
+#include <string_view>
+
+#include <simdjson.h>
 
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
@@ -52,6 +57,36 @@ public:
         }
         Order(doc);
         return doc;
+    }
+
+    // Parents before children, siblings in file order; throws on a missing parent or a cycle.
+    void Order(SceneDocument& doc) const {
+        std::unordered_map<std::int64_t, std::vector<std::size_t>> children;
+        std::vector<std::size_t> roots;
+        for (std::size_t i = 0; i < doc.objects.size(); ++i) {
+            const ObjectEntry& o = doc.objects[i];
+            if (!o.parent) {
+                roots.push_back(i);
+                continue;
+            }
+            if (!doc.byId.count(*o.parent))
+                Fail(o.Label(), "parent", "no object with id " + std::to_string(*o.parent) + " in this file");
+            children[*o.parent].push_back(i);
+        }
+        std::function<void(std::size_t)> visit = [&](std::size_t i) {
+            doc.creationOrder.push_back(i);
+            auto it = children.find(doc.objects[i].id);
+            if (it == children.end()) return;
+            for (std::size_t child : it->second) visit(child);
+        };
+        for (std::size_t r : roots) visit(r);
+        if (doc.creationOrder.size() != doc.objects.size()) {
+            // Whatever was not reached hangs in a parent cycle.
+            std::vector<bool> reached(doc.objects.size());
+            for (std::size_t i : doc.creationOrder) reached[i] = true;
+            for (std::size_t i = 0; i < doc.objects.size(); ++i)
+                if (!reached[i]) Fail(doc.objects[i].Label(), "parent", "the parents form a cycle");
+        }
     }
 
 private:
@@ -151,33 +186,208 @@ private:
         return e;
     }
 
-    void Order(SceneDocument& doc) const {
-        std::unordered_map<std::int64_t, std::vector<std::size_t>> children;
-        std::vector<std::size_t> roots;
-        for (std::size_t i = 0; i < doc.objects.size(); ++i) {
-            const ObjectEntry& o = doc.objects[i];
-            if (!o.parent) {
-                roots.push_back(i);
-                continue;
+    std::string _file;
+};
+
+// The same document read through simdjson without building the whole JSON tree: only each
+// component's fields become a tree, the form the field readers take. It takes only texts the
+// tree reader accepts and reads them to an equal document; anything else (a fault of any
+// kind, a repeated key, a "-0" that the tree keeps as a signed integer, a byte order mark)
+// goes to the tree reader, which gives the error.
+class FastReader {
+public:
+    explicit FastReader(const std::string& file) : _file(file) {}
+
+    std::optional<SceneDocument> Run(const std::string& text) {
+        if (HasNegativeZero(text)) return std::nullopt;
+        // Keeps its buffers from file to file. It refuses nesting beyond the limit itself (never
+        // less deep than the tree reader's check counts), so that check runs only on hand-over.
+        thread_local simdjson::dom::parser parser;
+        thread_local bool ready = false;
+        if (!ready && parser.allocate(1 << 16, MaxJsonNesting)) return std::nullopt;
+        ready = true;
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size()).get(root)) return std::nullopt;
+        try {
+            return Read(root);
+        } catch (const Refused&) {
+            return std::nullopt;
+        } catch (const SceneLoadError&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    struct Refused {};
+    using Element = simdjson::dom::element;
+    using Type = simdjson::dom::element_type;
+
+    // "-0" outside a text: the tree keeps it as a signed integer, simdjson as an unsigned one.
+    static bool HasNegativeZero(std::string_view text) {
+        for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
+            const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+            if (next == '.' || next == 'e' || next == 'E') continue;  // a float in both
+            std::size_t before = at;
+            while (before > 0 && std::strchr(" \t\r\n", text[before - 1]) != nullptr) --before;
+            if (before == 0 || std::strchr(":,[", text[before - 1]) != nullptr) return true;
+        }
+        return false;
+    }
+
+    template <class T>
+    static T Get(simdjson::simdjson_result<T> result) {
+        T value;
+        if (std::move(result).get(value)) throw Refused{};
+        return value;
+    }
+
+    static Json Tree(Element e) {
+        switch (e.type()) {
+        case Type::OBJECT: {
+            Json out = Json::object();
+            for (auto field : simdjson::dom::object(e))
+                if (!out.emplace(std::string(field.key), Tree(field.value)).second) throw Refused{};
+            return out;
+        }
+        case Type::ARRAY: {
+            Json out = Json::array();
+            auto& items = out.get_ref<Json::array_t&>();
+            for (Element item : simdjson::dom::array(e)) items.push_back(Tree(item));
+            return out;
+        }
+        case Type::INT64: {
+            // The tree keeps integers from 0 up as unsigned.
+            const std::int64_t v = Get(e.get_int64());
+            return v >= 0 ? Json(static_cast<std::uint64_t>(v)) : Json(v);
+        }
+        case Type::UINT64:
+            return Json(Get(e.get_uint64()));
+        case Type::DOUBLE:
+            return Json(Get(e.get_double()));
+        case Type::STRING:
+            return Json(std::string(Get(e.get_string())));
+        case Type::BOOL:
+            return Json(Get(e.get_bool()));
+        case Type::NULL_VALUE:
+            return Json(nullptr);
+        }
+        throw Refused{};
+    }
+
+    static float Number(Element e) {
+        switch (e.type()) {
+        case Type::INT64: return static_cast<float>(Get(e.get_int64()));
+        case Type::UINT64: return static_cast<float>(Get(e.get_uint64()));
+        case Type::DOUBLE: return static_cast<float>(Get(e.get_double()));
+        default: throw Refused{};
+        }
+    }
+
+    static std::array<float, 3> Vector3(Element e) {
+        auto list = Get(e.get_array());
+        if (list.size() != 3) throw Refused{};
+        std::array<float, 3> v{};
+        std::size_t i = 0;
+        for (Element item : list) v[i++] = Number(item);
+        return v;
+    }
+
+    // Each key of an object at most once, and only the known ones.
+    static void Once(unsigned& seen, unsigned bit) {
+        if (seen & bit) throw Refused{};
+        seen |= bit;
+    }
+
+    static ObjectEntry Object(Element e) {
+        ObjectEntry entry;
+        unsigned seen = 0;
+        for (auto field : Get(e.get_object())) {
+            const std::string_view key = field.key;
+            const Element value = field.value;
+            if (key == "id") {
+                Once(seen, 1u << 0);
+                entry.id = Get(value.get_int64());
+            } else if (key == "name") {
+                Once(seen, 1u << 1);
+                entry.name = std::string(Get(value.get_string()));
+            } else if (key == "parent") {
+                Once(seen, 1u << 2);
+                if (!value.is_null()) entry.parent = Get(value.get_int64());
+            } else if (key == "active") {
+                Once(seen, 1u << 3);
+                entry.active = Get(value.get_bool());
+            } else if (key == "tag") {
+                Once(seen, 1u << 4);
+                entry.tag = std::string(Get(value.get_string()));
+            } else if (key == "layer") {
+                Once(seen, 1u << 5);
+                const std::int64_t layer = Get(value.get_int64());
+                if (layer < 0 || layer > 31) throw Refused{};
+                entry.layer = static_cast<int>(layer);
+            } else if (key == "static") {
+                Once(seen, 1u << 6);
+                entry.isStatic = Get(value.get_bool());
+            } else if (key == "transform") {
+                Once(seen, 1u << 7);
+                unsigned parts = 0;
+                for (auto part : Get(value.get_object())) {
+                    const unsigned bit = part.key == "position" ? 1 : part.key == "rotation" ? 2 : part.key == "scale" ? 4 : 0;
+                    if (bit == 0) throw Refused{};
+                    Once(parts, bit);
+                    (bit == 1 ? entry.position : bit == 2 ? entry.rotation : entry.scale) = Vector3(part.value);
+                }
+            } else if (key == "components") {
+                Once(seen, 1u << 8);
+                for (Element c : Get(value.get_array())) entry.components.push_back(Component(c));
+            } else {
+                throw Refused{};
             }
-            if (!doc.byId.count(*o.parent))
-                Fail(o.Label(), "parent", "no object with id " + std::to_string(*o.parent) + " in this file");
-            children[*o.parent].push_back(i);
         }
-        std::function<void(std::size_t)> visit = [&](std::size_t i) {
-            doc.creationOrder.push_back(i);
-            auto it = children.find(doc.objects[i].id);
-            if (it == children.end()) return;
-            for (std::size_t child : it->second) visit(child);
-        };
-        for (std::size_t r : roots) visit(r);
-        if (doc.creationOrder.size() != doc.objects.size()) {
-            // Whatever was not reached hangs in a parent cycle.
-            std::vector<bool> reached(doc.objects.size());
-            for (std::size_t i : doc.creationOrder) reached[i] = true;
-            for (std::size_t i = 0; i < doc.objects.size(); ++i)
-                if (!reached[i]) Fail(doc.objects[i].Label(), "parent", "the parents form a cycle");
+        if (!(seen & 1u)) throw Refused{};
+        return entry;
+    }
+
+    static ComponentEntry Component(Element e) {
+        ComponentEntry entry;
+        unsigned seen = 0;
+        for (auto field : Get(e.get_object())) {
+            if (field.key == "type") {
+                Once(seen, 1);
+                entry.type = ComponentRegistry::Find(std::string(Get(field.value.get_string())));
+                if (entry.type == nullptr || entry.type->Abstract()) throw Refused{};
+            } else if (field.key == "enabled") {
+                Once(seen, 2);
+                entry.enabled = Get(field.value.get_bool());
+            } else if (field.key == "fields") {
+                Once(seen, 4);
+                if (!field.value.is_object()) throw Refused{};
+                entry.fields = Tree(field.value);
+            } else {
+                throw Refused{};
+            }
         }
+        if (!(seen & 1u)) throw Refused{};
+        return entry;
+    }
+
+    SceneDocument Read(Element root) const {
+        SceneDocument doc;
+        doc.file = _file;
+        bool listed = false;
+        for (auto field : Get(root.get_object())) {
+            if (field.key != "objects" || listed) throw Refused{};
+            listed = true;
+            auto objects = Get(field.value.get_array());
+            doc.objects.reserve(objects.size());
+            for (Element o : objects) {
+                ObjectEntry entry = Object(o);
+                if (!doc.byId.emplace(entry.id, doc.objects.size()).second) throw Refused{};
+                doc.objects.push_back(std::move(entry));
+            }
+        }
+        if (!listed) throw Refused{};
+        Parser(_file).Order(doc);
+        return doc;
     }
 
     std::string _file;
@@ -212,6 +422,11 @@ SceneDocument SceneDocument::FromJson(const Json& json, const std::string& file)
 }
 
 SceneDocument SceneDocument::Parse(const std::string& text, const std::string& file) {
+    if (auto doc = FastReader(file).Run(text)) return std::move(*doc);
+    return ParseTree(text, file);
+}
+
+SceneDocument SceneDocument::ParseTree(const std::string& text, const std::string& file) {
     if (!JsonNestingWithinLimit(text))
         throw SceneLoadError(file, "", "",
                              "malformed JSON: nested deeper than " + std::to_string(MaxJsonNesting) + " levels");

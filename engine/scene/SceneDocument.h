@@ -66,6 +66,9 @@ struct SceneDocument {
 
     // Throws SceneLoadError naming `file`.
     static SceneDocument Parse(const std::string& text, const std::string& file);
+    // Parse through the whole JSON tree: what Parse falls back to for any text its fast
+    // reader does not take, so the two agree on every text (errors included).
+    static SceneDocument ParseTree(const std::string& text, const std::string& file);
     static SceneDocument FromJson(const nlohmann::json& json, const std::string& file);
     static SceneDocument Load(const std::filesystem::path& path, const std::string& file);
 };

@@ -9,7 +9,8 @@ namespace {
 
 struct Record {
     Handle<GameObject> object;  // tells a live entry from one whose address was reused
-    SceneIdentity::Entry entry;
+    std::int64_t id = 0;
+    Vector3 euler;  // the rotation it gave is worked out when asked for: loads are the hot path
 };
 
 struct Table {
@@ -33,7 +34,7 @@ void prune(Table& t) {
 void SceneIdentity::Remember(GameObject& object, std::int64_t id, Vector3 euler) {
     Table& t = table();
     if (t.records.size() >= t.pruneAt) prune(t);
-    t.records[&object] = Record{Handle<GameObject>(&object), Entry{id, euler, Quaternion::Euler(euler)}};
+    t.records[&object] = Record{Handle<GameObject>(&object), id, euler};
 }
 
 std::optional<SceneIdentity::Entry> SceneIdentity::Find(const GameObject& object) {
@@ -44,7 +45,7 @@ std::optional<SceneIdentity::Entry> SceneIdentity::Find(const GameObject& object
         t.records.erase(it);
         return std::nullopt;
     }
-    return it->second.entry;
+    return Entry{it->second.id, it->second.euler, Quaternion::Euler(it->second.euler)};
 }
 
 void SceneIdentity::Clear() { table().records.clear(); }
