@@ -10,7 +10,9 @@ packages=(build-essential cmake ninja-build pkg-config clang
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core
           xvfb xauth libgl1-mesa-dri
           # scripts/make-sounds.py
-          python3)
+          python3
+          # the linker the build uses when present
+          lld)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -244,6 +244,8 @@ void Lifecycle::RunPendingStarts() {
     }
 }
 
+constexpr std::size_t kPrefetchAhead = 8;
+
 void Lifecycle::RunUpdates(bool late) {
     const UpdateList& list = late ? g_lateUpdates : g_updates;
     ++g_iterating;
@@ -251,6 +253,9 @@ void Lifecycle::RunUpdates(bool late) {
     // list may grow, so each entry is read afresh.
     const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The next components' first lines are fetched while this one runs: the call needs
+        // each one's type table, and they do not lie where a hardware prefetcher would look.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(list.entries[i + kPrefetchAhead].component);
         const UpdateEntry entry = list.entries[i];
         if (!entry.runs) continue;
         Component* c = entry.component;

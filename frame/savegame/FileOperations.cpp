@@ -39,8 +39,8 @@ bool PosixFileOperations::SyncAll(const std::vector<fs::path>& files, const std:
             ok = false;
         }
     };
-    // A few at a time are enough for the journal to take them in one commit.
-    const std::size_t helpers = std::min<std::size_t>(7, all.size() > 0 ? all.size() - 1 : 0);
+    // All at once, so the journal takes them in one commit instead of one per round of syncs.
+    const std::size_t helpers = std::min<std::size_t>(31, all.size() > 0 ? all.size() - 1 : 0);
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     try {

@@ -25,7 +25,7 @@ bool SaveGenerations::step(bool ok, const char* what, const fs::path& path, std:
     return ok;
 }
 
-bool SaveGenerations::Recover(bool dropDiscarded) {
+bool SaveGenerations::Recover(bool dropDiscarded, bool syncSwap) {
     bool ok = _files.RemoveAll(_writing);
     if (_files.IsFolder(_complete)) {
         _foundCutSwap = true;
@@ -37,7 +37,7 @@ bool SaveGenerations::Recover(bool dropDiscarded) {
             ok = ok && _files.Rename(_current, _previous);
         }
         ok = ok && _files.Rename(_complete, _current);
-        ok = ok && _files.SyncFolder(_root);
+        ok = ok && (!syncSwap || _files.SyncFolder(_root));
     }
     if (dropDiscarded) ok = DropDiscarded() && ok;
     return ok;
@@ -45,9 +45,15 @@ bool SaveGenerations::Recover(bool dropDiscarded) {
 
 bool SaveGenerations::DropDiscarded() { return _files.RemoveAll(_discard); }
 
+bool SaveGenerations::FinishStore() {
+    // The removal waits for the swap to be on disk: until then the discarded generation may
+    // still be the previous one there.
+    return _files.SyncFolder(_root) && DropDiscarded();
+}
+
 bool SaveGenerations::Store(const SaveSnapshot& snapshot, std::string& error) {
     error.clear();
-    if (writeComplete(snapshot, error)) return step(Recover(false), "swapping in the save in", _root, error);
+    if (writeComplete(snapshot, error)) return step(Recover(false, false), "swapping in the save in", _root, error);
     // A half-written generation is never read; drop it now rather than leave it filling the disk.
     if (!_files.IsFolder(_complete)) _files.RemoveAll(_writing);
     return false;

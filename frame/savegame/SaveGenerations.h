@@ -58,12 +58,16 @@ public:
     const std::filesystem::path& Previous() const { return _previous; }
 
     // Writes the snapshot as the new current generation. On failure `error` names the step and
-    // path; the previous save is then still the one a load finds. The generation the swap put
-    // aside is left for `DropDiscarded` (or the next save): the save is durable without that.
+    // path; the previous save is then still the one a load finds. The save is durable once the
+    // new generation is marked complete: a load finishes a swap cut short. So the sync of the
+    // swap itself and the removal of the generation it put aside are left for `FinishStore`
+    // (or the next save or load).
     bool Store(const SaveSnapshot& snapshot, std::string& error);
+    // Syncs the data folder after the swap, then drops the generation the swap put aside.
+    bool FinishStore();
     // Completes a swap that was cut short and drops unfinished writes (and, unless told not
     // to, the generation a swap put aside).
-    bool Recover(bool dropDiscarded = true);
+    bool Recover(bool dropDiscarded = true, bool syncSwap = true);
     bool DropDiscarded();
     // True once `Recover` found a swap cut short: only then may a missing current generation
     // be replaced by the previous one (a save folder the player deleted stays deleted).

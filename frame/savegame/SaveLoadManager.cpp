@@ -158,7 +158,7 @@ bool SaveLoadManager::Store(IFileOperations& files, const SaveSnapshot& snapshot
 
 void SaveLoadManager::DropDiscarded(IFileOperations& files, const fs::path& saveFolder) {
     // Left behind, it is removed by the next save or load.
-    if (!SaveGenerations(files, saveFolder).DropDiscarded())
+    if (!SaveGenerations(files, saveFolder).FinishStore())
         DebugLog::Log("DEBUG - SAVEGAME - The replaced savegame could not be removed yet");
 }
 

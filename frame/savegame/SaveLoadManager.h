@@ -66,8 +66,9 @@ public:
     // of it on the worker.
     static SaveSnapshot TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config);
     static bool Store(IFileOperations& files, const SaveSnapshot& snapshot);
-    // After a save: removes the generation it put aside (freeing its files can take longer
-    // than the save itself on some disks; the save is durable and reported before).
+    // After a save: syncs its swap and removes the generation it put aside (freeing its files
+    // can take longer than the save itself on some disks; the save is durable and reported
+    // before, a load finishing a swap cut short).
     static void DropDiscarded(IFileOperations& files, const std::filesystem::path& saveFolder);
 
 private:

@@ -64,7 +64,9 @@ bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
         }
     };
     std::vector<std::thread> threads;
-    const std::size_t helpers = std::min<std::size_t>(3, names.size() > 1 ? names.size() - 1 : 0);
+    // Up to eight readers: parsing is most of a load, and the files are independent.
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(std::min<std::size_t>(cores, 8) - 1, names.size() > 1 ? names.size() - 1 : 0);
     try {
         for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
     } catch (const std::system_error&) {

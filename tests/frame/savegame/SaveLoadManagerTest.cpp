@@ -390,6 +390,28 @@ TEST_F(SaveGame, RemovingTheSaveSyncsTheDataFolderOnlyWhenSomethingWasThere) {
     EXPECT_FALSE(fs::exists(previous));
 }
 
+TEST_F(SaveGame, TheSwapIsSyncedBeforeTheGenerationItReplacedIsRemoved) {
+    Save(1);
+    Save(2);  // from now on every swap puts a generation aside
+    auto traced = std::make_shared<FaultyFileOperations>();
+    SaveLoadManager::SetFileOperations(traced);
+    Save(3);
+    SaveLoadManager::SetFileOperations(nullptr);
+    const auto& trace = traced->trace;
+    auto last = [&](const std::string& what) {
+        auto it = std::find(trace.rbegin(), trace.rend(), what);
+        return it == trace.rend() ? -1 : static_cast<int>(trace.rend() - it) - 1;
+    };
+    const int swappedIn = last("rename " + (folder.root / "savegame.complete").string());
+    const int synced = last("sync " + folder.root.string());
+    const int removed = last("remove " + (folder.root / "savegame.discard").string());
+    EXPECT_GE(swappedIn, 0);
+    EXPECT_LT(swappedIn, synced);
+    EXPECT_LT(synced, removed);
+    std::string torn;
+    EXPECT_EQ(LoadGeneration(torn), 3);
+}
+
 TEST_F(SaveGame, FailedWriteKeepsThePreviousSaveAndTheNextSaveWorks) {
     Save(1);
     // Fail each step of a save once, in turn: the old save stays, the next save goes through.

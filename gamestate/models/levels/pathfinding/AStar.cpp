@@ -12,12 +12,11 @@ namespace Pathfinding {
 namespace {
 
 // Per-search bookkeeping kept beside the grid, one slot per node: whether it is open or
-// closed in the current search (by generation stamp, so nothing needs clearing between
-// searches) and the order in which it first entered the open list.
+// closed in the current search (by a stamp made of the search's generation, so nothing
+// needs clearing between searches) and the order in which it first entered the open list.
 struct SearchScratch {
     struct Slot {
-        std::uint32_t open = 0;
-        std::uint32_t closed = 0;
+        std::uint32_t state = 0;  // 2 * generation: open; 2 * generation + 1: closed
         std::uint32_t entered = 0;
     };
     std::vector<Slot> slots;
@@ -29,11 +28,84 @@ struct SearchScratch {
             slots.resize(size);
             nodeOfOrder.resize(size);
         }
-        if (++generation == 0) {
+        if (++generation >= 0x7fffffffu) {
             std::fill(slots.begin(), slots.end(), Slot{});
             generation = 1;
         }
     }
+};
+
+// A four-ary min-heap of keys: half the depth of a binary one, the four children side by
+// side. The smallest child is chosen without branches, since which one it is cannot
+// be predicted. The storage is kept between searches and lent to one search at a time as a
+// local, so the loop keeps it in registers.
+template <class Key>
+class KeyHeap {
+public:
+    // `capacity` bounds the pushes of one search, so pushing never checks for room.
+    explicit KeyHeap(std::size_t capacity) : _storage(std::move(Storage())) {
+        if (_storage.size() < capacity) _storage.resize(capacity);
+        _keys = _storage.data();
+    }
+    ~KeyHeap() { Storage() = std::move(_storage); }
+    KeyHeap(const KeyHeap&) = delete;
+    KeyHeap& operator=(const KeyHeap&) = delete;
+
+    bool Empty() const { return _size == 0; }
+
+    void Push(Key key) {
+        Key* k = _keys;
+        std::size_t hole = _size++;
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 4;
+            if (!(key < k[parent])) break;
+            k[hole] = k[parent];
+            hole = parent;
+        }
+        k[hole] = key;
+    }
+
+    Key Pop() {
+        Key* k = _keys;
+        const Key top = k[0];
+        const std::size_t n = --_size;
+        const Key last = k[n];
+        // Walk the hole down to a leaf along the smallest children, then settle the last key:
+        // it came from the bottom, so it rarely climbs far, and the way down tests nothing
+        // that could be mispredicted.
+        std::size_t hole = 0;
+        for (std::size_t first = 1; first + 3 < n; first = 4 * hole + 1) {
+            const std::size_t a = first + static_cast<std::size_t>(k[first + 1] < k[first]);
+            const std::size_t b = first + 2 + static_cast<std::size_t>(k[first + 3] < k[first + 2]);
+            const std::size_t best = k[b] < k[a] ? b : a;
+            k[hole] = k[best];
+            hole = best;
+        }
+        if (const std::size_t first = 4 * hole + 1; first < n) {
+            std::size_t best = first;
+            for (std::size_t c = first + 1; c < n; ++c)
+                if (k[c] < k[best]) best = c;
+            k[hole] = k[best];
+            hole = best;
+        }
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 4;
+            if (!(last < k[parent])) break;
+            k[hole] = k[parent];
+            hole = parent;
+        }
+        k[hole] = last;
+        return top;
+    }
+
+private:
+    static std::vector<Key>& Storage() {
+        static thread_local std::vector<Key> storage;
+        return storage;
+    }
+    std::vector<Key> _storage;
+    Key* _keys;
+    std::size_t _size = 0;
 };
 
 // The open list as a heap of integer keys holding (FCost, HCost, entry order) from the most
@@ -57,63 +129,6 @@ struct WideKey {
                order;
     }
     std::uint32_t Order(Key key) const { return static_cast<std::uint32_t>(key); }
-};
-
-// A binary min-heap of keys. The smaller child is chosen without a branch, since which one
-// it is cannot be predicted; the storage is kept between searches and lent to one search at
-// a time as a local, so the loop keeps it in registers.
-template <class Key>
-class KeyHeap {
-public:
-    KeyHeap() : _keys(std::move(Storage())) { _keys.clear(); }
-    ~KeyHeap() { Storage() = std::move(_keys); }
-    KeyHeap(const KeyHeap&) = delete;
-    KeyHeap& operator=(const KeyHeap&) = delete;
-
-    bool Empty() const { return _keys.empty(); }
-
-    void Push(Key key) {
-        std::size_t hole = _keys.size();
-        _keys.push_back(key);
-        Key* k = _keys.data();
-        while (hole > 0) {
-            const std::size_t parent = (hole - 1) / 2;
-            if (!(key < k[parent])) break;
-            k[hole] = k[parent];
-            hole = parent;
-        }
-        k[hole] = key;
-    }
-
-    Key Pop() {
-        Key* k = _keys.data();
-        const Key top = k[0];
-        const std::size_t n = _keys.size() - 1;
-        const Key last = k[n];
-        // Walk the hole down to a leaf along the smaller children, then settle the last key.
-        std::size_t hole = 0;
-        for (std::size_t child = 1; child < n; child = 2 * hole + 1) {
-            child += static_cast<std::size_t>(child + 1 < n && k[child + 1] < k[child]);
-            k[hole] = k[child];
-            hole = child;
-        }
-        while (hole > 0) {
-            const std::size_t parent = (hole - 1) / 2;
-            if (!(last < k[parent])) break;
-            k[hole] = k[parent];
-            hole = parent;
-        }
-        k[hole] = last;
-        _keys.pop_back();
-        return top;
-    }
-
-private:
-    static std::vector<Key>& Storage() {
-        static thread_local std::vector<Key> storage;
-        return storage;
-    }
-    std::vector<Key> _keys;
 };
 
 std::size_t IndexIn(const AStarGrid& grid, const AStarNode& node) {
@@ -142,74 +157,88 @@ std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AS
                                       AStarGrid& grid, float maximumHeight, MakeKey makeKey) {
     using Key = typename MakeKey::Key;
     static thread_local SearchScratch scratch;
-    KeyHeap<Key> heap;
     const int w = grid.SizeX;
     const int h = grid.SizeY;
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    // Besides the start, each node is expanded once and pushes at most once per way out
+    // (four steps, or a teleport's one exit).
+    KeyHeap<Key> heap(4 * count + 1);
     scratch.Begin(count);
-    const std::uint32_t gen = scratch.generation;
+    const std::uint32_t openStamp = 2 * scratch.generation;
+    const std::uint32_t closedStamp = openStamp + 1;
     SearchScratch::Slot* slots = scratch.slots.data();
     std::uint32_t* nodeOfOrder = scratch.nodeOfOrder.data();
     std::uint32_t nextOrder = 0;
+    const int targetX = targetNode.X, targetY = targetNode.Y;
+    const bool anyLadder = !grid._ladderConnections.empty();
 
     const auto startIndex = static_cast<std::uint32_t>(&startNode - tiles);
     startNode.GCost = 0;
     startNode.HCost = GetEstimateDistance(startNode, targetNode);
     startNode.FCost = startNode.HCost;
     startNode.Parent = nullptr;
-    slots[startIndex].open = gen;
+    slots[startIndex].state = openStamp;
     slots[startIndex].entered = nextOrder;
     nodeOfOrder[nextOrder] = startIndex;
     heap.Push(makeKey(startNode.FCost, startNode.HCost, nextOrder++));
 
     // Only walkable tiles can be entered, so the unwalkable ones (even at the end of a
     // ladder) are dropped first; the node itself is never a candidate, being closed.
-    // `estimate` is GetEstimateDistance(node, neighbour): 10 for a step to an adjacent tile.
-    auto relax = [&](AStarNode& node, AStarNode& neighbour, int estimate) {
-        SearchScratch::Slot& slot = slots[&neighbour - tiles];
-        if (slot.closed == gen) return;
+    // `estimate` is GetEstimateDistance(node, neighbour): 10 for a step to an adjacent tile;
+    // (x, y) is where the neighbour lies.
+    auto relax = [&](AStarNode& node, AStarNode& neighbour, std::size_t index, int x, int y, int estimate) {
+        SearchScratch::Slot& slot = slots[index];
+        const std::uint32_t state = slot.state;
+        if (state == closedStamp) return;
         const int g = node.GCost + estimate + neighbour.Cost;
-        const bool isOpen = slot.open == gen;
+        const bool isOpen = state == openStamp;
         if (isOpen && g >= neighbour.GCost) return;
+        const int dx = std::abs(x - targetX);
+        const int dy = std::abs(y - targetY);
+        const int hCost = 10 * std::abs(dx - dy) + 14 * std::min(dx, dy);
         neighbour.GCost = g;
-        neighbour.HCost = GetEstimateDistance(neighbour, targetNode);
+        neighbour.HCost = hCost;
         neighbour.Parent = &node;
-        neighbour.FCost = neighbour.GCost + neighbour.HCost;
+        neighbour.FCost = g + hCost;
+        std::uint32_t entered = slot.entered;
         if (!isOpen) {
-            slot.open = gen;
-            slot.entered = nextOrder;
-            nodeOfOrder[nextOrder++] = static_cast<std::uint32_t>(&neighbour - tiles);
+            entered = nextOrder++;
+            slot.state = openStamp;
+            slot.entered = entered;
+            nodeOfOrder[entered] = static_cast<std::uint32_t>(index);
         }
-        heap.Push(makeKey(neighbour.FCost, neighbour.HCost, slot.entered));
+        heap.Push(makeKey(g + hCost, hCost, entered));
     };
-    auto step = [&](AStarNode& node, int x, int y) {
-        AStarNode& candidate = tiles[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    auto step = [&](AStarNode& node, AStarNode& candidate, std::size_t index, int x, int y) {
         if (!candidate.IsWalkable) return;
-        if (AStarHelper::IsTooHigh(node.Z, candidate.Z, maximumHeight, false) && !grid.HasLadder(node.Id, candidate.Id))
+        if (AStarHelper::IsTooHigh(node.Z, candidate.Z, maximumHeight, false) &&
+            !(anyLadder && grid.HasLadder(node.Id, candidate.Id)))
             return;
-        relax(node, candidate, 10);
+        relax(node, candidate, index, x, y, 10);
     };
 
+    const std::size_t stride = static_cast<std::size_t>(w);
     while (!heap.Empty()) {
         const std::uint32_t index = nodeOfOrder[makeKey.Order(heap.Pop())];
         SearchScratch::Slot& slot = slots[index];
-        if (slot.closed == gen) continue;  // superseded by a cheaper entry of the same node
-        slot.open = 0;
-        slot.closed = gen;
+        if (slot.state == closedStamp) continue;  // superseded by a cheaper entry of the same node
+        slot.state = closedStamp;
         AStarNode& node = tiles[index];
         if (&node == &targetNode) return RetracePath(startNode, targetNode);
 
         if (node.IsTeleport) {
             // A teleport always jumps: its link target is its only neighbour.
             AStarNode* exit = grid.GetTeleportConnectionPair(node);
-            if (exit != nullptr && exit->IsWalkable) relax(node, *exit, GetEstimateDistance(node, *exit));
+            if (exit != nullptr && exit->IsWalkable)
+                relax(node, *exit, static_cast<std::size_t>(exit - tiles), exit->X, exit->Y, GetEstimateDistance(node, *exit));
             continue;
         }
         const int x = node.X, y = node.Y;
-        if (x > 0) step(node, x - 1, y);
-        if (y > 0) step(node, x, y - 1);
-        if (y + 1 < h) step(node, x, y + 1);
-        if (x + 1 < w) step(node, x + 1, y);
+        AStarNode* at = &node;
+        if (x > 0) step(node, at[-1], index - 1, x - 1, y);
+        if (y > 0) step(node, *(at - stride), index - stride, x, y - 1);
+        if (y + 1 < h) step(node, at[stride], index + stride, x, y + 1);
+        if (x + 1 < w) step(node, at[1], index + 1, x + 1, y);
     }
     return std::nullopt;
 }
