@@ -18,7 +18,7 @@
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
-#include "tests/app/GameFlowFixture.h"
+#include "tests/level/LevelFlowFixture.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
 #include "world/map/MapManager.h"
@@ -31,29 +31,16 @@ using Game::Level::Components::LevelDoorBehaviour;
 using Game::Level::Components::LevelPlayerBehaviour;
 using Game::Level::Components::LevelTileBehaviour;
 
-class LevelScene : public GameFlowTest {
+class LevelScene : public LevelFlowTest {
 protected:
-    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
-    static bool Ready(const std::string& level) {
-        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
-    }
     // A later run (intro seen) up to the level shown.
-    void RunToStartLevel() {
-        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
-    }
+    void RunToStartLevel() { EnterLevel("demo_01"); }
     void Switch(const std::string& level) {
         AppContext::StartGameLevel(level, false, -1);
         ASSERT_TRUE(StepUntil([&] { return Ready(level); })) << level;
     }
     static Model::Levels::LevelModel& Level() { return *AppContext::Models->LevelsModel->CurrentLevel; }
     static float HeightAt(int x, int y) { return Level().GetHeightByTileId(Utils::TilePos::GetTileId(x, y)); }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
-            if (c->name() == name) return c;
-        return nullptr;
-    }
     static LevelPlayerBehaviour* Player() { return Hub()->GetPlayer(); }
 };
 

@@ -22,7 +22,7 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
-#include "tests/app/GameFlowFixture.h"
+#include "tests/level/LevelFlowFixture.h"
 
 namespace GameFlow {
 namespace {
@@ -30,24 +30,11 @@ namespace {
 using Game::Level::LevelManager;
 using namespace Game::Level::Components;
 
-class PuzzleScene : public GameFlowTest {
+class PuzzleScene : public LevelFlowTest {
 protected:
-    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
-    static bool Ready(const std::string& level) {
-        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
-    }
     void Enter() {
-        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
-        AppContext::StartGameLevel("puzzles_01", false, -1);
-        ASSERT_TRUE(StepUntil([] { return Ready("puzzles_01"); }));
+        EnterLevel("puzzles_01");
         Step();
-    }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
-            if (c->name() == name) return c;
-        return nullptr;
     }
     static bool WalkableAt(int x, int y) {
         Hub()->UpdateWalkableData();

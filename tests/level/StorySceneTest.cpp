@@ -21,7 +21,7 @@
 #include "level/npcs/GameLevelTalkUi.h"
 #include "level/npcs/ILevelTalkUi.h"
 #include "level/npcs/LevelNPCBehaviour.h"
-#include "tests/app/GameFlowFixture.h"
+#include "tests/level/LevelFlowFixture.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
@@ -58,7 +58,7 @@ public:
     }
 };
 
-class StoryScene : public GameFlowTest {
+class StoryScene : public LevelFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
@@ -68,22 +68,9 @@ protected:
         SetLevelTalkUi(nullptr);
         GameFlowTest::TearDown();
     }
-    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
-    static bool Ready(const std::string& level) {
-        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
-    }
     void Enter() {
-        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
-        AppContext::StartGameLevel("story_01", false, -1);
-        ASSERT_TRUE(StepUntil([] { return Ready("story_01"); })) << ::testing::PrintToString(errors);
+        EnterLevel("story_01");
         Step();
-    }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
-            if (c->name() == name) return c;
-        return nullptr;
     }
     static std::string Held() {
         auto* screen = UI::Screens::IngameScreen::Opened();

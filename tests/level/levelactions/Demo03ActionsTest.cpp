@@ -17,7 +17,7 @@
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
-#include "tests/app/GameFlowFixture.h"
+#include "tests/level/LevelFlowFixture.h"
 
 namespace GameFlow {
 namespace {
@@ -25,24 +25,11 @@ namespace {
 using Game::Level::LevelManager;
 using namespace Game::Level::Components;
 
-class Demo03Actions : public GameFlowTest {
+class Demo03Actions : public LevelFlowTest {
 protected:
-    static LevelManager* Hub() { return AppContext::LevelManager.Get(); }
-    static bool Ready(const std::string& level) {
-        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
-    }
     void Enter() {
-        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
-        AppContext::StartGameLevel("demo_03", false, -1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_03"); }));
+        EnterLevel("demo_03");
         Step(3);  // the terrace watches from its third frame on
-    }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
-            if (c->name() == name) return c;
-        return nullptr;
     }
     static bool WalkableAt(int x, int y) {
         Hub()->UpdateWalkableData();

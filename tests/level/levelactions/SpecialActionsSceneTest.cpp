@@ -16,7 +16,7 @@
 #include "level/core/LevelManager.h"
 #include "level/draggables/LevelDraggableBehaviour.h"
 #include "level/lasers/LevelLaserBeamSenzorBehaviour.h"
-#include "tests/app/GameFlowFixture.h"
+#include "tests/level/LevelFlowFixture.h"
 
 namespace GameFlow {
 namespace {
@@ -24,24 +24,9 @@ namespace {
 using Game::Level::Components::LevelDoorBehaviour;
 using Game::Level::Components::LevelTileBehaviour;
 
-class SpecialActionsScene : public GameFlowTest {
+class SpecialActionsScene : public LevelFlowTest {
 protected:
-    static Game::Level::LevelManager* Hub() { return AppContext::LevelManager.Get(); }
-    static bool Ready(const std::string& level) {
-        return Hub() != nullptr && Hub()->IsLevelReady() && Loaded("Levels/" + level);
-    }
-    void RunToDemo04() {
-        Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_01"); }));
-        AppContext::StartGameLevel("demo_04", false, -1);
-        ASSERT_TRUE(StepUntil([] { return Ready("demo_04"); }));
-    }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (T* c : Engine::SceneManager::FindObjectsOfType<T>(true))
-            if (c->name() == name) return c;
-        return nullptr;
-    }
+    void RunToDemo04() { EnterLevel("demo_04"); }
     static int LootAreaOf(const std::string& tile) {
         auto* t = Named<LevelTileBehaviour>(tile);
         return t ? t->Content->LootAreaId : -1;
