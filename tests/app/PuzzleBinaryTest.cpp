@@ -4,24 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/RunCommand.h"
+#include "tests/app/InputScriptRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // The record of that UID in one list of the level's save.
 nlohmann::json Record(const nlohmann::json& level, const std::string& list, const std::string& uid) {
@@ -31,19 +21,14 @@ nlohmann::json Record(const nlohmann::json& level, const std::string& list, cons
 }
 
 TEST(InputPuzzles, PushesTheBlockOntoTheFloorAndTurnsTheMirrorSoTheBeamOpensTheDoor) {
-    const fs::path root = fs::temp_directory_path() / ("strata-input-puzzles-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const std::string command = std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR +
-                                "/Input/puzzles.txt' --data-dir '" + root.string() + "'";
-    const auto run = ::Test::RunCommand(command);
-    const std::string& output = run.output;
-    EXPECT_EQ(run.exitCode, 0) << output;
+    const ::Test::InputScriptRun script("puzzles");
+    const std::string& output = script.run.output;
+    EXPECT_EQ(script.run.exitCode, 0) << output;
     EXPECT_THAT(output, HasSubstr("LEVEL - loaded scene Levels/puzzles_01"));
     EXPECT_THAT(output, HasSubstr("DraggableMove [3, 2] -> [4, 2]"));
     EXPECT_THAT(output, HasSubstr("LaserMirrorRotateCommand [FRONT]"));
 
-    const auto level = ReadJson(root / "savegame" / "levels" / "puzzles_01");
+    const auto level = script.Save("levels/puzzles_01");
     ASSERT_TRUE(level.is_object()) << output;
     const auto block = Record(level, "ContentDraggables", "puzzles_01-B-3-2");
     EXPECT_EQ(block["TileX"], 4) << level.dump();
@@ -52,8 +37,7 @@ TEST(InputPuzzles, PushesTheBlockOntoTheFloorAndTurnsTheMirrorSoTheBeamOpensTheD
     EXPECT_EQ(Record(level, "ContentTriggerFloors", "puzzles_01-F-4-2")["IsActivated"], true);
     EXPECT_EQ(Record(level, "ContentLaserMirrors", "puzzles_01-LM-4-6")["Rotation"], 0);
     EXPECT_EQ(Record(level, "ContentDoors", "puzzles_01-D-6-7")["IsOpened"], true);
-    EXPECT_EQ(ReadJson(root / "savegame" / "data_levels")["CurrentLevelName"], "puzzles_01");
-    fs::remove_all(root);
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "puzzles_01");
 }
 
 }  // namespace

@@ -3,25 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "tests/support/RunCommand.h"
+
+#include "tests/app/InputScriptRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 double Count(const nlohmann::json& player, int materialId) {
     for (const auto& m : player["InventoryMaterials"])
@@ -30,21 +19,15 @@ double Count(const nlohmann::json& player, int materialId) {
 }
 
 TEST(InputTour, DigsATileOpensTheDoorAndGoesThroughTheEntranceToTheSecondLevel) {
-    fs::path root = fs::temp_directory_path() / "strata-input-tour";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const std::string command = std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR +
-                                "/Input/tour.txt' --data-dir '" + root.string() + "'";
-    const auto run = ::Test::RunCommand(command);
-    const std::string& output = run.output;
-    EXPECT_EQ(run.exitCode, 0) << output;
+    const ::Test::InputScriptRun script("tour");
+    const std::string& output = script.run.output;
+    EXPECT_EQ(script.run.exitCode, 0) << output;
 
     EXPECT_THAT(output, HasSubstr("ActionDig - Complete [4, 2]"));
     EXPECT_THAT(output, HasSubstr("DoorInteractCommand [Door]"));
     EXPECT_THAT(output, HasSubstr("LEVEL - loaded scene Levels/demo_02"));
 
-    const fs::path save = root / "savegame";
-    const auto level = ReadJson(save / "levels" / "demo_01");
+    const auto level = script.Save("levels/demo_01");
     bool dug = false;
     for (const auto& tile : level["ContentTiles"])
         if (tile["UID"] == "demo_01-U-4-2") dug = tile["IsRemoved"].get<bool>();
@@ -55,11 +38,10 @@ TEST(InputTour, DigsATileOpensTheDoorAndGoesThroughTheEntranceToTheSecondLevel) 
     EXPECT_TRUE(opened);
 
     // The start energy is 60; the tile cost 2, paid back twice as experience.
-    const auto player = ReadJson(save / "data_player");
+    const auto player = script.Save("data_player");
     EXPECT_DOUBLE_EQ(Count(player, 3), 58.0) << player.dump();
     EXPECT_DOUBLE_EQ(Count(player, 1), 4.0);
-    EXPECT_EQ(ReadJson(save / "data_levels")["CurrentLevelName"], "demo_02");
-    fs::remove_all(root);
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_02");
 }
 
 }  // namespace
