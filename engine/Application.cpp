@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct ApplicationState {
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
@@ -24,8 +24,8 @@ struct State {
     int vSync = 1;
 };
 
-State& state() {
-    static State s;
+ApplicationState& applicationState() {
+    static ApplicationState s;
     return s;
 }
 
@@ -35,33 +35,33 @@ extern "C" void onSignal(int signalNumber) { g_signal = signalNumber; }
 
 }  // namespace
 
-Event<bool>& Application::pauseChanged() { return state().pauseChanged; }
-Event<bool>& Application::focusChanged() { return state().focusChanged; }
-Event<>& Application::quitting() { return state().quitting; }
+Event<bool>& Application::pauseChanged() { return applicationState().pauseChanged; }
+Event<bool>& Application::focusChanged() { return applicationState().focusChanged; }
+Event<>& Application::quitting() { return applicationState().quitting; }
 
-bool Application::isPaused() { return state().paused; }
+bool Application::isPaused() { return applicationState().paused; }
 void Application::SetPaused(bool paused) {
-    if (state().paused == paused) return;
-    state().paused = paused;
-    state().pauseChanged.RaiseGuarded("application pause event", paused);
+    if (applicationState().paused == paused) return;
+    applicationState().paused = paused;
+    applicationState().pauseChanged.RaiseGuarded("application pause event", paused);
 }
 
-bool Application::isFocused() { return state().focused; }
+bool Application::isFocused() { return applicationState().focused; }
 void Application::SetFocused(bool focused) {
-    if (state().focused == focused) return;
-    state().focused = focused;
-    state().focusChanged.RaiseGuarded("application focus event", focused);
+    if (applicationState().focused == focused) return;
+    applicationState().focused = focused;
+    applicationState().focusChanged.RaiseGuarded("application focus event", focused);
 }
 
 void Application::Quit(int exitCode) {
-    if (state().quitRequested) return;
-    state().quitRequested = true;
-    state().exitCode = exitCode;
+    if (applicationState().quitRequested) return;
+    applicationState().quitRequested = true;
+    applicationState().exitCode = exitCode;
 }
-bool Application::QuitRequested() { return state().quitRequested; }
+bool Application::QuitRequested() { return applicationState().quitRequested; }
 
 void Application::Fail(const std::string& reason) {
-    auto& s = state();
+    auto& s = applicationState();
     if (!s.failed) {
         s.failed = true;
         s.failureReason = reason;
@@ -69,16 +69,16 @@ void Application::Fail(const std::string& reason) {
     s.quitRequested = true;
     s.exitCode = 1;
 }
-bool Application::Failed() { return state().failed; }
-const std::string& Application::FailureReason() { return state().failureReason; }
-int Application::ExitCode() { return state().exitCode; }
+bool Application::Failed() { return applicationState().failed; }
+const std::string& Application::FailureReason() { return applicationState().failureReason; }
+int Application::ExitCode() { return applicationState().exitCode; }
 
-int Application::targetFrameRate() { return state().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-bool Application::screenSleepEnabled() { return state().screenSleep; }
-void Application::SetScreenSleepEnabled(bool enabled) { state().screenSleep = enabled; }
-int Application::vSyncCount() { return state().vSync; }
-void Application::SetVSyncCount(int count) { state().vSync = count; }
+int Application::targetFrameRate() { return applicationState().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { applicationState().targetFrameRate = fps; }
+bool Application::screenSleepEnabled() { return applicationState().screenSleep; }
+void Application::SetScreenSleepEnabled(bool enabled) { applicationState().screenSleep = enabled; }
+int Application::vSyncCount() { return applicationState().vSync; }
+void Application::SetVSyncCount(int count) { applicationState().vSync = count; }
 
 void Application::InstallSignalHandlers() {
     std::signal(SIGINT, onSignal);
@@ -101,7 +101,7 @@ void Application::SimulateSignal(int signalNumber) { g_signal = signalNumber; }
 
 void Application::Reset() {
     g_signal = 0;
-    state() = State{};
+    applicationState() = ApplicationState{};
 }
 
 }  // namespace Engine

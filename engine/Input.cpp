@@ -29,7 +29,7 @@ struct Pending {
     std::vector<TouchEvent> touches;
 };
 
-struct State {
+struct InputState {
     std::shared_ptr<InputBackend> backend;
     Pending pending;
     // Sampled frame.
@@ -43,8 +43,8 @@ struct State {
     std::string text;
 };
 
-State& state() {
-    static State s;
+InputState& inputState() {
+    static InputState s;
     return s;
 }
 
@@ -75,48 +75,48 @@ void SampleRealTouches(std::vector<Touch>& touches, const std::vector<Pending::T
 
 }  // namespace
 
-bool Input::PointerDown() { return state().down; }
-bool Input::PointerUp() { return state().up; }
-bool Input::PointerHeld() { return state().held; }
-Vector2 Input::PointerPosition() { return state().position; }
-const std::vector<Touch>& Input::Touches() { return state().touches; }
-float Input::WheelDelta() { return state().wheel; }
+bool Input::PointerDown() { return inputState().down; }
+bool Input::PointerUp() { return inputState().up; }
+bool Input::PointerHeld() { return inputState().held; }
+Vector2 Input::PointerPosition() { return inputState().position; }
+const std::vector<Touch>& Input::Touches() { return inputState().touches; }
+float Input::WheelDelta() { return inputState().wheel; }
 
-bool Input::GetKey(std::string_view name) { return state().keysHeld.count(lower(name)) > 0; }
-bool Input::GetKeyDown(std::string_view name) { return state().keysDown.count(lower(name)) > 0; }
-bool Input::GetKeyUp(std::string_view name) { return state().keysUp.count(lower(name)) > 0; }
+bool Input::GetKey(std::string_view name) { return inputState().keysHeld.count(lower(name)) > 0; }
+bool Input::GetKeyDown(std::string_view name) { return inputState().keysDown.count(lower(name)) > 0; }
+bool Input::GetKeyUp(std::string_view name) { return inputState().keysUp.count(lower(name)) > 0; }
 
 void Input::FeedPointerPress(Vector2 position) {
-    auto& p = state().pending;
+    auto& p = inputState().pending;
     p.pressed = true;
     p.moved = true;
     p.position = position;
 }
 void Input::FeedPointerRelease(Vector2 position) {
-    auto& p = state().pending;
+    auto& p = inputState().pending;
     p.released = true;
     p.moved = true;
     p.position = position;
 }
 void Input::FeedPointerMove(Vector2 position) {
-    auto& p = state().pending;
+    auto& p = inputState().pending;
     p.moved = true;
     p.position = position;
 }
-void Input::FeedText(std::string_view text) { state().pending.text += text; }
-const std::string& Input::TypedText() { return state().text; }
-bool Input::RealTouches() { return !state().realTouches.empty(); }
-void Input::FeedWheel(float delta) { state().pending.wheel += delta; }
-void Input::FeedKey(std::string_view name, bool down) { state().pending.keys.emplace_back(lower(name), down); }
+void Input::FeedText(std::string_view text) { inputState().pending.text += text; }
+const std::string& Input::TypedText() { return inputState().text; }
+bool Input::RealTouches() { return !inputState().realTouches.empty(); }
+void Input::FeedWheel(float delta) { inputState().pending.wheel += delta; }
+void Input::FeedKey(std::string_view name, bool down) { inputState().pending.keys.emplace_back(lower(name), down); }
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    state().pending.touches.push_back({fingerId, phase, position});
+    inputState().pending.touches.push_back({fingerId, phase, position});
 }
 
-void Input::SetBackend(std::shared_ptr<InputBackend> backend) { state().backend = std::move(backend); }
-InputBackend* Input::Backend() { return state().backend.get(); }
+void Input::SetBackend(std::shared_ptr<InputBackend> backend) { inputState().backend = std::move(backend); }
+InputBackend* Input::Backend() { return inputState().backend.get(); }
 
 void Input::BeginFrame() {
-    auto& s = state();
+    auto& s = inputState();
     if (s.backend) s.backend->Poll();
     Pending p = std::move(s.pending);
     s.pending = {};
@@ -158,6 +158,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { state() = State{}; }
+void Input::Reset() { inputState() = InputState{}; }
 
 }  // namespace Engine

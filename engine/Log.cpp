@@ -19,7 +19,7 @@ struct Line {
     std::string stackTrace;
 };
 
-struct State {
+struct LogState {
     std::mutex mutex;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::pair<Log::Token, Log::Listener>> listeners;
@@ -30,8 +30,8 @@ struct State {
     bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
 };
 
-State& state() {
-    static State s;
+LogState& logState() {
+    static LogState s;
     return s;
 }
 
@@ -115,7 +115,7 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
-    auto& s = state();
+    auto& s = logState();
     Line line{type, escaped(message), escaped(stackTrace)};
     std::vector<std::pair<Token, Listener>> snapshot;
     {
@@ -139,7 +139,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
 }
 
 Log::Token Log::AddListener(Listener listener) {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     Token token = s.nextToken++;
     s.listeners.emplace_back(token, std::move(listener));
@@ -147,19 +147,19 @@ Log::Token Log::AddListener(Listener listener) {
 }
 
 void Log::RemoveListener(Token token) {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
 void Log::BindMainThread() {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     s.mainThread = std::this_thread::get_id();
 }
 
 void Log::DeliverQueued() {
-    auto& s = state();
+    auto& s = logState();
     std::vector<Line> lines;
     std::vector<std::pair<Token, Listener>> snapshot;
     {
@@ -172,7 +172,7 @@ void Log::DeliverQueued() {
 }
 
 bool Log::SetFile(const std::string& path) {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
@@ -181,13 +181,13 @@ bool Log::SetFile(const std::string& path) {
 }
 
 void Log::SetStderrEnabled(bool enabled) {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     s.stderrEnabled = enabled;
 }
 
 void Log::Reset() {
-    auto& s = state();
+    auto& s = logState();
     std::lock_guard lock(s.mutex);
     s.listeners.clear();
     s.queued.clear();

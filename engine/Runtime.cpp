@@ -34,21 +34,21 @@ struct Hook {
     std::function<void()> call;
 };
 
-struct State {
+struct RuntimeState {
     float fixedDelta = 1.0f / 30.0f;
     std::vector<Hook> hooks;
     Runtime::HookToken nextToken = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-State& state() {
-    static State s;
+RuntimeState& runtimeState() {
+    static RuntimeState s;
     return s;
 }
 
 void runHooks(FramePhase phase) {
     // A copy, so hooks may add or remove hooks while they run.
-    std::vector<Hook> hooks = state().hooks;
+    std::vector<Hook> hooks = runtimeState().hooks;
     for (auto& hook : hooks)
         if (hook.phase == phase) Guard("frame phase hook", hook.call);
 }
@@ -56,7 +56,7 @@ void runHooks(FramePhase phase) {
 }  // namespace
 
 void Runtime::Step() {
-    auto& s = state();
+    auto& s = runtimeState();
     Log::DeliverQueued();
     // Finished HTTP transfers complete here, so waiting routines resume in this frame.
     Http::Poll();
@@ -109,19 +109,19 @@ void Runtime::Run(std::int64_t maxFrames, bool paced) {
 }
 
 void Runtime::SetFixedDelta(float seconds) {
-    if (seconds > 0.0f) state().fixedDelta = seconds;
+    if (seconds > 0.0f) runtimeState().fixedDelta = seconds;
 }
-float Runtime::FixedDelta() { return state().fixedDelta; }
+float Runtime::FixedDelta() { return runtimeState().fixedDelta; }
 
 Runtime::HookToken Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    auto& s = state();
+    auto& s = runtimeState();
     HookToken token = s.nextToken++;
     s.hooks.push_back({token, phase, std::move(hook)});
     return token;
 }
 
 void Runtime::RemovePhaseHook(HookToken token) {
-    std::erase_if(state().hooks, [token](const Hook& h) { return h.token == token; });
+    std::erase_if(runtimeState().hooks, [token](const Hook& h) { return h.token == token; });
 }
 
 void Runtime::Reset() {
@@ -130,7 +130,7 @@ void Runtime::Reset() {
     Lifecycle::Reset();
     // OnDisable / OnDestroy hooks of the destroyed objects may have started routines.
     RoutineScheduler::Reset();
-    auto& s = state();
+    auto& s = runtimeState();
     s.hooks.clear();
     s.fixedDelta = 1.0f / 30.0f;
     s.start = std::chrono::steady_clock::now();

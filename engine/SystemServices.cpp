@@ -6,33 +6,33 @@ namespace Engine::SystemServices {
 
 namespace {
 
-struct State {
+struct ServicesState {
     std::function<void(const std::string&)> openUrl;
     std::string clipboard;
     std::vector<std::string> opened;
 };
 
-State& state() {
-    static State s;
+ServicesState& servicesState() {
+    static ServicesState s;
     return s;
 }
 
 }  // namespace
 
 void OpenURL(const std::string& url) {
-    state().opened.push_back(url);
-    if (state().openUrl) state().openUrl(url);
+    servicesState().opened.push_back(url);
+    if (servicesState().openUrl) servicesState().openUrl(url);
     else Log::Info("Open URL: " + url);
 }
 
-void SetClipboardText(const std::string& text) { state().clipboard = text; }
-std::string ClipboardText() { return state().clipboard; }
-const std::vector<std::string>& OpenedUrls() { return state().opened; }
-void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { state().openUrl = std::move(handler); }
+void SetClipboardText(const std::string& text) { servicesState().clipboard = text; }
+std::string ClipboardText() { return servicesState().clipboard; }
+const std::vector<std::string>& OpenedUrls() { return servicesState().opened; }
+void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { servicesState().openUrl = std::move(handler); }
 
 void ResetForTests() {
-    state().opened.clear();
-    state().clipboard.clear();
+    servicesState().opened.clear();
+    servicesState().clipboard.clear();
 }
 
 }  // namespace Engine::SystemServices

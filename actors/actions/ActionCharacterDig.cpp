@@ -17,14 +17,9 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/player/IReadOnlyPlayerModel.h"
 #include "level/components/LevelTileBehaviour.h"
+#include "actors/actions/TileText.h"
 
 namespace Game::Level::Actors::Actions {
-
-namespace {
-
-std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
-
-}  // namespace
 
 bool ActionQueueBase::IsActorDigging() const {
     return !_actionQueue.empty() && dynamic_cast<ActionCharacterDig*>(_actionQueue.front().get()) != nullptr &&
@@ -43,7 +38,7 @@ ActionCharacterDig::ActionCharacterDig(int x, int y, float timeToDig, IActionabl
 }
 
 void ActionCharacterDig::Execute() {
-    DebugLog::Log("DEBUG - ACTION - ActionDig - Start " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionDig - Start " + TileText(_x, _y), false);
     isRunning = true;
     Components::LevelTileBehaviour* tile = _levelTile.Get();
     // A tile already going (tapped twice): nothing spent, nothing given.
@@ -89,7 +84,7 @@ void ActionCharacterDig::Update() {
 void ActionCharacterDig::Complete() {
     if (_executionSuccessful) {
         if (auto* tile = _levelTile.Get()) tile->SetDiggingProgress(1.0f, true);
-        DebugLog::Log("DEBUG - ACTION - ActionDig - Complete " + Tile(_x, _y), false);
+        DebugLog::Log("DEBUG - ACTION - ActionDig - Complete " + TileText(_x, _y), false);
         _actionableObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
         CheckAndOpenChestFoundPopup();
     }

@@ -21,12 +21,11 @@
 #include "gamestate/models/levels/pathfinding/AStarGrid.h"
 #include "gamestate/models/levels/pathfinding/AStarHelper.h"
 #include "gamestate/records/ContentRecords.h"
+#include "actors/actions/TileText.h"
 
 namespace Game::Level::Actors::Actions {
 
 namespace {
-
-std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
 
 float Clamp(float v, float s) { return std::clamp(v, -s, s); }
 
@@ -57,7 +56,7 @@ void ActionCharacterMove::Execute() {
     Engine::Transform* t = _actionableObject->GetTransform();
     const int tileX = _actionableObject->GetTileX();
     const int tileY = _actionableObject->GetTileY();
-    DebugLog::Log("DEBUG - ACTION - ActionMove - Start " + Tile(tileX, tileY) + " -> " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionMove - Start " + TileText(tileX, tileY) + " -> " + TileText(_x, _y), false);
     isRunning = true;
     if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get())
         _audioSourceWalk = sounds->PlaySound(sounds->Sound_Walk, true);
@@ -263,7 +262,7 @@ void ActionCharacterMove::DestroyFootMarkers() {
 }
 
 void ActionCharacterMove::Complete() {
-    DebugLog::Log("DEBUG - ACTION - ActionMove - Complete " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionMove - Complete " + TileText(_x, _y), false);
     StopTurn();
     StopWalkSound();
     if (!isCancelled) {
@@ -275,7 +274,7 @@ void ActionCharacterMove::Complete() {
 }
 
 void ActionCharacterMove::Cancel() {
-    DebugLog::Log("DEBUG - ACTION - ActionMove - Canceled " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionMove - Canceled " + TileText(_x, _y), false);
     StopTurn();
     StopWalkSound();
     if (_path && _path->size() > 1) _path->erase(_path->begin() + 1, _path->end());

@@ -9,14 +9,9 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
+#include "actors/actions/TileText.h"
 
 namespace Game::Level::Actors::Actions {
-
-namespace {
-
-std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
-
-}  // namespace
 
 ActionCharacterUseTriggerable::ActionCharacterUseTriggerable(int x, int y, IActionable* characterObject,
                                                              Components::LevelBaseComponentBehaviour* interactObject)
@@ -29,7 +24,7 @@ ActionCharacterUseTriggerable::ActionCharacterUseTriggerable(int x, int y, IActi
 }
 
 void ActionCharacterUseTriggerable::Execute() {
-    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Start " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Start " + TileText(_x, _y), false);
     isRunning = true;
     Components::LevelBaseComponentBehaviour* piece = _interactObject.Get();
     const bool button = UsesButtonAnimation(piece);
@@ -47,7 +42,7 @@ void ActionCharacterUseTriggerable::Update() {
 
 void ActionCharacterUseTriggerable::Complete() {
     _characterObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
-    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Complete " + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionCharacterUseTriggerLever - Complete " + TileText(_x, _y), false);
     ActionBase::Complete();
 }
 

@@ -15,12 +15,11 @@
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/models/levels/IReadOnlyLevelModel.h"
 #include "gamestate/records/ContentRecords.h"
+#include "actors/actions/TileText.h"
 
 namespace Game::Level::Actors::Actions {
 
 namespace {
-
-std::string Tile(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
 
 float TileHeight(int x, int y) {
     auto* level = CurrentLevel();
@@ -66,14 +65,14 @@ ContentBase* DragMoveBase<TQueueKind>::CharacterContent() const {
 
 template <class TQueueKind>
 std::string DragMoveBase<TQueueKind>::TargetTile() const {
-    return Tile(_x, _y);
+    return TileText(_x, _y);
 }
 
 template <class TQueueKind>
 void DragMoveBase<TQueueKind>::Execute() {
     const int fromX = _actionableObject->GetTileX();
     const int fromY = _actionableObject->GetTileY();
-    DebugLog::Log("DEBUG - ACTION - " + _name + " - Start " + Tile(fromX, fromY) + " -> " + TargetTile(), false);
+    DebugLog::Log("DEBUG - ACTION - " + _name + " - Start " + TileText(fromX, fromY) + " -> " + TargetTile(), false);
     this->isRunning = true;
     OnMoveStarted();
     _prevX = fromX;

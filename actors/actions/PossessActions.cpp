@@ -23,12 +23,11 @@
 #include "gamestate/records/ContentRecords.h"
 #include "level/core/LevelManager.h"
 #include "ui/Screens/IngameScreen.h"
+#include "actors/actions/TileText.h"
 
 namespace Game::Level::Actors::Actions {
 
 namespace {
-
-std::string Tile(int x, int y) { return " [" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
 
 Controls::ControlActors* Router() {
     LevelManager* hub = AppContext::LevelManager.Get();
@@ -73,7 +72,7 @@ ActionPossessDraggable::ActionPossessDraggable(int x, int y, IActionable* charac
     : _x(x), _y(y), _characterObject(characterObject), _actorDraggable(actorDraggable) {}
 
 void ActionPossessDraggable::Execute() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Start" + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Start " + TileText(_x, _y), false);
     isRunning = true;
     ActorDraggable* block = _actorDraggable.Get();
     if (block && _characterObject) {
@@ -95,12 +94,12 @@ void ActionPossessDraggable::Execute() {
 }
 
 void ActionPossessDraggable::Complete() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Complete" + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Complete " + TileText(_x, _y), false);
     ActionBase::Complete();
 }
 
 void ActionPossessDraggable::Cancel() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Canceled" + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionPossessDraggable - Canceled " + TileText(_x, _y), false);
     isCancelled = true;
 }
 
@@ -117,7 +116,7 @@ void ActionPossessLaser::Execute() {
             if (auto source = std::dynamic_pointer_cast<ContentLaserSource>(piece->GetContent()))
                 Commands::Level::LaserSourceActivateCommand{*source};
             // Only a hold that is allowed says it started.
-            DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Start" + Tile(_x, _y), false);
+            DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Start " + TileText(_x, _y), false);
             if (Controls::ControlActors* router = Router()) router->PossessLaser(piece);
             FaceTile(_characterObject, _x, _y);
             piece->Activated();
@@ -131,12 +130,12 @@ void ActionPossessLaser::Execute() {
 }
 
 void ActionPossessLaser::Complete() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Complete" + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Complete " + TileText(_x, _y), false);
     ActionBase::Complete();
 }
 
 void ActionPossessLaser::Cancel() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Canceled" + Tile(_x, _y), false);
+    DebugLog::Log("DEBUG - ACTION - ActionPossessLaser - Canceled " + TileText(_x, _y), false);
     isCancelled = true;
 }
 

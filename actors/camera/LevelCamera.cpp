@@ -17,7 +17,7 @@ namespace Game::Level {
 
 namespace {
 
-Model::Levels::IReadOnlyLevelModel* CurrentLevel() {
+Model::Levels::IReadOnlyLevelModel* PlayedLevel() {
     const auto* models = AppContext::Models.get();
     return models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
 }
@@ -188,7 +188,7 @@ void LevelCamera::Update() {
     if (x != _tileX || y != _tileY) {
         _tileX = x;
         _tileY = y;
-        const auto* level = CurrentLevel();
+        const auto* level = PlayedLevel();
         _tileHeight = level && level->GetLevelWidth() > 0
                           ? level->GetHeightByTileId(Utils::TilePos::GetTileId(x, y, level->GetLevelWidth()))
                           : 0.0f;
@@ -273,7 +273,7 @@ void LevelCamera::PanTo(Engine::Vector3 target) {
 }
 
 void LevelCamera::RefreshOutsideBorders() {
-    const auto* level = CurrentLevel();
+    const auto* level = PlayedLevel();
     if (!level) return;
     const float n = static_cast<float>(DRAG_TILE_NEAR_BORDERS);
     const float maxX = static_cast<float>(level->GetLevelWidth() - 1) - n;

@@ -23,22 +23,13 @@
 #include "level/core/LevelManager.h"
 #include "level/lasers/LevelLaserMirrorBehaviour.h"
 #include "level/lasers/LevelLaserSourceBehaviour.h"
+#include "bench/level/NoLevelDefinitions.h"
 
 namespace {
 
 constexpr int kSide = 64;
 constexpr int kSources = 20;
 constexpr double kTargetMs = 0.2;
-
-class NoDefinitions : public Model::Levels::ILevelDefinitions {
-public:
-    const Definition::Level::LocationDefinition& GetLocationDefinition(int) const override { throw std::out_of_range("none"); }
-    const Definition::Level::LocationDefinition* GetLocationDefinitionByLevelName(const std::string&) const override {
-        return nullptr;
-    }
-    bool IsCampChestInLootArea(int) const override { return false; }
-    bool IsCampChestInLootMaterials(const std::vector<Definition::MaterialPair>&) const override { return false; }
-};
 
 using namespace Game::Level::Components;
 
@@ -55,7 +46,7 @@ T* Piece(const std::string& uid, int x, int y) {
 }
 
 struct LaserLevel {
-    NoDefinitions definitions;
+    NoLevelDefinitions definitions;
     std::unique_ptr<Model::Levels::LevelsModel> levels;
     Game::Level::LevelManager* hub = nullptr;
     LevelLaserMirrorBehaviour* turned = nullptr;

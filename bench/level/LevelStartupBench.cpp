@@ -25,6 +25,7 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/levels/LevelsModel.h"
 #include "level/core/LevelManager.h"
+#include "bench/level/NoLevelDefinitions.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ constexpr int kSide = 64;
 constexpr int kOthers = 500;
 constexpr double kStartupTargetMs = 150.0;
 constexpr double kRebuildTargetMs = 1.0;
-
-class NoDefinitions : public Model::Levels::ILevelDefinitions {
-public:
-    const Definition::Level::LocationDefinition& GetLocationDefinition(int) const override { throw std::out_of_range("none"); }
-    const Definition::Level::LocationDefinition* GetLocationDefinitionByLevelName(const std::string&) const override {
-        return nullptr;
-    }
-    bool IsCampChestInLootArea(int) const override { return false; }
-    bool IsCampChestInLootMaterials(const std::vector<Definition::MaterialPair>&) const override { return false; }
-};
 
 using Json = nlohmann::json;
 
@@ -98,7 +89,7 @@ std::filesystem::path WriteLevel() {
 }
 
 struct BenchLevel {
-    NoDefinitions definitions;
+    NoLevelDefinitions definitions;
     std::unique_ptr<Model::Levels::LevelsModel> levels;
     Game::Level::LevelManager* hub = nullptr;
 

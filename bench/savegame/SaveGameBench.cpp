@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoDefinitions : public ISessionDefinitions {
+class NoSessionDefinitions : public ISessionDefinitions {
 public:
     std::int32_t EnergyOnStartup() const override { return 0; }
     std::vector<QuestlineEntry> Questlines() const override { return {}; }
@@ -223,7 +223,7 @@ void SaveLoadLargeGame(benchmark::State& state) {
     std::int64_t bytes = bytesOf(SaveLoadManager::TakeSnapshot(game, SaveGameConfig()));
     Judged judged(state, 150.0);
     for (auto _ : state)
-        judged.Measure([] { benchmark::DoNotOptimize(SaveLoadManager::LoadModelData(NoDefinitions())); });
+        judged.Measure([] { benchmark::DoNotOptimize(SaveLoadManager::LoadModelData(NoSessionDefinitions())); });
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(SaveLoadLargeGame)->Unit(benchmark::kMillisecond);

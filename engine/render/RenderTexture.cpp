@@ -9,13 +9,13 @@
 namespace Engine {
 namespace {
 
-struct Cache {
+struct TextureCache {
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> renderTextures;
 };
 
-Cache& cache() {
-    static Cache c;
+TextureCache& textureCache() {
+    static TextureCache c;
     return c;
 }
 
@@ -65,24 +65,24 @@ Json WriteKey(const std::string& key) { return key.empty() ? Json(nullptr) : Jso
 
 }  // namespace
 
-std::shared_ptr<Texture> TextureAssets::GetTexture(std::string_view key) { return Get(cache().textures, key, 0); }
+std::shared_ptr<Texture> TextureAssets::GetTexture(std::string_view key) { return Get(textureCache().textures, key, 0); }
 
 std::shared_ptr<RenderTexture> TextureAssets::GetRenderTexture(std::string_view key) {
-    return Get(cache().renderTextures, key, 256);
+    return Get(textureCache().renderTextures, key, 256);
 }
 
 std::string TextureAssets::KeyOf(const Texture* texture) {
     if (texture == nullptr) return {};
-    for (const auto& [key, t] : cache().textures)
+    for (const auto& [key, t] : textureCache().textures)
         if (t.get() == texture) return key;
-    for (const auto& [key, t] : cache().renderTextures)
+    for (const auto& [key, t] : textureCache().renderTextures)
         if (t.get() == texture) return key;
     return {};
 }
 
 void TextureAssets::Reset() {
-    cache().textures.clear();
-    cache().renderTextures.clear();
+    textureCache().textures.clear();
+    textureCache().renderTextures.clear();
 }
 
 void FieldCodec<std::shared_ptr<Texture>>::Read(const Json& j, std::shared_ptr<Texture>& out, FieldReadContext&) {

@@ -10,15 +10,15 @@
 namespace Engine {
 namespace {
 
-struct Table {
+struct TypeTable {
     std::recursive_mutex mutex;
     std::deque<ComponentType> types;  // stable addresses
     std::unordered_map<std::string, ComponentType*> byName;
     std::unordered_map<std::type_index, ComponentType*> byType;
 };
 
-Table& table() {
-    static Table t;
+TypeTable& typeTable() {
+    static TypeTable t;
     return t;
 }
 
@@ -29,7 +29,7 @@ const ComponentType* ComponentType::Base() const {
 }
 
 const std::vector<const FieldInfo*>& ComponentType::Fields() const {
-    std::lock_guard lock(table().mutex);
+    std::lock_guard lock(typeTable().mutex);
     if (!_allFields) {
         // Bases may register after their subclasses (static start-up order), so the chain is
         // assembled on first use.
@@ -52,7 +52,7 @@ const FieldInfo* ComponentType::FindField(const std::string& fieldName) const {
 }
 
 void ComponentRegistry::Add(ComponentType type) {
-    auto& t = table();
+    auto& t = typeTable();
     std::lock_guard lock(t.mutex);
     if (t.byType.count(type.type)) return;
     if (auto it = t.byName.find(type.name); it != t.byName.end()) {
@@ -66,14 +66,14 @@ void ComponentRegistry::Add(ComponentType type) {
 }
 
 const ComponentType* ComponentRegistry::Find(const std::string& name) {
-    auto& t = table();
+    auto& t = typeTable();
     std::lock_guard lock(t.mutex);
     auto it = t.byName.find(name);
     return it == t.byName.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {
-    auto& t = table();
+    auto& t = typeTable();
     std::lock_guard lock(t.mutex);
     auto it = t.byType.find(type);
     return it == t.byType.end() ? nullptr : it->second;

@@ -35,24 +35,24 @@ struct Pending {
     Handle<Scene> scene;                 // unloads
 };
 
-struct State {
+struct SceneManagerState {
     std::vector<LoadedRecord> loaded;
     std::deque<Pending> pending;
     std::optional<Runtime::HookToken> hook;
 };
 
-State& state() {
-    static State s;
+SceneManagerState& sceneManagerState() {
+    static SceneManagerState s;
     return s;
 }
 
 void forgetDead() {
-    auto& list = state().loaded;
+    auto& list = sceneManagerState().loaded;
     std::erase_if(list, [](const LoadedRecord& r) { return r.scene.Get() == nullptr; });
 }
 
 LoadedRecord* recordOf(const Scene* scene) {
-    for (LoadedRecord& r : state().loaded)
+    for (LoadedRecord& r : sceneManagerState().loaded)
         if (r.scene.Get() == scene) return &r;
     return nullptr;
 }
@@ -78,7 +78,7 @@ Scene* createScene(const SceneDocument& doc, std::string_view key) {
     try {
         ObjectBatch batch;
         SceneBuilder::Build(doc, batch, *scene, nullptr);
-        state().loaded.push_back({Handle<Scene>(scene), std::string(key)});
+        sceneManagerState().loaded.push_back({Handle<Scene>(scene), std::string(key)});
         scene->SetLoaded(true);
         Scene* active = Scene::Active();
         if (active == nullptr || recordOf(active) == nullptr || !active->isLoaded()) Scene::SetActive(scene);
@@ -104,7 +104,7 @@ void finishUnload(Pending& p) {
     if (scene != nullptr) {
         for (GameObject* root : scene->GetRootGameObjects()) DestroyImmediate(root);
         scene->SetLoaded(false);
-        std::erase_if(state().loaded, [scene](const LoadedRecord& r) { return r.scene.Get() == scene; });
+        std::erase_if(sceneManagerState().loaded, [scene](const LoadedRecord& r) { return r.scene.Get() == scene; });
         SceneManager::sceneUnloaded.RaiseGuarded("sceneUnloaded listener", scene);
         Scene::Destroy(scene);
         if (Scene* active = Scene::Active(); active == nullptr || !active->isLoaded()) {
@@ -147,7 +147,7 @@ bool step(Pending& p) {
 }
 
 void onSceneCompletions() {
-    auto& queue = state().pending;
+    auto& queue = sceneManagerState().pending;
     // Operations finish in request order; a later one does not overtake a waiting one.
     while (!queue.empty()) {
         Pending current = std::move(queue.front());
@@ -160,7 +160,7 @@ void onSceneCompletions() {
 }
 
 void enqueue(Pending p) {
-    auto& s = state();
+    auto& s = sceneManagerState();
     if (s.pending.empty()) {
         // Installed afresh whenever the queue starts filling, so an engine reset (which drops
         // hooks) does not strand later operations.
@@ -237,7 +237,7 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (Scene* scene : LoadedScenes())
         if (scene->name() == name) return scene;
     forgetDead();
-    for (const LoadedRecord& r : state().loaded)
+    for (const LoadedRecord& r : sceneManagerState().loaded)
         if (r.key == name && r.scene.Get() && r.scene->isLoaded()) return r.scene.Get();
     return nullptr;
 }
@@ -256,7 +256,7 @@ std::string SceneManager::KeyOf(const Scene* scene) {
 }
 
 void SceneManager::Reset() {
-    auto& s = state();
+    auto& s = sceneManagerState();
     s.pending.clear();
     s.loaded.clear();
     if (s.hook) Runtime::RemovePhaseHook(*s.hook);

@@ -223,15 +223,15 @@ void SequenceCore::Release() {
 
 namespace {
 
-struct State {
+struct TweenState {
     std::vector<std::shared_ptr<TweenCore>> roots;
     std::optional<Runtime::HookToken> hook;
     // Something ended or went into a sequence since the list was last swept.
     bool sweep = false;
 };
 
-State& state() {
-    static State s;
+TweenState& tweenState() {
+    static TweenState s;
     return s;
 }
 
@@ -242,10 +242,10 @@ Tween Start(std::shared_ptr<TweenCore> core) {
     return Tween(std::move(core));
 }
 
-void MarkSweep() { state().sweep = true; }
+void MarkSweep() { tweenState().sweep = true; }
 
 void Register(const std::shared_ptr<TweenCore>& core) {
-    auto& s = state();
+    auto& s = tweenState();
     core->bornFrame = static_cast<std::uint32_t>(Time::frameCount);
     s.roots.push_back(core);
     // Installed on first use and again after an engine reset, which drops every hook.
@@ -471,7 +471,7 @@ Sequence NewSequence() {
 int Kill(const void* target, bool complete) {
     if (!target) return 0;
     // A copy: completions may start new tweens.
-    std::vector<std::shared_ptr<TweenCore>> roots = detail::state().roots;
+    std::vector<std::shared_ptr<TweenCore>> roots = detail::tweenState().roots;
     int n = 0;
     for (auto& core : roots) {
         if (core->target != target || core->parent || !core->Alive()) continue;
@@ -483,20 +483,20 @@ int Kill(const void* target, bool complete) {
 
 bool IsTweening(const void* target) {
     if (!target) return false;
-    for (auto& core : detail::state().roots)
+    for (auto& core : detail::tweenState().roots)
         if (core->target == target && !core->parent && core->Alive()) return true;
     return false;
 }
 
 int ActiveCount() {
     int n = 0;
-    for (auto& core : detail::state().roots)
+    for (auto& core : detail::tweenState().roots)
         if (!core->parent && core->Alive()) ++n;
     return n;
 }
 
 void Tick(float deltaTime) {
-    auto& s = detail::state();
+    auto& s = detail::tweenState();
     auto& roots = s.roots;
     std::size_t count = roots.size();  // tweens made during the tick wait for the next frame
     const auto frame = static_cast<std::uint32_t>(Time::frameCount);
@@ -531,7 +531,7 @@ void Tick(float deltaTime) {
 }
 
 void Reset() {
-    auto& s = detail::state();
+    auto& s = detail::tweenState();
     std::vector<std::shared_ptr<TweenCore>> roots;
     roots.swap(s.roots);
     for (auto& c : roots)

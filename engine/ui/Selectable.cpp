@@ -115,13 +115,6 @@ void Slider::OnDrag(PointerEventData& data) {
 
 namespace {
 
-std::size_t CodePoints(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // Removes the last UTF-8 code point.
 void PopCodePoint(std::string& s) {
     while (!s.empty()) {
@@ -175,7 +168,7 @@ void InputField::Update() {
         std::string character = typed.substr(i, length);
         i += length;
         if (character == "\n" || character == "\r" || character == "\t") continue;
-        if (characterLimit > 0 && CodePoints(edited) >= static_cast<std::size_t>(characterLimit)) break;
+        if (characterLimit > 0 && CodePointCount(edited) >= static_cast<std::size_t>(characterLimit)) break;
         edited += character;
     }
     if (Input::GetKeyDown("backspace")) PopCodePoint(edited);

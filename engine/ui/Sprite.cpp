@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-std::map<std::string, SpritePtr, std::less<>>& cache() {
+std::map<std::string, SpritePtr, std::less<>>& spriteCache() {
     static std::map<std::string, SpritePtr, std::less<>> c;
     return c;
 }
@@ -37,7 +37,7 @@ std::optional<std::array<int, 2>> PngSize(const std::filesystem::path& path) {
 }  // namespace
 
 SpritePtr Sprite::Load(std::string_view key) {
-    if (auto it = cache().find(key); it != cache().end()) return it->second;
+    if (auto it = spriteCache().find(key); it != spriteCache().end()) return it->second;
     if (!Resources::IsSafeKey(key)) {
         Log::Error("Refused sprite key \"" + std::string(key) + "\"");
         return nullptr;
@@ -53,7 +53,7 @@ SpritePtr Sprite::Load(std::string_view key) {
     sprite->name = slash == std::string::npos ? sprite->key : sprite->key.substr(slash + 1);
     sprite->width = (*size)[0];
     sprite->height = (*size)[1];
-    cache().emplace(sprite->key, sprite);
+    spriteCache().emplace(sprite->key, sprite);
     return sprite;
 }
 
@@ -69,7 +69,7 @@ SpritePtr Sprite::LoadOrFallback(std::string_view folder, std::string_view name)
     return Fallback();
 }
 
-void Sprite::ClearCache() { cache().clear(); }
+void Sprite::ClearCache() { spriteCache().clear(); }
 
 void FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, FieldReadContext&) {
     if (j.is_null()) {

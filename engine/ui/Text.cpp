@@ -9,6 +9,14 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+std::size_t CodePointCount(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 namespace {
 
 Text::Measurer& measurer() {
@@ -16,16 +24,9 @@ Text::Measurer& measurer() {
     return m;
 }
 
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 float LineWidth(std::string_view line, const Text& t) {
     if (measurer().lineWidth) return measurer().lineWidth(line, t.font, t.fontSize);
-    return 0.5f * static_cast<float>(t.fontSize) * static_cast<float>(CodePoints(line));
+    return 0.5f * static_cast<float>(t.fontSize) * static_cast<float>(CodePointCount(line));
 }
 
 float LineHeight(const Text& t) {

@@ -55,4 +55,7 @@ public:
     std::string TypeName() const override { return "Text"; }
 };
 
+// Code points in UTF-8 text (what a character limit or a typewriter counts).
+std::size_t CodePointCount(std::string_view text);
+
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/core/LevelHelper.h"
 #include "level/tools/PuzzleSceneValidation.h"
+#include "level/tools/SceneComponents.h"
 
 namespace Game::Level::Tools {
 
@@ -21,14 +22,6 @@ namespace {
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-template <class T>
-std::vector<T*> AllOf(const Engine::Scene& scene) {
-    std::vector<T*> found;
-    for (Engine::GameObject* root : scene.GetRootGameObjects())
-        for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
-    return found;
 }
 
 }  // namespace

@@ -11,18 +11,11 @@
 #include "level/decorations/LevelFluidBehaviour.h"
 #include "level/decorations/LevelFluidValveBehaviour.h"
 #include "level/lasers/LevelLaserPieceBehaviour.h"
+#include "level/tools/SceneComponents.h"
 
 namespace Game::Level::Tools {
 
 namespace {
-
-template <class T>
-std::vector<T*> AllOf(const Engine::Scene& scene) {
-    std::vector<T*> found;
-    for (Engine::GameObject* root : scene.GetRootGameObjects())
-        for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
-    return found;
-}
 
 bool Unturned(const Engine::Transform* t) {
     const Engine::Vector3 e = t->localEulerAngles();

@@ -11,19 +11,19 @@
 
 namespace {
 
-struct State {
+struct NotificationState {
     bool loaded = false;
     std::vector<LocalNotifications::Entry> entries;
 };
 
-State& state() {
-    static State s;
+NotificationState& notificationState() {
+    static NotificationState s;
     return s;
 }
 
 std::filesystem::path file() { return Engine::AppData::Folder() / LocalNotifications::FILE_NAME; }
 
-void load(State& s) {
+void load(NotificationState& s) {
     s.loaded = true;
     s.entries.clear();
     auto text = Engine::Files::ReadText(file());
@@ -53,7 +53,7 @@ void load(State& s) {
     }
 }
 
-void save(const State& s) {
+void save(const NotificationState& s) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& e : s.entries)
         list.push_back({{"id", e.id},
@@ -67,8 +67,8 @@ void save(const State& s) {
         DebugLog::Log("DEBUG - NOTIFICATIONS - cannot write " + file().string(), true);
 }
 
-State& loaded() {
-    State& s = state();
+NotificationState& loaded() {
+    NotificationState& s = notificationState();
     if (!s.loaded) load(s);
     return s;
 }
@@ -79,7 +79,7 @@ void LocalNotifications::Initialize() { loaded(); }
 
 void LocalNotifications::Schedule(std::int32_t secondsFromNow, std::int32_t repeatSeconds, const std::string& title,
                                   const std::string& text, std::int32_t id) {
-    State& s = loaded();
+    NotificationState& s = loaded();
     std::erase_if(s.entries, [id](const Entry& e) { return e.id == id; });
     const DateTime now = DateTime::FromUtc(Engine::Clock::UtcNow());
     const std::int64_t ticks = std::min(now.Ticks + static_cast<std::int64_t>(secondsFromNow) * DateTime::TicksPerSecond,
@@ -89,10 +89,10 @@ void LocalNotifications::Schedule(std::int32_t secondsFromNow, std::int32_t repe
 }
 
 void LocalNotifications::Cancel(std::int32_t id) {
-    State& s = loaded();
+    NotificationState& s = loaded();
     if (std::erase_if(s.entries, [id](const Entry& e) { return e.id == id; }) > 0) save(s);
 }
 
 const std::vector<LocalNotifications::Entry>& LocalNotifications::Scheduled() { return loaded().entries; }
 
-void LocalNotifications::Reset() { state() = State(); }
+void LocalNotifications::Reset() { notificationState() = NotificationState(); }

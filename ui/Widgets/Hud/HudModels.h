@@ -10,6 +10,11 @@ namespace UI::Widgets::Hud {
 inline Models* GameModels() { return AppContext::Models.get(); }
 inline const Definition::Definitions* GameDefinitions() { return AppContext::Definitions.get(); }
 
+inline Model::Player::PlayerModel* GamePlayer() {
+    Models* models = GameModels();
+    return models ? models->PlayerModel.get() : nullptr;
+}
+
 // The level being played; null outside a level.
 inline const Model::Levels::IReadOnlyLevelModel* CurrentLevel() {
     Models* models = GameModels();

@@ -18,10 +18,6 @@ namespace UI::Widgets::Hud {
 
 namespace {
 
-Model::Player::PlayerModel* Player() {
-    Models* models = GameModels();
-    return models ? models->PlayerModel.get() : nullptr;
-}
 Model::Camp::CampModel* Camp() {
     Models* models = GameModels();
     return models ? models->CampModel.get() : nullptr;
@@ -32,7 +28,7 @@ Model::Camp::CampModel* Camp() {
 // ---- energy
 
 void PlayerEnergyBehaviour::OnEnable() {
-    if (auto* player = Player())
+    if (auto* player = GamePlayer())
         player->Events.OnEnergyChanged.Add(this, [this](const Model::Player::EnergyChangedEvent& e) { OnEnergyChanged(e); });
     if (auto* camp = Camp()) camp->Events.OnEnergyCapacityMaxChanged.Add(this, [this] { Refresh(); });
     Utils::SceneObjectHelper::SetOnClickListener(EnergyPlusButton.Get(), [] { OpenShop(Constants::SHOP_CATEGORY_ID_ENERGY); });
@@ -40,12 +36,12 @@ void PlayerEnergyBehaviour::OnEnable() {
 }
 
 void PlayerEnergyBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnEnergyChanged.RemoveOwner(this);
+    if (auto* player = GamePlayer()) player->Events.OnEnergyChanged.RemoveOwner(this);
     if (auto* camp = Camp()) camp->Events.OnEnergyCapacityMaxChanged.RemoveOwner(this);
 }
 
 void PlayerEnergyBehaviour::Refresh() {
-    auto* player = Player();
+    auto* player = GamePlayer();
     auto* camp = Camp();
     if (player == nullptr || camp == nullptr) return;
     const double energy = player->GetEnergy();
@@ -67,25 +63,25 @@ void PlayerEnergyBehaviour::OnEnergyChanged(const Model::Player::EnergyChangedEv
 // ---- player level and experience
 
 void PlayerLevelBehaviour::OnEnable() {
-    if (auto* player = Player()) player->Events.OnPlayerLevelUp.Add(this, [this] { Refresh(); });
+    if (auto* player = GamePlayer()) player->Events.OnPlayerLevelUp.Add(this, [this] { Refresh(); });
     Refresh();
 }
 void PlayerLevelBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnPlayerLevelUp.RemoveOwner(this);
+    if (auto* player = GamePlayer()) player->Events.OnPlayerLevelUp.RemoveOwner(this);
 }
 void PlayerLevelBehaviour::Refresh() {
-    if (auto* player = Player(); player && PlayerLevelText) PlayerLevelText->text = Engine::Numbers::Format(player->GetLevel());
+    if (auto* player = GamePlayer(); player && PlayerLevelText) PlayerLevelText->text = Engine::Numbers::Format(player->GetLevel());
 }
 
 void PlayerXpBehaviour::OnEnable() {
-    if (auto* player = Player()) player->Events.OnXpChanged.Add(this, [this] { Refresh(); });
+    if (auto* player = GamePlayer()) player->Events.OnXpChanged.Add(this, [this] { Refresh(); });
     Refresh();
 }
 void PlayerXpBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnXpChanged.RemoveOwner(this);
+    if (auto* player = GamePlayer()) player->Events.OnXpChanged.RemoveOwner(this);
 }
 void PlayerXpBehaviour::Refresh() {
-    auto* player = Player();
+    auto* player = GamePlayer();
     const auto* definitions = GameDefinitions();
     if (player == nullptr || definitions == nullptr || !XpProgressSlider) return;
     const auto& record = definitions->GetPlayerLevelDefinitionByLevel(player->GetLevel());
@@ -106,14 +102,14 @@ void CampLevelBehaviour::Refresh() {
 }
 
 void CampXpBehaviour::OnEnable() {
-    if (auto* player = Player()) player->Events.OnMansionXpChanged.Add(this, [this] { Refresh(); });
+    if (auto* player = GamePlayer()) player->Events.OnMansionXpChanged.Add(this, [this] { Refresh(); });
     Refresh();
 }
 void CampXpBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnMansionXpChanged.RemoveOwner(this);
+    if (auto* player = GamePlayer()) player->Events.OnMansionXpChanged.RemoveOwner(this);
 }
 void CampXpBehaviour::Refresh() {
-    auto* player = Player();
+    auto* player = GamePlayer();
     auto* camp = Camp();
     const auto* definitions = GameDefinitions();
     if (player == nullptr || camp == nullptr || definitions == nullptr || !XpSlider) return;

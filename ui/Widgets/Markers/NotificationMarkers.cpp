@@ -10,17 +10,6 @@
 
 namespace UI::Widgets::Markers {
 
-namespace {
-
-std::size_t CodePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
-}  // namespace
-
 void NotificationTextIngameMarkerBehaviour::Init(Engine::Vector3 worldPosition, const std::string& text) {
     if (NotificationTextIngameMarkerBehaviour* previous = _instance.Get(); previous != nullptr && previous != this)
         Engine::Destroy(previous->gameObject());
@@ -29,7 +18,7 @@ void NotificationTextIngameMarkerBehaviour::Init(Engine::Vector3 worldPosition, 
     _worldOffset = {0, 0.5f, 0};
     RecalculatePosition();
     _timeInit = Engine::Time::time;
-    _timeOnScreen = 0.25f + 0.1f * static_cast<float>(CodePoints(text));
+    _timeOnScreen = 0.25f + 0.1f * static_cast<float>(Engine::CodePointCount(text));
     if (NotifText) NotifText->text = text;
 }
 

@@ -8,17 +8,6 @@
 
 namespace UI::Widgets::Markers {
 
-namespace {
-
-std::size_t CodePoints(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
-
 void SpeechBubbleMarkerBehaviour::Init(Engine::Vector3 worldPosition, Engine::Vector3 worldOffset,
                                        Engine::SpritePtr sprite, bool isPermanent, std::function<void()> onClick) {
     _worldOffset = worldOffset;
@@ -51,7 +40,7 @@ void SpeechBubbleMarkerBehaviour::Init(Engine::Vector3 worldPosition, Engine::Ve
 void SpeechBubbleMarkerBehaviour::ShowPage() {
     if (!_textData || _textDataIndex >= static_cast<int>(_textData->size())) return;
     const SpeechBubblePage& page = (*_textData)[static_cast<std::size_t>(_textDataIndex)];
-    TIME_ON_SCREEN = _timeOnScreen = 2.0f + 0.04f * static_cast<float>(CodePoints(page.Text));
+    TIME_ON_SCREEN = _timeOnScreen = 2.0f + 0.04f * static_cast<float>(Engine::CodePointCount(page.Text));
     if (Text) Text->text = page.Text;
     // A copy: what the page runs may destroy this bubble.
     if (const auto onShown = page.OnShown) onShown();

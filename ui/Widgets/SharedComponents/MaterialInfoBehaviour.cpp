@@ -8,13 +8,6 @@
 
 namespace UI::SharedComponents {
 
-namespace {
-Model::Player::PlayerModel* Player() {
-    Models* models = Widgets::Hud::GameModels();
-    return models ? models->PlayerModel.get() : nullptr;
-}
-}  // namespace
-
 void MaterialInfoBehaviour::Init(std::int32_t materialId, double amount, bool updateMaterialColorByInventory,
                                  const std::string& nameText) {
     _materialId = materialId;
@@ -46,7 +39,7 @@ void MaterialInfoBehaviour::Init(const std::string& text) {
 }
 
 void MaterialInfoBehaviour::SetupAutoColorUpdate(bool enabled) {
-    auto* player = Player();
+    auto* player = Widgets::Hud::GamePlayer();
     if (player == nullptr) return;
     player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
     if (!enabled) return;
@@ -57,7 +50,7 @@ void MaterialInfoBehaviour::SetupAutoColorUpdate(bool enabled) {
 }
 
 void MaterialInfoBehaviour::UpdateMaterialColor() {
-    auto* player = Player();
+    auto* player = Widgets::Hud::GamePlayer();
     if (player == nullptr || !ProgressText) return;
     const double count = player->GetMaterialCountInInventory(_materialId);
     ProgressText->color = _materialAmount > count ? FontColorNotEnoughtMaterial : FontColorEnoughMaterial;

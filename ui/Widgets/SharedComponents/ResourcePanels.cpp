@@ -16,18 +16,13 @@ namespace UI::SharedComponents {
 
 namespace {
 
-Model::Player::PlayerModel* Player() {
-    Models* models = Widgets::Hud::GameModels();
-    return models ? models->PlayerModel.get() : nullptr;
-}
-
 std::int32_t WholeCount(std::int32_t materialId) {
-    const auto* player = Player();
+    const auto* player = Widgets::Hud::GamePlayer();
     return player ? static_cast<std::int32_t>(std::trunc(player->GetMaterialCountInInventory(materialId))) : 0;
 }
 
 std::int32_t WholeCategorySum(Definition::MaterialCategoryEnum category) {
-    const auto* player = Player();
+    const auto* player = Widgets::Hud::GamePlayer();
     if (player == nullptr) return 0;
     double sum = 0.0;
     for (const auto& entry : player->GetMaterialsInventoryByCategory(category)) sum += entry->Amount;
@@ -64,14 +59,14 @@ void ResourceTextPanelBehaviour::OnEnable() {
     if (Engine::Image* image = MaterialImage.Get(); image != nullptr && Widgets::Hud::GameDefinitions() != nullptr)
         image->sprite = AssetManager::GetMaterialSprite(MaterialId);
     RefreshText();
-    if (auto* player = Player())
+    if (auto* player = Widgets::Hud::GamePlayer())
         player->Events.OnInventoryMaterialsChanged.Add(this, [this](const Model::Player::InventoryMaterialsChangedEvent& e) {
             if (e.MaterialId == MaterialId) RefreshText();
         });
 }
 
 void ResourceTextPanelBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
+    if (auto* player = Widgets::Hud::GamePlayer()) player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
 }
 
 void ResourceTextPanelBehaviour::RefreshText() {
@@ -83,9 +78,9 @@ void ResourceTextPanelBehaviour::RefreshText() {
 void ResourceCategoryTextPanelBehaviour::OnEnable() {
     _previousAmount = WholeCategorySum(MaterialCategory);
     RefreshText();
-    if (auto* player = Player())
+    if (auto* player = Widgets::Hud::GamePlayer())
         player->Events.OnInventoryMaterialsChanged.Add(this, [this](const Model::Player::InventoryMaterialsChangedEvent& e) {
-            const auto* player = Player();
+            const auto* player = Widgets::Hud::GamePlayer();
             if (player == nullptr) return;
             const auto entries = player->GetMaterialsInventoryByCategory(MaterialCategory);
             bool listed = false;
@@ -96,7 +91,7 @@ void ResourceCategoryTextPanelBehaviour::OnEnable() {
 }
 
 void ResourceCategoryTextPanelBehaviour::OnDisable() {
-    if (auto* player = Player()) player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
+    if (auto* player = Widgets::Hud::GamePlayer()) player->Events.OnInventoryMaterialsChanged.RemoveOwner(this);
 }
 
 void ResourceCategoryTextPanelBehaviour::RefreshText() {
