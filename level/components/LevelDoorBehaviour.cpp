@@ -3,12 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/ContentCommands.h"
 #include "gamestate/commands/level/PlayerPickupItemCommand.h"
 #include "gamestate/models/levels/LevelModel.h"
-#include "level/components/LevelSounds.h"
 
 namespace Game::Level::Components {
 
@@ -94,7 +95,7 @@ void LevelDoorBehaviour::Update() {
     } else {
         return;
     }
-    PlayLevelSound("Sound_Door");
+    if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get()) sounds->PlaySound(sounds->Sound_Door, false);
 }
 
 // ---- pickup

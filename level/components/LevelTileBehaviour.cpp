@@ -8,9 +8,9 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/SceneObjectHelper.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "level/components/LevelPlayerBehaviour.h"
-#include "level/components/LevelSounds.h"
 #include "level/core/LevelManager.h"
 
 namespace Game::Level::Components {
@@ -101,7 +101,8 @@ void LevelTileBehaviour::SetDiggingProgress(float progress, bool withDestroyEffe
             if (Engine::Animation* animation = _animation.Get()) {
                 if (Engine::AnimationState* state = animation->State(Constants::TRIGGER_DOOR_ANIMATION_OPEN)) state->speed = 1.0f;
                 animation->Play(Constants::TILE_ANIMATION_OPEN);
-                PlayLevelSound("Sound_DigChest");
+                if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get())
+                    sounds->PlaySound(sounds->Sound_DigChest, false);
             }
         }
     } else if (!Content->IsPermanent) {

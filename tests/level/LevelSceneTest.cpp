@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/sounds/SoundManager.h"
 #include "frame/services/DeploymentSettings.h"
 #include "gamestate/commands/level/LevelDataChangeTileHeightCommand.h"
 #include "gamestate/commands/level/PlayerDigTileCommand.h"
@@ -42,6 +44,20 @@ protected:
     static Model::Levels::LevelModel& Level() { return *AppContext::Models->LevelsModel->CurrentLevel; }
     static float HeightAt(int x, int y) { return Level().GetHeightByTileId(Utils::TilePos::GetTileId(x, y)); }
     static LevelPlayerBehaviour* Player() { return Hub()->GetPlayer(); }
+    // Gives the main scene's sound manager a clip that lasts the whole test in `slot`, so each
+    // play of it holds a pooled source of its own: the sources playing it count its plays.
+    static Engine::AudioClipPtr LongClip(Engine::AudioClipPtr Sounds::SoundManager::*slot) {
+        Sounds::SoundManager* sounds = AppContext::SoundManager.Get();
+        if (sounds == nullptr) return nullptr;
+        sounds->*slot = Engine::AudioClip::Create("long", 600.0f);
+        return sounds->*slot;
+    }
+    static int Plays(const Engine::AudioClipPtr& clip) {
+        int n = 0;
+        for (const auto& source : AppContext::SoundManager->Pool())
+            if (source && source->isPlaying() && source->clip == clip) ++n;
+        return n;
+    }
 };
 
 TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFrameAfterTheLoad) {
@@ -150,7 +166,8 @@ TEST_F(LevelScene, ADoorToggledThreeTimesWithinASecondPlaysOnlyTheLastClip) {
     auto* animation = door->GetComponent<Engine::Animation>();
     ASSERT_NE(animation, nullptr);
     EXPECT_FALSE(door->IsWalkable());
-    const int sounds = CountOf("- SOUND - Sound_Door");
+    const auto clip = LongClip(&Sounds::SoundManager::Sound_Door);
+    ASSERT_NE(clip, nullptr) << "the main scene has a sound manager";
     door->InteractUse();
     Step(5);
     door->InteractUse();
@@ -162,9 +179,9 @@ TEST_F(LevelScene, ADoorToggledThreeTimesWithinASecondPlaysOnlyTheLastClip) {
     EXPECT_FALSE(animation->IsPlaying()) << "nothing before a second has passed since the last toggle";
     Step(15);
     EXPECT_TRUE(animation->IsPlaying("Open"));
-    EXPECT_EQ(CountOf("- SOUND - Sound_Door") - sounds, 1);
+    EXPECT_EQ(Plays(clip), 1);
     Step(60);
-    EXPECT_EQ(CountOf("- SOUND - Sound_Door") - sounds, 1);
+    EXPECT_EQ(Plays(clip), 1);
 }
 
 TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
@@ -172,6 +189,8 @@ TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
     auto* tile = Named<LevelTileBehaviour>("ChestTile_2_0");
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(tile->Content->IsPermanent);
+    const auto clip = LongClip(&Sounds::SoundManager::Sound_DigChest);
+    ASSERT_NE(clip, nullptr) << "the main scene has a sound manager";
     Commands::Level::PlayerDigTileCommand(2, 0, *tile->Content, tile->GetEnergy(), true);
     int destroyed = 0;
     Hub()->RegisterOnTileDestroyed([&](LevelTileBehaviour* t) { destroyed += t == tile ? 1 : 0; });
@@ -180,13 +199,13 @@ TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
         Step();
     }
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(CountOf("- SOUND - Sound_DigChest"), 1);
+    EXPECT_EQ(Plays(clip), 1);
     EXPECT_EQ(tile->transform()->localScale().x, 1.0f) << "a permanent tile keeps its size";
     EXPECT_FALSE(tile->IsWalkable());
 
     AppContext::StartMap(false);
     ASSERT_TRUE(StepUntil([] { return Loaded(Constants::SCENE_MAP) && !UI::Screens::LoadingScreen::IsOpened(); }));
-    const int before = CountOf("- SOUND - Sound_DigChest");
+    const int before = Plays(clip);
     Switch("demo_01");
     tile = Named<LevelTileBehaviour>("ChestTile_2_0");
     ASSERT_NE(tile, nullptr);
@@ -197,7 +216,7 @@ TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {
     EXPECT_FALSE(animation->IsPlaying()) << "at the end of its opening after its first step";
     auto material = tile->GetComponent<Engine::MeshRenderer>()->material();
     EXPECT_EQ(material->GetInt(Constants::SHADER_ACTIVE_STATE_ID), 0) << "dimmed";
-    EXPECT_EQ(CountOf("- SOUND - Sound_DigChest"), before) << "silently";
+    EXPECT_EQ(Plays(clip), before) << "silently";
     EXPECT_FALSE(tile->IsWalkable());
     auto* grid = Level().GetAStarGrid();
     Hub()->SetWalkableDirty(false);
