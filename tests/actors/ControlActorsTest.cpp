@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
+namespace ControlActorsTests {
+
 
 using Engine::Input;
 using Engine::Vector3;
@@ -118,4 +120,5 @@ TEST_F(InputRouter, AReplayedTapGoesToTheActiveControllerUnchanged) {
     EXPECT_THAT(Taps(), ElementsAre("tile 3,4"));
 }
 
+}  // namespace ControlActorsTests
 }  // namespace

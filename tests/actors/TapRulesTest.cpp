@@ -27,6 +27,8 @@
 #include "tests/actors/TapRulesTestSupport.h"
 
 namespace {
+namespace TapRules {
+
 
 using namespace ActorsTest;
 using namespace Game::Level::Actors::Actions;
@@ -317,4 +319,5 @@ TEST_F(TapRules, APressAndReleaseOnTheScreenRayCastsToTheTileUnderThePointer) {
     Engine::Input::Reset();
 }
 
+}  // namespace TapRules
 }  // namespace

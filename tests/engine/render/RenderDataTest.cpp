@@ -21,6 +21,8 @@
 #include "tests/engine/EngineFixture.h"
 
 namespace {
+namespace RenderData {
+
 
 using Engine::GameObject;
 using Engine::ParticleSystem;
@@ -283,4 +285,5 @@ TEST(LineRendererTest, PointsOutsideTheListAreRefusedWithAnError) {
     Engine::Log::SetStderrEnabled(true);
 }
 
+}  // namespace RenderData
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/scene/Fields.h"
 
 namespace {
+namespace FieldCodecs {
+
 
 using Engine::Json;
 
@@ -188,4 +190,5 @@ TEST(Curve, EvaluatesHermiteSegmentsScaledByTheKeyIntervalClampedAndStepped) {
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-6f) << c.what;
 }
 
+}  // namespace FieldCodecs
 }  // namespace

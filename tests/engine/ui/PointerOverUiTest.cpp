@@ -14,6 +14,8 @@
 #include "tests/engine/EngineFixture.h"
 
 namespace {
+namespace PointerOverUi {
+
 
 using Engine::Canvas;
 using Engine::EventSystem;
@@ -222,4 +224,5 @@ TEST_F(PointerOverUiTest, SceneFilesSetTheCanvasImageAndGroupFields) {
     EXPECT_EQ(NamesAt({10, 10}), std::vector<std::string>{"Panel"});
 }
 
+}  // namespace PointerOverUi
 }  // namespace

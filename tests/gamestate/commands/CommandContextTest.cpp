@@ -14,9 +14,10 @@
 #include "gamestate/services/GameServices.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
-using namespace CampTest;
-
 namespace {
+namespace CommandContexts {
+
+using namespace CampTest;
 
 using Model::Quests::PuzzleChallangeSeenData;
 using Model::Quests::QuestSeenData;
@@ -90,4 +91,5 @@ TEST_F(CommandContextTest, AServiceTickWorksOnTheContextItIsGiven) {
     EXPECT_EQ(Camp().Museum->ChargeCount, 0) << "the application object's camp is untouched";
 }
 
+}  // namespace CommandContexts
 }  // namespace

@@ -15,12 +15,13 @@
 #include "gamestate/models/Models.h"
 #include "tests/gamestate/models/player/PlayerTestSupport.h"
 
+namespace {
+namespace PlayerCommands {
+
 using namespace PlayerTest;
 using namespace Commands::Material;
 using Commands::DebugCommands::DebugMoveTimeForwardCommand;
 using Commands::Player::RateBoxClosedCommand;
-
-namespace {
 
 constexpr std::int64_t kSecond = DateTime::TicksPerSecond;
 const DateTime kServerTime(DateTime::UnixEpochTicks + 1'000'000 * kSecond, DateTimeKind::Utc);
@@ -257,4 +258,5 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeShiftCase{"AboveCapacityGetsNothing", 14, 14, {}}),
     [](const testing::TestParamInfo<TimeShiftCase>& info) { return std::string(info.param.name); });
 
+}  // namespace PlayerCommands
 }  // namespace

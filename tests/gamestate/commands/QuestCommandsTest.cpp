@@ -9,13 +9,14 @@
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "tests/gamestate/models/quests/QuestsTestSupport.h"
 
+namespace {
+namespace QuestCommands {
+
 using namespace QuestsTest;
 using namespace Commands::Quest;
 using Commands::Map::MapClosedCommand;
 using Commands::Map::MapVisitedCommand;
 using Model::Quests::QuestSeenData;
-
-namespace {
 
 class QuestCommandsTest : public QuestsFixture {
 protected:
@@ -232,4 +233,5 @@ TEST_F(QuestCommandsTest, ProgressAndCreationCommandsLogAsTheyChange) {
                                                  "DEBUG - COMMAND - QuestStepObjectiveChangeProgressCommand, amount: 4"}));
 }
 
+}  // namespace QuestCommands
 }  // namespace

@@ -11,6 +11,8 @@
 #include "tests/gamestate/records/RecordFiller.h"
 
 namespace {
+namespace RecordTexts {
+
 
 using RecordJson::FromText;
 using RecordJson::FromTextByTree;
@@ -188,4 +190,5 @@ TEST(RecordText, ReadsAsTheTreeFormDoes) {
             << text.substr(0, 120);
 }
 
+}  // namespace RecordTexts
 }  // namespace

@@ -71,7 +71,7 @@ public:
 };
 
 // Records the level switches an entrance asks for.
-class RecordingFlow : public IAppFlow {
+class RecordingLevelFlow : public IAppFlow {
 public:
     Strings Started;
     void StartUp() override {}
@@ -476,7 +476,7 @@ TEST_F(StatefulActionsTest, APlayerWalkSkipsEachEmptyTargetWithAnErrorAndAlwaysE
 }
 
 TEST_F(StatefulActionsTest, AnInstantPlayerMoveOntoAnEntranceStartsItsLevelAndPutsThePlayerOnTheExactTarget) {
-    RecordingFlow flow;
+    RecordingLevelFlow flow;
     AppContext::SetFlow(&flow);
     auto* player = Player({0, 0, 0});
     auto* entrance = Place<LevelEntranceBehaviour>("Entrance", {4, 0, 3});
