@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config clang
           # the desktop backend: window, OpenGL, PNG, text, sound, and its test on a virtual display
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core
           xvfb xauth libgl1-mesa-dri
-          # scripts/make-sounds.py
+          # scripts/make-sounds.py and scripts/make-icons.py
           python3
           # the linker the build uses when present
           lld)
