@@ -2,14 +2,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Files.h"
 #include "engine/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "frame/AppContext.h"
+#include "frame/Constants.h"
 #include "gamestate/definitions/DeveloperReclaimCode.h"
+#include "gamestate/services/AssetManager.h"
 #include "tests/gamestate/definitions/DefinitionsTestSupport.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace DefinitionsTest;
 using Definition::MaterialCategoryEnum;
@@ -22,10 +29,13 @@ class PackagedDefinitions : public ::testing::Test {
 protected:
     void SetUp() override {
         _previousRoot = Engine::Resources::Root();
+        _previousDefinitions = AppContext::Definitions;
         Engine::Resources::SetRoot(STRATA_DATA_DIR);
         unsetenv(Definition::DeveloperReclaimCode::ENVIRONMENT_VARIABLE);
     }
     void TearDown() override {
+        AppContext::Definitions = _previousDefinitions;
+        Engine::Sprite::ClearCache();
         Engine::Resources::SetRoot(_previousRoot);
         unsetenv(Definition::DeveloperReclaimCode::ENVIRONMENT_VARIABLE);
     }
@@ -37,6 +47,7 @@ protected:
 
 private:
     std::filesystem::path _previousRoot;
+    std::shared_ptr<Definition::Definitions> _previousDefinitions;
 };
 
 }  // namespace
@@ -180,6 +191,71 @@ TEST_F(PackagedDefinitions, TheDemoWorldIsCoherent) {
     const auto& cards = defs->GetCampSpiritSummoningCardsDefinition();
     for (auto type : {Definition::Camp::SpiritType::BASIC, Definition::Camp::SpiritType::EPIC, Definition::Camp::SpiritType::GEM})
         EXPECT_NO_THROW(cards.GetCapacityRange(type));
+}
+
+// A player never meets the error sprite: every picture the shipped records name, and every
+// emoticon, is packaged where the game's own lookup looks for it.
+TEST_F(PackagedDefinitions, EverySpriteTheGameAsksForIsPackaged) {
+    using Managers::AssetManager;
+    std::shared_ptr<Definition::Definitions> defs = parse();
+    AppContext::Definitions = defs;
+    Engine::Sprite::ClearCache();
+    // Tables the definitions give no list of: their ids from the document's own nodes.
+    pugi::xml_document document;
+    auto text = Engine::Resources::LoadText(Definition::Definitions::GetResourceName());
+    ASSERT_TRUE(text && document.load_string(text->c_str()));
+    auto idsOf = [&](const char* table) {
+        std::vector<std::int32_t> ids;
+        for (const auto& node : Definition::Definitions::GetNodes(document, table)) ids.push_back(node.attribute("id").as_int());
+        EXPECT_FALSE(ids.empty()) << table;
+        return ids;
+    };
+
+    struct Lookup {
+        std::string what;
+        std::function<Engine::SpritePtr()> get;
+    };
+    std::vector<Lookup> lookups;
+    auto add = [&](const std::string& kind, const auto& id, std::function<Engine::SpritePtr()> get) {
+        std::ostringstream what;
+        what << kind << " " << id;
+        lookups.push_back({what.str(), std::move(get)});
+    };
+    for (const auto* m : defs->GetMaterialDefinitions()) add("material", m->Id, [id = m->Id] { return AssetManager::GetMaterialSprite(id); });
+    for (const auto& npc : defs->NpcTable()) add("npc", npc.Id, [id = npc.Id] { return AssetManager::GetNpcSprite(id); });
+    for (const auto& l : defs->LocationTable()) add("location", l.Id, [id = l.Id] { return AssetManager::GetLocationSprite(id); });
+    for (const auto* q : defs->GetQuestlineDefinitions()) add("questline", q->Id, [id = q->Id] { return AssetManager::GetQuestlineSprite(id); });
+    for (auto id : idsOf("camp_trailer_decorations"))
+        add("trailer decoration", id, [id] { return AssetManager::GetTrailerDecorationSprite(id); });
+    for (auto id : idsOf("camp_spirits")) add("spirit", id, [id] { return AssetManager::GetSpiritSprite(id); });
+    for (const auto* a : defs->GetCampArtifactDefinitions()) add("artifact", a->Id, [id = a->Id] { return AssetManager::GetArtifactSprite(id); });
+    auto shop = [](const std::string& folder, const std::string& name) {
+        return [folder, name] { return AssetManager::GetSpriteFromResources(folder, name); };
+    };
+    for (const auto* offer : defs->GetOfferDefinitions()) {
+        if (offer->IsCustomSprite())
+            add("offer picture", offer->Id, shop(Constants::SRC_SPRITES_SHOP_OFFER_SPRITES, offer->CustomSprite));
+        if (offer->IsBackgroundSprite())
+            add("offer background", offer->Id, shop(Constants::SRC_SPRITES_SHOP_BACKGROUND_SPRITES, offer->BackgroundSprite));
+    }
+    for (auto id : idsOf("offer_graphics"))
+        add("offer graphics", id, shop(Constants::SRC_SPRITES_SHOP_OFFER_SPRITES, defs->GetOfferGraphicsDefinition(id).Sprite));
+    // The emoticons an NPC can show are the game's own names, not the records'.
+    using Game::Level::Components::NpcEmoticon;
+    for (auto emoticon : {NpcEmoticon::Normal, NpcEmoticon::Sad, NpcEmoticon::Angry, NpcEmoticon::AfraidOf,
+                          NpcEmoticon::Talk, NpcEmoticon::QuestNew, NpcEmoticon::QuestFinished})
+        add("emoticon", ToString(emoticon), [emoticon] { return AssetManager::GetEmoticonSprite(emoticon); });
+
+    ::Test::LogRecorder log(true);
+    for (const auto& lookup : lookups) {
+        log.Clear();
+        auto sprite = lookup.get();
+        ASSERT_NE(sprite, nullptr) << lookup.what;
+        if (sprite->key != AssetManager::ERROR_SPRITE && log.Texts().empty()) continue;
+        std::string lines;
+        for (const auto& line : log.Texts()) lines += "\n  " + line;
+        ADD_FAILURE() << lookup.what << " gives the sprite \"" << sprite->key << "\"" << lines;
+    }
 }
 
 TEST_F(PackagedDefinitions, NoShippedCodeSwitchesDeveloperModeOn) {
