@@ -55,7 +55,7 @@ def sprite_names():
     for table, attribute, folder, shape in KINDS:
         for element in document.iter(table):
             for record in element:
-                name = record.get(attribute, "").strip()
+                name = record.get(attribute, "")
                 if not name:
                     continue  # an empty name asks for no picture
                 if not safe_name(name):
