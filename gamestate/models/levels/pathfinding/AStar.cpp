@@ -1,5 +1,7 @@
 #include "gamestate/models/levels/pathfinding/AStar.h"
 
+#include "gamestate/models/levels/pathfinding/SortingNetworks.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -20,14 +22,10 @@ struct SearchScratch {
         std::uint32_t entered = 0;
     };
     std::vector<Slot> slots;
-    std::vector<std::uint32_t> nodeOfOrder;  // node index by entry order, this search
     std::uint32_t generation = 0;
 
     void Begin(std::size_t size) {
-        if (slots.size() < size) {
-            slots.resize(size);
-            nodeOfOrder.resize(size);
-        }
+        if (slots.size() < size) slots.resize(size);
         if (++generation >= 0x7fffffffu) {
             std::fill(slots.begin(), slots.end(), Slot{});
             generation = 1;
@@ -131,6 +129,166 @@ struct WideKey {
     std::uint32_t Order(Key key) const { return static_cast<std::uint32_t>(key); }
 };
 
+// The open lists take each entry as (FCost, HCost, entry order, node index) and hand back
+// the node index of the best entry.
+
+// The open list as the heap of keys: right for any costs. The key's entry order finds the node.
+template <class MakeKey>
+class HeapOpenList {
+public:
+    HeapOpenList(std::size_t capacity, std::size_t nodes, MakeKey makeKey)
+        : _heap(capacity), _makeKey(makeKey) {
+        static thread_local std::vector<std::uint32_t> nodeOfOrder;
+        if (nodeOfOrder.size() < nodes) nodeOfOrder.resize(nodes);
+        _nodeOfOrder = nodeOfOrder.data();
+    }
+    bool Push(int f, int h, std::uint32_t order, std::uint32_t index) {
+        _nodeOfOrder[order] = index;
+        _heap.Push(_makeKey(f, h, order));
+        return true;
+    }
+    bool Pop(std::uint32_t& index) {
+        if (_heap.Empty()) return false;
+        index = _nodeOfOrder[_makeKey.Order(_heap.Pop())];
+        return true;
+    }
+
+private:
+    KeyHeap<typename MakeKey::Key> _heap;
+    MakeKey _makeKey;
+    std::uint32_t* _nodeOfOrder;  // node index by entry order, this search
+};
+
+// The open list as one bucket per FCost above the start's. With costs that are not negative
+// the estimate never drops by more than a step costs, so a node never enters below the FCost
+// being taken: the buckets are then taken in rising order, and only the current one needs
+// sorting, by (HCost, entry order) packed in 32 bits above the node index. Most buckets hold a
+// handful of entries, so this is far cheaper than keeping a heap in order. A push below the
+// current FCost or past `limit` buckets is refused, and the search is run again on the heap.
+class FCostBuckets {
+public:
+    FCostBuckets(std::size_t capacity, int orderBits, int baseF, std::size_t limit)
+        : _storage(std::move(Storage())), _orderBits(orderBits), _base(baseF), _limit(limit) {
+        if (_storage.pool.size() < capacity) _storage.pool.resize(capacity);
+        if (_storage.current.size() < capacity + 16) _storage.current.resize(capacity + 16);
+        if (_storage.head.size() < 256) _storage.head.resize(256);
+        _pool = _storage.pool.data();
+        _current = _storage.current.data();
+        _head = _storage.head.data();
+        _headSize = _storage.head.size();
+    }
+    ~FCostBuckets() {
+        // Buckets past the current one may still hold entries; clear their heads for the next search.
+        if (_top > _bucket) std::fill(_head + _bucket + 1, _head + _top + 1, 0u);
+        Storage() = std::move(_storage);
+    }
+    FCostBuckets(const FCostBuckets&) = delete;
+    FCostBuckets& operator=(const FCostBuckets&) = delete;
+
+    bool Push(int f, int h, std::uint32_t order, std::uint32_t index) {
+        const std::uint32_t key = (static_cast<std::uint32_t>(h) << _orderBits) | order;
+        const std::int64_t at = static_cast<std::int64_t>(f) - _base;
+        if (at <= static_cast<std::int64_t>(_bucket) || static_cast<std::size_t>(at) >= _headSize)
+            return PushRarely(at, key, index);
+        const auto bucket = static_cast<std::size_t>(at);
+        _pool[_used] = {key, index, _head[bucket]};
+        _head[bucket] = static_cast<std::uint32_t>(++_used);
+        _top = std::max(_top, bucket);
+        return true;
+    }
+
+    bool Pop(std::uint32_t& index) {
+        if (_taken == _size && !NextBucket()) return false;
+        index = static_cast<std::uint32_t>(_current[_taken++]);
+        return true;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t key;
+        std::uint32_t index;
+        std::uint32_t next;  // the bucket's next entry + 1; 0 ends it
+    };
+    struct Store {
+        std::vector<Entry> pool;
+        std::vector<std::uint64_t> current;  // key above node index; room for padding
+        std::vector<std::uint32_t> head;     // per bucket: its last entry + 1; 0 when empty
+    };
+    static Store& Storage() {
+        static thread_local Store storage;
+        return storage;
+    }
+
+    // Past the buckets in hand, into the current one, or below it.
+    [[gnu::noinline]] bool PushRarely(std::int64_t at, std::uint32_t key, std::uint32_t index) {
+        if (at < static_cast<std::int64_t>(_bucket)) return false;
+        if (at == static_cast<std::int64_t>(_bucket)) {
+            // Into the sorted rest of the current bucket.
+            const std::uint64_t value = (std::uint64_t{key} << 32) | index;
+            std::size_t i = _size++;
+            for (; i > _taken && _current[i - 1] > value; --i) _current[i] = _current[i - 1];
+            _current[i] = value;
+            return true;
+        }
+        const auto bucket = static_cast<std::size_t>(at);
+        if (bucket >= _limit) return false;
+        _storage.head.resize(std::min(_limit, std::max(bucket + 1, 2 * _headSize)), 0u);
+        _head = _storage.head.data();
+        _headSize = _storage.head.size();
+        _pool[_used] = {key, index, _head[bucket]};
+        _head[bucket] = static_cast<std::uint32_t>(++_used);
+        _top = bucket;
+        return true;
+    }
+
+    bool NextBucket() {
+        std::size_t bucket = _bucket + 1;
+        while (bucket <= _top && _head[bucket] == 0) ++bucket;
+        if (bucket > _top) return false;
+        _bucket = bucket;
+        std::uint64_t* keys = _current;
+        std::size_t n = 0;
+        for (std::uint32_t e = _head[bucket]; e != 0; e = _pool[e - 1].next)
+            keys[n++] = (std::uint64_t{_pool[e - 1].key} << 32) | _pool[e - 1].index;
+        _head[bucket] = 0;
+        // Keys are unique, so padding with the largest value leaves them first.
+        constexpr std::uint64_t kPad = ~std::uint64_t{0};
+        if (n <= 8) {
+            for (std::size_t i = 0; i < 8; ++i) keys[n + i] = kPad;
+            SortEight(keys);
+        } else if (n <= 16) {
+            for (std::size_t i = 0; i < 16; ++i) keys[n + i] = kPad;
+            SortSixteen(keys);
+        } else {
+            std::sort(keys, keys + n);
+        }
+        _size = n;
+        _taken = 0;
+        return true;
+    }
+
+    Store _storage;
+    Entry* _pool;
+    std::uint64_t* _current;
+    std::uint32_t* _head;
+    std::size_t _headSize;
+    std::size_t _used = 0;
+    std::size_t _size = 0;    // keys in the current bucket, rising
+    std::size_t _taken = 0;   // of which already taken
+    std::size_t _bucket = 0;  // the FCost being taken, above the start's
+    std::size_t _top = 0;     // the highest bucket pushed to
+    const int _orderBits;
+    const std::int64_t _base;
+    const std::size_t _limit;
+};
+
+// AStarHelper::IsTooHigh with holes not allowed, without a branch: a step is too high
+// when the heights differ by at least the limit either way (never when they are equal).
+bool StepTooHigh(float from, float to, float limit) {
+    const float rise = to - from;
+    return (rise != 0.0f) & (std::fabs(rise) >= limit);
+}
+
 std::size_t IndexIn(const AStarGrid& grid, const AStarNode& node) {
     if (grid.GetNode(node.X, node.Y) != &node) throw std::invalid_argument("AStar: node does not belong to the grid");
     return static_cast<std::size_t>(node.X) + static_cast<std::size_t>(node.Y) * static_cast<std::size_t>(grid.SizeX);
@@ -152,22 +310,17 @@ NodePath AStar::RetracePath(AStarNode& startNode, AStarNode& endNode) {
     return path;
 }
 
-template <class MakeKey>
-std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& targetNode,
-                                      AStarGrid& grid, float maximumHeight, MakeKey makeKey) {
-    using Key = typename MakeKey::Key;
+template <class OpenList>
+AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& targetNode, AStarGrid& grid,
+                             float maximumHeight, OpenList& open, NodePath& path) {
     static thread_local SearchScratch scratch;
     const int w = grid.SizeX;
     const int h = grid.SizeY;
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    // Besides the start, each node is expanded once and pushes at most once per way out
-    // (four steps, or a teleport's one exit).
-    KeyHeap<Key> heap(4 * count + 1);
     scratch.Begin(count);
     const std::uint32_t openStamp = 2 * scratch.generation;
     const std::uint32_t closedStamp = openStamp + 1;
     SearchScratch::Slot* slots = scratch.slots.data();
-    std::uint32_t* nodeOfOrder = scratch.nodeOfOrder.data();
     std::uint32_t nextOrder = 0;
     const int targetX = targetNode.X, targetY = targetNode.Y;
     const bool anyLadder = !grid._ladderConnections.empty();
@@ -179,68 +332,76 @@ std::optional<NodePath> AStar::Search(AStarNode* tiles, AStarNode& startNode, AS
     startNode.Parent = nullptr;
     slots[startIndex].state = openStamp;
     slots[startIndex].entered = nextOrder;
-    nodeOfOrder[nextOrder] = startIndex;
-    heap.Push(makeKey(startNode.FCost, startNode.HCost, nextOrder++));
+    open.Push(startNode.FCost, startNode.HCost, nextOrder++, startIndex);  // the first entry is always taken
 
-    // Only walkable tiles can be entered, so the unwalkable ones (even at the end of a
-    // ladder) are dropped first; the node itself is never a candidate, being closed.
-    // `estimate` is GetEstimateDistance(node, neighbour): 10 for a step to an adjacent tile;
-    // (x, y) is where the neighbour lies.
-    auto relax = [&](AStarNode& node, AStarNode& neighbour, std::size_t index, int x, int y, int estimate) {
-        SearchScratch::Slot& slot = slots[index];
-        const std::uint32_t state = slot.state;
-        if (state == closedStamp) return;
-        const int g = node.GCost + estimate + neighbour.Cost;
-        const bool isOpen = state == openStamp;
-        if (isOpen && g >= neighbour.GCost) return;
-        const int dx = std::abs(x - targetX);
-        const int dy = std::abs(y - targetY);
+    // Enters `neighbour` from `node` at route cost g when that is new or cheaper. The caller
+    // has checked that it may be entered.
+    bool refused = false;  // the open list turned an entry down
+    auto enter = [&](AStarNode& node, AStarNode& neighbour, SearchScratch::Slot& slot, std::size_t index,
+                     int g) __attribute__((always_inline)) {
+        const int dx = std::abs(neighbour.X - targetX);
+        const int dy = std::abs(neighbour.Y - targetY);
         const int hCost = 10 * std::abs(dx - dy) + 14 * std::min(dx, dy);
         neighbour.GCost = g;
         neighbour.HCost = hCost;
         neighbour.Parent = &node;
         neighbour.FCost = g + hCost;
         std::uint32_t entered = slot.entered;
-        if (!isOpen) {
+        if (slot.state != openStamp) {
             entered = nextOrder++;
             slot.state = openStamp;
             slot.entered = entered;
-            nodeOfOrder[entered] = static_cast<std::uint32_t>(index);
         }
-        heap.Push(makeKey(g + hCost, hCost, entered));
+        if (!open.Push(g + hCost, hCost, entered, static_cast<std::uint32_t>(index))) refused = true;
     };
-    auto step = [&](AStarNode& node, AStarNode& candidate, std::size_t index, int x, int y) {
-        if (!candidate.IsWalkable) return;
-        if (AStarHelper::IsTooHigh(node.Z, candidate.Z, maximumHeight, false) &&
-            !(anyLadder && grid.HasLadder(node.Id, candidate.Id)))
-            return;
-        relax(node, candidate, index, x, y, 10);
+    // A step to an adjacent tile (estimate 10). Only walkable tiles can be entered, so the
+    // unwalkable ones (even at the end of a ladder) are dropped; the node itself is never a
+    // candidate, being closed. Every test is made and the result taken in one branch: on
+    // a grid of scattered obstacles none of them can be predicted.
+    auto step = [&](AStarNode& node, AStarNode& candidate, std::size_t index) __attribute__((always_inline)) {
+        SearchScratch::Slot& slot = slots[index];
+        const std::uint32_t state = slot.state;
+        const int g = node.GCost + 10 + candidate.Cost;
+        bool passable = !StepTooHigh(node.Z, candidate.Z, maximumHeight);
+        if (anyLadder && !passable) passable = grid.HasLadder(node.Id, candidate.Id);
+        const bool better = candidate.IsWalkable & passable & (state != closedStamp) &
+                            ((state != openStamp) | (g < candidate.GCost));
+        if (better) enter(node, candidate, slot, index, g);
     };
 
     const std::size_t stride = static_cast<std::size_t>(w);
-    while (!heap.Empty()) {
-        const std::uint32_t index = nodeOfOrder[makeKey.Order(heap.Pop())];
+    std::uint32_t index;
+    while (open.Pop(index)) {
         SearchScratch::Slot& slot = slots[index];
         if (slot.state == closedStamp) continue;  // superseded by a cheaper entry of the same node
         slot.state = closedStamp;
         AStarNode& node = tiles[index];
-        if (&node == &targetNode) return RetracePath(startNode, targetNode);
+        if (&node == &targetNode) {
+            path = RetracePath(startNode, targetNode);
+            return Outcome::Found;
+        }
 
         if (node.IsTeleport) {
             // A teleport always jumps: its link target is its only neighbour.
             AStarNode* exit = grid.GetTeleportConnectionPair(node);
-            if (exit != nullptr && exit->IsWalkable)
-                relax(node, *exit, static_cast<std::size_t>(exit - tiles), exit->X, exit->Y, GetEstimateDistance(node, *exit));
-            continue;
+            if (exit != nullptr && exit->IsWalkable) {
+                const auto exitIndex = static_cast<std::size_t>(exit - tiles);
+                SearchScratch::Slot& exitSlot = slots[exitIndex];
+                const int g = node.GCost + GetEstimateDistance(node, *exit) + exit->Cost;
+                if (exitSlot.state != closedStamp && (exitSlot.state != openStamp || g < exit->GCost))
+                    enter(node, *exit, exitSlot, exitIndex, g);
+            }
+        } else {
+            const int x = node.X, y = node.Y;
+            AStarNode* at = &node;
+            if (x > 0) step(node, at[-1], index - 1);
+            if (y > 0) step(node, *(at - stride), index - stride);
+            if (y + 1 < h) step(node, at[stride], index + stride);
+            if (x + 1 < w) step(node, at[1], index + 1);
         }
-        const int x = node.X, y = node.Y;
-        AStarNode* at = &node;
-        if (x > 0) step(node, at[-1], index - 1, x - 1, y);
-        if (y > 0) step(node, *(at - stride), index - stride, x, y - 1);
-        if (y + 1 < h) step(node, at[stride], index + stride, x, y + 1);
-        if (x + 1 < w) step(node, at[1], index + 1, x + 1, y);
+        if (refused) return Outcome::Refused;
     }
-    return std::nullopt;
+    return Outcome::None;
 }
 
 std::optional<NodePath> AStar::GetPathNodes(AStarNode& startNode, AStarNode& targetNode, AStarGrid& grid,
@@ -252,9 +413,28 @@ std::optional<NodePath> AStar::GetPathNodes(AStarNode& startNode, AStarNode& tar
     // Entry orders stay below the node count; estimates below 14 per tile of the longer side.
     const int orderBits = std::bit_width(count);
     const auto largestEstimate = static_cast<std::uint64_t>(14) * static_cast<std::uint64_t>(std::max(grid.SizeX, grid.SizeY));
-    if (orderBits < 32 && largestEstimate < (std::uint64_t{1} << (32 - orderBits)))
-        return Search(tiles, startNode, targetNode, grid, maximumHeight, NarrowKey{orderBits});
-    return Search(tiles, startNode, targetNode, grid, maximumHeight, WideKey{});
+    // Besides the start, each node is expanded once and pushes at most once per way out
+    // (four steps, or a teleport's one exit).
+    const std::size_t capacity = 4 * count + 1;
+    NodePath path;
+    Outcome outcome;
+    if (orderBits < 32 && largestEstimate < (std::uint64_t{1} << (32 - orderBits))) {
+        {
+            // Enough buckets for every route of one-cost tiles; dearer tiles may need the heap.
+            const std::size_t limit = 16 * count + 16 * static_cast<std::size_t>(std::max(grid.SizeX, grid.SizeY)) + 64;
+            FCostBuckets buckets(capacity, orderBits, GetEstimateDistance(startNode, targetNode), limit);
+            outcome = Search(tiles, startNode, targetNode, grid, maximumHeight, buckets, path);
+        }
+        if (outcome == Outcome::Refused) {
+            HeapOpenList<NarrowKey> heap(capacity, count, NarrowKey{orderBits});
+            outcome = Search(tiles, startNode, targetNode, grid, maximumHeight, heap, path);
+        }
+    } else {
+        HeapOpenList<WideKey> heap(capacity, count, WideKey{});
+        outcome = Search(tiles, startNode, targetNode, grid, maximumHeight, heap, path);
+    }
+    if (outcome == Outcome::Found) return path;
+    return std::nullopt;
 }
 
 std::optional<NodePath> AStar::FindPath(AStarNode& startNode, AStarNode& targetNode, AStarGrid& grid,

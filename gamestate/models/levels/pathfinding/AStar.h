@@ -41,9 +41,10 @@ public:
                                                                float maximumHeight);
 
 private:
-    template <class MakeKey>
-    static std::optional<NodePath> Search(AStarNode* tiles, AStarNode& startNode, AStarNode& targetNode,
-                                          AStarGrid& grid, float maximumHeight, MakeKey makeKey);
+    enum class Outcome { Found, None, Refused };  // Refused: the open list cannot take this search
+    template <class OpenList>
+    static Outcome Search(AStarNode* tiles, AStarNode& startNode, AStarNode& targetNode, AStarGrid& grid,
+                          float maximumHeight, OpenList& open, NodePath& path);
 };
 
 }  // namespace Pathfinding

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 
 #include "gamestate/models/levels/pathfinding/AStar.h"
+#include "gamestate/models/levels/pathfinding/SortingNetworks.h"
 #include "tests/gamestate/models/levels/pathfinding/GridBuilder.h"
 
 using namespace Pathfinding;
@@ -393,6 +396,94 @@ TEST(AStarTest, MatchesAPlainListSearchOnRandomGrids) {
             }
         }
     }
+}
+
+// What a search leaves in the nodes, the start's own estimate aside (the plain search never sets
+// it). Two searches that take the same nodes in the same order leave the same values.
+struct SearchFields {
+    int g, h, f;
+    const AStarNode* parent;
+    bool operator==(const SearchFields&) const = default;
+};
+
+std::vector<SearchFields> SearchAndRecord(AStarGrid& grid, AStarNode& start,
+                                          const std::function<void()>& search) {
+    for (int y = 0; y < grid.SizeY; ++y)
+        for (int x = 0; x < grid.SizeX; ++x) {
+            AStarNode& n = *grid.GetNode(x, y);
+            n.GCost = n.HCost = n.FCost = -1;
+            n.Parent = nullptr;
+        }
+    search();
+    std::vector<SearchFields> fields;
+    for (int y = 0; y < grid.SizeY; ++y)
+        for (int x = 0; x < grid.SizeX; ++x) {
+            const AStarNode& n = *grid.GetNode(x, y);
+            if (&n == &start)
+                fields.push_back({n.GCost, 0, 0, nullptr});
+            else
+                fields.push_back({n.GCost, n.HCost, n.FCost, n.Parent});
+        }
+    return fields;
+}
+
+// Free tiles, dear tiles and tiles that pay back: the costs of the open routes then no longer
+// rise steadily as the search goes on, and very dear tiles reach costs far above the grid's size.
+// The searches must also take the same nodes in the same order.
+TEST(AStarTest, MatchesAPlainListSearchWithOtherTileCosts) {
+    std::mt19937 rng(7031);
+    const int costs[] = {1, 1, 1, 0, 0, 3, 40, 5000, -4};
+    for (int round = 0; round < 40; ++round) {
+        const int w = 5 + static_cast<int>(rng() % 9);
+        const int h = 5 + static_cast<int>(rng() % 9);
+        auto grid = FlatGrid(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                AStarNode& node = *grid->GetNode(x, y);
+                node.IsWalkable = rng() % 100 >= 20;
+                node.Cost = costs[rng() % std::size(costs)];
+            }
+        if (round % 2 == 0)
+            grid->RegisterTeleportsConnections({{static_cast<int>(rng() % static_cast<unsigned>(w * h)),
+                                                 static_cast<int>(rng() % static_cast<unsigned>(w * h))}});
+        for (int query = 0; query < 20; ++query) {
+            AStarNode& s = *grid->GetNode(static_cast<int>(rng() % static_cast<unsigned>(w)),
+                                          static_cast<int>(rng() % static_cast<unsigned>(h)));
+            AStarNode& t = *grid->GetNode(static_cast<int>(rng() % static_cast<unsigned>(w)),
+                                          static_cast<int>(rng() % static_cast<unsigned>(h)));
+            std::optional<NodePath> fast, slow;
+            const auto fastFields =
+                SearchAndRecord(*grid, s, [&] { fast = AStar::FindPath(s, t, *grid, kWalk); });
+            const auto slowFields =
+                SearchAndRecord(*grid, s, [&] { slow = reference::FindPath(s, t, *grid, kWalk); });
+            ASSERT_EQ(fast.has_value(), slow.has_value()) << "round " << round << " query " << query;
+            if (fast) {
+                ASSERT_EQ(Tiles(*fast), Tiles(*slow)) << "round " << round << " query " << query;
+            }
+            ASSERT_TRUE(fastFields == slowFields) << "round " << round << " query " << query;
+        }
+    }
+}
+
+// A network that sorts every run of zeros and ones sorts every input. Past the sorted keys
+// the largest values stay last, as the search's padding needs.
+TEST(SortingNetworksTest, SortEveryRunOfZerosAndOnes) {
+    auto sortsAll = [](std::size_t n, void (*sort)(std::uint64_t*)) {
+        std::uint64_t keys[16];
+        for (std::uint32_t bits = 0; bits < (1u << n); ++bits) {
+            for (std::size_t i = 0; i < n; ++i) keys[i] = (bits >> i) & 1u;
+            sort(keys);
+            if (!std::is_sorted(keys, keys + n)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(sortsAll(8, SortEight));
+    EXPECT_TRUE(sortsAll(16, SortSixteen));
+
+    std::uint64_t keys[16] = {9, 3, 7, ~std::uint64_t{0}, 1, ~std::uint64_t{0}, 5, 2};
+    SortEight(keys);
+    EXPECT_EQ((std::vector<std::uint64_t>(keys, keys + 8)),
+              (std::vector<std::uint64_t>{1, 2, 3, 5, 7, 9, ~std::uint64_t{0}, ~std::uint64_t{0}}));
 }
 
 // ---------------------------------------------------------------------------------------
