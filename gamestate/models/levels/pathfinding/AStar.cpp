@@ -171,15 +171,15 @@ public:
         : _storage(std::move(Storage())), _orderBits(orderBits), _base(baseF), _limit(limit) {
         if (_storage.pool.size() < capacity) _storage.pool.resize(capacity);
         if (_storage.current.size() < capacity + 16) _storage.current.resize(capacity + 16);
-        if (_storage.head.size() < 256) _storage.head.resize(256);
-        _pool = _storage.pool.data();
-        _current = _storage.current.data();
-        _head = _storage.head.data();
-        _headSize = _storage.head.size();
+        if (_storage.count.size() < 256) Resize(256);
+        Lend();
     }
     ~FCostBuckets() {
-        // Buckets past the current one may still hold entries; clear their heads for the next search.
-        if (_top > _bucket) std::fill(_head + _bucket + 1, _head + _top + 1, 0u);
+        // Buckets past the current one may still hold entries; empty them for the next search.
+        if (_top > _bucket) {
+            std::fill(_count + _bucket + 1, _count + _top + 1, 0u);
+            std::fill(_head + _bucket + 1, _head + _top + 1, 0u);
+        }
         Storage() = std::move(_storage);
     }
     FCostBuckets(const FCostBuckets&) = delete;
@@ -187,13 +187,11 @@ public:
 
     bool Push(int f, int h, std::uint32_t order, std::uint32_t index) {
         const std::uint32_t key = (static_cast<std::uint32_t>(h) << _orderBits) | order;
+        const std::uint64_t value = (std::uint64_t{key} << 32) | index;
         const std::int64_t at = static_cast<std::int64_t>(f) - _base;
-        if (at <= static_cast<std::int64_t>(_bucket) || static_cast<std::size_t>(at) >= _headSize)
-            return PushRarely(at, key, index);
-        const auto bucket = static_cast<std::size_t>(at);
-        _pool[_used] = {key, index, _head[bucket]};
-        _head[bucket] = static_cast<std::uint32_t>(++_used);
-        _top = std::max(_top, bucket);
+        if (at <= static_cast<std::int64_t>(_bucket) || static_cast<std::size_t>(at) >= _buckets)
+            return PushRarely(at, value);
+        Add(static_cast<std::size_t>(at), value);
         return true;
     }
 
@@ -204,27 +202,53 @@ public:
     }
 
 private:
+    static constexpr std::size_t kInline = 8;  // entries a bucket holds in place; more go to the pool
     struct Entry {
-        std::uint32_t key;
-        std::uint32_t index;
-        std::uint32_t next;  // the bucket's next entry + 1; 0 ends it
+        std::uint64_t value;
+        std::uint32_t next;  // the bucket's next pooled entry + 1; 0 ends it
     };
     struct Store {
         std::vector<Entry> pool;
         std::vector<std::uint64_t> current;  // key above node index; room for padding
-        std::vector<std::uint32_t> head;     // per bucket: its last entry + 1; 0 when empty
+        std::vector<std::uint64_t> inlined;  // kInline per bucket
+        std::vector<std::uint32_t> count;    // entries per bucket
+        std::vector<std::uint32_t> head;     // per bucket: its last pooled entry + 1; 0 when none
     };
     static Store& Storage() {
         static thread_local Store storage;
         return storage;
     }
 
+    void Resize(std::size_t buckets) {
+        _storage.inlined.resize(buckets * kInline);
+        _storage.count.resize(buckets, 0u);
+        _storage.head.resize(buckets, 0u);
+    }
+    void Lend() {
+        _pool = _storage.pool.data();
+        _current = _storage.current.data();
+        _inlined = _storage.inlined.data();
+        _count = _storage.count.data();
+        _head = _storage.head.data();
+        _buckets = _storage.count.size();
+    }
+
+    void Add(std::size_t bucket, std::uint64_t value) {
+        const std::uint32_t n = _count[bucket]++;
+        if (n < kInline) {
+            _inlined[bucket * kInline + n] = value;
+        } else {
+            _pool[_used] = {value, _head[bucket]};
+            _head[bucket] = static_cast<std::uint32_t>(++_used);
+        }
+        _top = std::max(_top, bucket);
+    }
+
     // Past the buckets in hand, into the current one, or below it.
-    [[gnu::noinline]] bool PushRarely(std::int64_t at, std::uint32_t key, std::uint32_t index) {
+    [[gnu::noinline]] bool PushRarely(std::int64_t at, std::uint64_t value) {
         if (at < static_cast<std::int64_t>(_bucket)) return false;
         if (at == static_cast<std::int64_t>(_bucket)) {
             // Into the sorted rest of the current bucket.
-            const std::uint64_t value = (std::uint64_t{key} << 32) | index;
             std::size_t i = _size++;
             for (; i > _taken && _current[i - 1] > value; --i) _current[i] = _current[i - 1];
             _current[i] = value;
@@ -232,35 +256,37 @@ private:
         }
         const auto bucket = static_cast<std::size_t>(at);
         if (bucket >= _limit) return false;
-        _storage.head.resize(std::min(_limit, std::max(bucket + 1, 2 * _headSize)), 0u);
-        _head = _storage.head.data();
-        _headSize = _storage.head.size();
-        _pool[_used] = {key, index, _head[bucket]};
-        _head[bucket] = static_cast<std::uint32_t>(++_used);
-        _top = bucket;
+        Resize(std::min(_limit, std::max(bucket + 1, 2 * _buckets)));
+        Lend();
+        Add(bucket, value);
         return true;
     }
 
     bool NextBucket() {
         std::size_t bucket = _bucket + 1;
-        while (bucket <= _top && _head[bucket] == 0) ++bucket;
+        while (bucket <= _top && _count[bucket] == 0) ++bucket;
         if (bucket > _top) return false;
         _bucket = bucket;
         std::uint64_t* keys = _current;
-        std::size_t n = 0;
-        for (std::uint32_t e = _head[bucket]; e != 0; e = _pool[e - 1].next)
-            keys[n++] = (std::uint64_t{_pool[e - 1].key} << 32) | _pool[e - 1].index;
-        _head[bucket] = 0;
-        // Keys are unique, so padding with the largest value leaves them first.
+        const std::size_t n = _count[bucket];
+        _count[bucket] = 0;
+        // Keys are unique, so padding with the largest value leaves them first. The entries
+        // in place are copied as a whole, padding where the bucket ends.
         constexpr std::uint64_t kPad = ~std::uint64_t{0};
-        if (n <= 8) {
-            for (std::size_t i = 0; i < 8; ++i) keys[n + i] = kPad;
+        const std::uint64_t* inlined = _inlined + bucket * kInline;
+        for (std::size_t i = 0; i < kInline; ++i) keys[i] = i < n ? inlined[i] : kPad;
+        if (n <= kInline) {
             SortEight(keys);
-        } else if (n <= 16) {
-            for (std::size_t i = 0; i < 16; ++i) keys[n + i] = kPad;
-            SortSixteen(keys);
         } else {
-            std::sort(keys, keys + n);
+            std::size_t k = kInline;
+            for (std::uint32_t e = _head[bucket]; e != 0; e = _pool[e - 1].next) keys[k++] = _pool[e - 1].value;
+            _head[bucket] = 0;
+            if (n <= 16) {
+                for (std::size_t i = 0; i < 16; ++i) keys[n + i] = kPad;
+                SortSixteen(keys);
+            } else {
+                std::sort(keys, keys + n);
+            }
         }
         _size = n;
         _taken = 0;
@@ -270,8 +296,10 @@ private:
     Store _storage;
     Entry* _pool;
     std::uint64_t* _current;
+    std::uint64_t* _inlined;
+    std::uint32_t* _count;
     std::uint32_t* _head;
-    std::size_t _headSize;
+    std::size_t _buckets;
     std::size_t _used = 0;
     std::size_t _size = 0;    // keys in the current bucket, rising
     std::size_t _taken = 0;   // of which already taken
@@ -354,19 +382,17 @@ AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& 
         }
         if (!open.Push(g + hCost, hCost, entered, static_cast<std::uint32_t>(index))) refused = true;
     };
-    // A step to an adjacent tile (estimate 10). Only walkable tiles can be entered, so the
-    // unwalkable ones (even at the end of a ladder) are dropped; the node itself is never a
-    // candidate, being closed. Every test is made and the result taken in one branch: on
-    // a grid of scattered obstacles none of them can be predicted.
-    auto step = [&](AStarNode& node, AStarNode& candidate, std::size_t index) __attribute__((always_inline)) {
-        SearchScratch::Slot& slot = slots[index];
-        const std::uint32_t state = slot.state;
-        const int g = node.GCost + 10 + candidate.Cost;
+    // Whether a step to an adjacent tile (estimate 10) at route cost g is taken. Only walkable
+    // tiles can be entered, so the unwalkable ones (even at the end of a ladder) are dropped;
+    // the node itself is never a candidate, being closed. On a grid of scattered obstacles
+    // none of the tests can be predicted, so they are combined without branches.
+    auto takes = [&](const AStarNode& node, const AStarNode& candidate, std::size_t index,
+                     int g) __attribute__((always_inline)) {
+        const std::uint32_t state = slots[index].state;
         bool passable = !StepTooHigh(node.Z, candidate.Z, maximumHeight);
         if (anyLadder && !passable) passable = grid.HasLadder(node.Id, candidate.Id);
-        const bool better = candidate.IsWalkable & passable & (state != closedStamp) &
-                            ((state != openStamp) | (g < candidate.GCost));
-        if (better) enter(node, candidate, slot, index, g);
+        return candidate.IsWalkable & passable & (state != closedStamp) &
+               ((state != openStamp) | (g < candidate.GCost));
     };
 
     const std::size_t stride = static_cast<std::size_t>(w);
@@ -392,12 +418,25 @@ AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& 
                     enter(node, *exit, exitSlot, exitIndex, g);
             }
         } else {
+            // All four steps are tested first, then the ones taken entered in neighbour order:
+            // one loop over the taken ones mispredicts less than a branch per step.
             const int x = node.X, y = node.Y;
-            AStarNode* at = &node;
-            if (x > 0) step(node, at[-1], index - 1);
-            if (y > 0) step(node, *(at - stride), index - stride);
-            if (y + 1 < h) step(node, at[stride], index + stride);
-            if (x + 1 < w) step(node, at[1], index + 1);
+            const std::ptrdiff_t offsets[4] = {-1, -static_cast<std::ptrdiff_t>(stride),
+                                               static_cast<std::ptrdiff_t>(stride), 1};
+            const bool inside[4] = {x > 0, y > 0, y + 1 < h, x + 1 < w};
+            int costs[4];
+            unsigned taken = 0;
+            for (unsigned d = 0; d < 4; ++d) {
+                if (!inside[d]) continue;
+                const std::size_t at = index + static_cast<std::size_t>(offsets[d]);
+                costs[d] = node.GCost + 10 + tiles[at].Cost;
+                taken |= static_cast<unsigned>(takes(node, tiles[at], at, costs[d])) << d;
+            }
+            for (; taken != 0; taken &= taken - 1) {
+                const auto d = static_cast<unsigned>(std::countr_zero(taken));
+                const std::size_t at = index + static_cast<std::size_t>(offsets[d]);
+                enter(node, tiles[at], slots[at], at, costs[d]);
+            }
         }
         if (refused) return Outcome::Refused;
     }

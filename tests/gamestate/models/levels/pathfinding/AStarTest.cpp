@@ -465,6 +465,31 @@ TEST(AStarTest, MatchesAPlainListSearchWithOtherTileCosts) {
     }
 }
 
+// Wide open grids, where many open routes share an estimate.
+TEST(AStarTest, MatchesAPlainListSearchOnLargerGrids) {
+    std::mt19937 rng(4127);
+    for (int round = 0; round < 3; ++round) {
+        const int size = 32;
+        auto grid = FlatGrid(size, size);
+        for (int id = 0; id < size * size; ++id)
+            grid->GetNode(id % size, id / size)->IsWalkable = rng() % 100 >= 10u * static_cast<unsigned>(round);
+        for (int query = 0; query < 4; ++query) {
+            AStarNode& s = *grid->GetNode(static_cast<int>(rng() % 8), static_cast<int>(rng() % size));
+            AStarNode& t = *grid->GetNode(size - 1 - static_cast<int>(rng() % 8), static_cast<int>(rng() % size));
+            std::optional<NodePath> fast, slow;
+            const auto fastFields =
+                SearchAndRecord(*grid, s, [&] { fast = AStar::FindPath(s, t, *grid, kWalk); });
+            const auto slowFields =
+                SearchAndRecord(*grid, s, [&] { slow = reference::FindPath(s, t, *grid, kWalk); });
+            ASSERT_EQ(fast.has_value(), slow.has_value()) << "round " << round << " query " << query;
+            if (fast) {
+                ASSERT_EQ(Tiles(*fast), Tiles(*slow)) << "round " << round << " query " << query;
+            }
+            ASSERT_TRUE(fastFields == slowFields) << "round " << round << " query " << query;
+        }
+    }
+}
+
 // A network that sorts every run of zeros and ones sorts every input. Past the sorted keys
 // the largest values stay last, as the search's padding needs.
 TEST(SortingNetworksTest, SortEveryRunOfZerosAndOnes) {
