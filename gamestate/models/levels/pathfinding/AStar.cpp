@@ -270,11 +270,13 @@ private:
         std::uint64_t* keys = _current;
         const std::size_t n = _count[bucket];
         _count[bucket] = 0;
-        // Keys are unique, so padding with the largest value leaves them first. The entries
-        // in place are copied as a whole, padding where the bucket ends.
+        // Keys are unique, so padding with the largest value (all ones) leaves them first. The
+        // entries in place are copied as a whole, the slots past the bucket's end set to all
+        // ones through a mask.
         constexpr std::uint64_t kPad = ~std::uint64_t{0};
         const std::uint64_t* inlined = _inlined + bucket * kInline;
-        for (std::size_t i = 0; i < kInline; ++i) keys[i] = i < n ? inlined[i] : kPad;
+        for (std::size_t i = 0; i < kInline; ++i)
+            keys[i] = inlined[i] | (std::uint64_t{0} - static_cast<std::uint64_t>(i >= n));
         if (n <= kInline) {
             SortEight(keys);
         } else {
