@@ -35,8 +35,7 @@ struct SearchScratch {
 
 // A four-ary min-heap of keys: half the depth of a binary one, the four children side by
 // side. The smallest child is chosen without branches, since which one it is cannot
-// be predicted. The storage is kept between searches and lent to one search at a time as a
-// local, so the loop keeps it in registers.
+// be predicted. The storage is kept between searches and lent to one search at a time.
 template <class Key>
 class KeyHeap {
 public:
@@ -461,7 +460,7 @@ std::optional<NodePath> AStar::GetPathNodes(AStarNode& startNode, AStarNode& tar
     Outcome outcome;
     if (orderBits < 32 && largestEstimate < (std::uint64_t{1} << (32 - orderBits))) {
         {
-            // Enough buckets for every route of one-cost tiles; dearer tiles may need the heap.
+            // Room for the routes over one-cost tiles; much dearer tiles may need the heap.
             const std::size_t limit = 16 * count + 16 * static_cast<std::size_t>(std::max(grid.SizeX, grid.SizeY)) + 64;
             FCostBuckets buckets(capacity, orderBits, GetEstimateDistance(startNode, targetNode), limit);
             outcome = Search(tiles, startNode, targetNode, grid, maximumHeight, buckets, path);
