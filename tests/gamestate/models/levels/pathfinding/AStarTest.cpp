@@ -427,6 +427,19 @@ std::vector<SearchFields> SearchAndRecord(AStarGrid& grid, AStarNode& start,
     return fields;
 }
 
+// The search finds the reference's route, or no route as it does, and leaves the same values
+// in every node.
+::testing::AssertionResult SearchesAsTheReference(AStarGrid& grid, AStarNode& s, AStarNode& t) {
+    std::optional<NodePath> fast, slow;
+    const auto fastFields = SearchAndRecord(grid, s, [&] { fast = AStar::FindPath(s, t, grid, kWalk); });
+    const auto slowFields = SearchAndRecord(grid, s, [&] { slow = reference::FindPath(s, t, grid, kWalk); });
+    if (fast.has_value() != slow.has_value())
+        return ::testing::AssertionFailure() << (fast ? "a route where the reference finds none" : "no route");
+    if (fast && Tiles(*fast) != Tiles(*slow)) return ::testing::AssertionFailure() << "another route";
+    if (fastFields != slowFields) return ::testing::AssertionFailure() << "other values left in the nodes";
+    return ::testing::AssertionSuccess();
+}
+
 // Free tiles, dear tiles and tiles that pay back: the costs of the open routes then no longer
 // rise steadily as the search goes on, and very dear tiles reach costs far above the grid's size.
 // The searches must also take the same nodes in the same order.
@@ -451,16 +464,7 @@ TEST(AStarTest, MatchesAPlainListSearchWithOtherTileCosts) {
                                           static_cast<int>(rng() % static_cast<unsigned>(h)));
             AStarNode& t = *grid->GetNode(static_cast<int>(rng() % static_cast<unsigned>(w)),
                                           static_cast<int>(rng() % static_cast<unsigned>(h)));
-            std::optional<NodePath> fast, slow;
-            const auto fastFields =
-                SearchAndRecord(*grid, s, [&] { fast = AStar::FindPath(s, t, *grid, kWalk); });
-            const auto slowFields =
-                SearchAndRecord(*grid, s, [&] { slow = reference::FindPath(s, t, *grid, kWalk); });
-            ASSERT_EQ(fast.has_value(), slow.has_value()) << "round " << round << " query " << query;
-            if (fast) {
-                ASSERT_EQ(Tiles(*fast), Tiles(*slow)) << "round " << round << " query " << query;
-            }
-            ASSERT_TRUE(fastFields == slowFields) << "round " << round << " query " << query;
+            ASSERT_TRUE(SearchesAsTheReference(*grid, s, t)) << "round " << round << " query " << query;
         }
     }
 }
@@ -476,16 +480,7 @@ TEST(AStarTest, MatchesAPlainListSearchOnLargerGrids) {
         for (int query = 0; query < 4; ++query) {
             AStarNode& s = *grid->GetNode(static_cast<int>(rng() % 8), static_cast<int>(rng() % size));
             AStarNode& t = *grid->GetNode(size - 1 - static_cast<int>(rng() % 8), static_cast<int>(rng() % size));
-            std::optional<NodePath> fast, slow;
-            const auto fastFields =
-                SearchAndRecord(*grid, s, [&] { fast = AStar::FindPath(s, t, *grid, kWalk); });
-            const auto slowFields =
-                SearchAndRecord(*grid, s, [&] { slow = reference::FindPath(s, t, *grid, kWalk); });
-            ASSERT_EQ(fast.has_value(), slow.has_value()) << "round " << round << " query " << query;
-            if (fast) {
-                ASSERT_EQ(Tiles(*fast), Tiles(*slow)) << "round " << round << " query " << query;
-            }
-            ASSERT_TRUE(fastFields == slowFields) << "round " << round << " query " << query;
+            ASSERT_TRUE(SearchesAsTheReference(*grid, s, t)) << "round " << round << " query " << query;
         }
     }
 }
