@@ -147,6 +147,24 @@ protected:
     T* Make(const std::string& name) {
         return Engine::GameObject::Create(name)->AddComponent<T>();
     }
+    // An NPC on (0, 1) set to walk to (1, 1) and drag the block on (2, 1) to (4, 1).
+    struct NpcDragPieces {
+        LevelNPCBehaviour* npc;
+        LevelDraggableBehaviour* block;
+        Npc::LevelActionNpcDragging* drag;
+    };
+    NpcDragPieces NpcDrag() {
+        auto* npc = Npc({0, 0, 1});
+        auto* block = Place<LevelDraggableBehaviour>("Block", {2, 0, 1});
+        block->UID = "block";
+        block->Content = std::make_shared<ContentDraggable>("block");
+        auto* drag = Make<Npc::LevelActionNpcDragging>("Drag");
+        drag->NPC = npc;
+        drag->NpcMoveTarget = Place<LevelGridPointBehaviour>("Start", {1, 0, 1});
+        drag->Draggable = block;
+        drag->DraggbaleMoveTarget = Place<LevelGridPointBehaviour>("Target", {4, 0, 1});
+        return {npc, block, drag};
+    }
     Camera::LevelActionSequence* Sequence(const std::vector<std::pair<std::string, float>>& entries) {
         auto* sequence = Make<Camera::LevelActionSequence>("Sequence");
         for (const auto& [label, delay] : entries) {
@@ -537,17 +555,7 @@ TEST_F(StatefulActionsTest, ATalkWhoseStateAsksForItRefocusesTheCameraOnThePlaye
 // ---- the NPC's drag
 
 TEST_F(StatefulActionsTest, AnNpcDragWalksToItsStartThenCarriesTheNpcWithTheBlockAndRunsItsCompletionOnce) {
-    auto* npc = Npc({0, 0, 1});
-    auto* block = Place<LevelDraggableBehaviour>("Block", {2, 0, 1});
-    block->UID = "block";
-    block->Content = std::make_shared<ContentDraggable>("block");
-    auto* start = Place<LevelGridPointBehaviour>("Start", {1, 0, 1});
-    auto* target = Place<LevelGridPointBehaviour>("Target", {4, 0, 1});
-    auto* drag = Make<Npc::LevelActionNpcDragging>("Drag");
-    drag->NPC = npc;
-    drag->NpcMoveTarget = start;
-    drag->Draggable = block;
-    drag->DraggbaleMoveTarget = target;
+    auto [npc, block, drag] = NpcDrag();
     drag->OnCompleteAction = {Engine::Handle<LevelActionBase>(), Action("dragged")};
     Step();
 
@@ -575,17 +583,7 @@ TEST_F(StatefulActionsTest, AnNpcDragWalksToItsStartThenCarriesTheNpcWithTheBloc
 }
 
 TEST_F(StatefulActionsTest, AnNpcDragWhoseWalkIsClearedNeverStartsAndOneWithoutItsPiecesSaysSo) {
-    auto* npc = Npc({0, 0, 1});
-    auto* block = Place<LevelDraggableBehaviour>("Block", {2, 0, 1});
-    block->UID = "block";
-    block->Content = std::make_shared<ContentDraggable>("block");
-    auto* start = Place<LevelGridPointBehaviour>("Start", {1, 0, 1});
-    auto* target = Place<LevelGridPointBehaviour>("Target", {4, 0, 1});
-    auto* drag = Make<Npc::LevelActionNpcDragging>("Drag");
-    drag->NPC = npc;
-    drag->NpcMoveTarget = start;
-    drag->Draggable = block;
-    drag->DraggbaleMoveTarget = target;
+    auto [npc, block, drag] = NpcDrag();
     drag->OnCompleteAction = {Action("dragged")};
     Step();
     drag->Execute();
