@@ -1,3 +1,4 @@
+#include <cstring>
 #include "engine/scene/Fields.h"
 
 #include <mutex>
@@ -71,6 +72,15 @@ void CheckKey(const std::string& key, const char* what) {
 }
 
 }  // namespace FieldDetail
+
+FieldInfo MakeFieldInfo(const char* name, const FieldOps& ops, const void* member, std::size_t memberSize) {
+    FieldInfo f;
+    f.name = name;
+    f.kind = ops.kind();
+    f.ops = &ops;
+    std::memcpy(f.member, member, memberSize);
+    return f;
+}
 
 const FieldInfo* RecordType::Find(const std::string& fieldName) const {
     for (const FieldInfo& f : fields)

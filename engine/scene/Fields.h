@@ -6,8 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -29,14 +30,32 @@ using Json = nlohmann::json;
 
 // ---- type-erased fields -------------------------------------------------------------------
 
+struct FieldInfo;
+
+// What a field of one member type in one owner type does; one constant per such pair, so a
+// registration adds a name, this table and the member pointer per field, nothing else.
+struct FieldOps {
+    // `owner` is the erased owner pointer the registration chose (a record, or a Component*).
+    void (*read)(const FieldInfo&, void* owner, const Json& value, FieldReadContext& ctx);
+    Json (*write)(const FieldInfo&, const void* owner, FieldWriteContext& ctx);
+    void (*copy)(const FieldInfo&, const void* source, void* target, FieldCopyContext& ctx);
+    const char* (*kind)();
+};
+
 struct FieldInfo {
     std::string name;
     std::string kind;
-    // `owner` is the erased owner pointer the registration chose (a record, or a Component*).
-    std::function<void(void* owner, const Json& value, FieldReadContext& ctx)> read;
-    std::function<Json(const void* owner, FieldWriteContext& ctx)> write;
-    std::function<void(const void* source, void* target, FieldCopyContext& ctx)> copy;
+    const FieldOps* ops = nullptr;
+    // The member pointer as bytes: only `ops` knows its type.
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+
+    void read(void* owner, const Json& value, FieldReadContext& ctx) const { ops->read(*this, owner, value, ctx); }
+    Json write(const void* owner, FieldWriteContext& ctx) const { return ops->write(*this, owner, ctx); }
+    void copy(const void* source, void* target, FieldCopyContext& ctx) const { ops->copy(*this, source, target, ctx); }
 };
+
+// Out of line, so that a registration of many fields stays a row of calls.
+FieldInfo MakeFieldInfo(const char* name, const FieldOps& ops, const void* member, std::size_t memberSize);
 
 template <class C, class M>
 struct FieldSpec {
@@ -401,29 +420,50 @@ struct FieldCodec<AssetRef<K>> {
 
 // ---- building type-erased fields ----------------------------------------------------------
 
+// The codec of one member type, compiled once for every owner that has such a member.
+template <class M>
+struct MemberCodec {
+    [[gnu::noinline]] static void Read(const Json& value, M& member, FieldReadContext& ctx) {
+        FieldCodec<M>::Read(value, member, ctx);
+    }
+    [[gnu::noinline]] static Json Write(const M& member, FieldWriteContext& ctx) {
+        return FieldCodec<M>::Write(member, ctx);
+    }
+    [[gnu::noinline]] static void Copy(const M& source, M& target, FieldCopyContext& ctx) {
+        FieldCodec<M>::Copy(source, target, ctx);
+    }
+};
+
 // `Erased` is the pointer type the owner travels as (the record itself, or Component).
+template <class Erased, class Owner, class C, class M>
+struct FieldAccess {
+    static M C::*Member(const FieldInfo& f) {
+        M C::*member;
+        std::memcpy(&member, f.member, sizeof member);
+        return member;
+    }
+    static void Read(const FieldInfo& f, void* owner, const Json& value, FieldReadContext& ctx) {
+        C& o = *static_cast<Owner*>(static_cast<Erased*>(owner));
+        MemberCodec<M>::Read(value, o.*Member(f), ctx);
+    }
+    static Json Write(const FieldInfo& f, const void* owner, FieldWriteContext& ctx) {
+        const C& o = *static_cast<const Owner*>(static_cast<const Erased*>(owner));
+        return MemberCodec<M>::Write(o.*Member(f), ctx);
+    }
+    static void Copy(const FieldInfo& f, const void* source, void* target, FieldCopyContext& ctx) {
+        const C& s = *static_cast<const Owner*>(static_cast<const Erased*>(source));
+        C& t = *static_cast<Owner*>(static_cast<Erased*>(target));
+        auto member = Member(f);
+        MemberCodec<M>::Copy(s.*member, t.*member, ctx);
+    }
+    static constexpr FieldOps ops{&Read, &Write, &Copy, &FieldCodec<M>::Kind};
+};
+
 template <class Erased, class Owner, class C, class M>
 FieldInfo MakeField(const FieldSpec<C, M>& spec) {
     static_assert(std::is_base_of_v<C, Owner>, "the field's member belongs to another type");
-    using Codec = FieldCodec<M>;
-    M C::*member = spec.member;
-    FieldInfo f;
-    f.name = spec.name;
-    f.kind = Codec::Kind();
-    f.read = [member](void* owner, const Json& value, FieldReadContext& ctx) {
-        C& o = *static_cast<Owner*>(static_cast<Erased*>(owner));
-        Codec::Read(value, o.*member, ctx);
-    };
-    f.write = [member](const void* owner, FieldWriteContext& ctx) -> Json {
-        const C& o = *static_cast<const Owner*>(static_cast<const Erased*>(owner));
-        return Codec::Write(o.*member, ctx);
-    };
-    f.copy = [member](const void* source, void* target, FieldCopyContext& ctx) {
-        const C& s = *static_cast<const Owner*>(static_cast<const Erased*>(source));
-        C& t = *static_cast<Owner*>(static_cast<Erased*>(target));
-        Codec::Copy(s.*member, t.*member, ctx);
-    };
-    return f;
+    static_assert(sizeof(M C::*) <= sizeof(FieldInfo::member) && std::is_trivially_copyable_v<M C::*>);
+    return MakeFieldInfo(spec.name, FieldAccess<Erased, Owner, C, M>::ops, &spec.member, sizeof spec.member);
 }
 
 template <class R, class... Specs>
