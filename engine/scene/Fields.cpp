@@ -1,6 +1,6 @@
-#include <cstring>
 #include "engine/scene/Fields.h"
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
