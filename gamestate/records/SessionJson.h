@@ -55,4 +55,11 @@ struct fast::MakeFrom<T> {
     }
 };
 
+// The levels' forms, the largest of the saved parts, compile in a file of their own
+// (LevelSessionJson.cpp), beside the others.
+extern template std::string ToText<LevelSession>(const LevelSession&);
+extern template void FromText<LevelSession>(std::string_view, LevelSession&);
+extern template std::string ToText<LevelsSession>(const LevelsSession&);
+extern template void FromText<LevelsSession>(std::string_view, LevelsSession&);
+
 }  // namespace RecordJson
