@@ -211,3 +211,13 @@ void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
         return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
     });
 }
+
+namespace RecordJson {
+
+RECORD_JSON_FILE_FORMS(, PlayerSession)
+RECORD_JSON_FILE_FORMS(, CampSession)
+RECORD_JSON_FILE_FORMS(, QuestsSession)
+RECORD_JSON_FILE_FORMS(, DailyPuzzleChallangesSession)
+RECORD_JSON_FILE_FORMS(, ShopSession)
+
+}  // namespace RecordJson

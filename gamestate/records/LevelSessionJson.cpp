@@ -2,9 +2,7 @@
 
 namespace RecordJson {
 
-template std::string ToText<LevelSession>(const LevelSession&);
-template void FromText<LevelSession>(std::string_view, LevelSession&);
-template std::string ToText<LevelsSession>(const LevelsSession&);
-template void FromText<LevelsSession>(std::string_view, LevelsSession&);
+RECORD_JSON_FILE_FORMS(, LevelSession)
+RECORD_JSON_FILE_FORMS(, LevelsSession)
 
 }  // namespace RecordJson

@@ -55,11 +55,18 @@ struct fast::MakeFrom<T> {
     }
 };
 
-// The levels' forms, the largest of the saved parts, compile in a file of their own
-// (LevelSessionJson.cpp), beside the others.
-extern template std::string ToText<LevelSession>(const LevelSession&);
-extern template void FromText<LevelSession>(std::string_view, LevelSession&);
-extern template std::string ToText<LevelsSession>(const LevelsSession&);
-extern template void FromText<LevelsSession>(std::string_view, LevelsSession&);
+// The saved parts' file forms compile once, not in every file that saves, loads or tests them:
+// the levels' in a file of their own (LevelSessionJson.cpp, the largest), the others in
+// SaveParts.cpp, which uses them.
+#define RECORD_JSON_FILE_FORMS(EXTERN, T)                   \
+    EXTERN template std::string ToText<T>(const T&);        \
+    EXTERN template void FromText<T>(std::string_view, T&);
+RECORD_JSON_FILE_FORMS(extern, LevelSession)
+RECORD_JSON_FILE_FORMS(extern, LevelsSession)
+RECORD_JSON_FILE_FORMS(extern, PlayerSession)
+RECORD_JSON_FILE_FORMS(extern, CampSession)
+RECORD_JSON_FILE_FORMS(extern, QuestsSession)
+RECORD_JSON_FILE_FORMS(extern, DailyPuzzleChallangesSession)
+RECORD_JSON_FILE_FORMS(extern, ShopSession)
 
 }  // namespace RecordJson
