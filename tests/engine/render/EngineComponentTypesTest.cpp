@@ -16,7 +16,7 @@ namespace {
 using Engine::GameObject;
 using Json = nlohmann::json;
 
-const char* const kScene = R"({"objects": [
+const char* const kComponentScene = R"({"objects": [
   {"id": 1, "name": "Crate", "components": [
     {"type": "Engine.MeshRenderer", "fields": {"materials": [
       {"name": "Wood", "shader": "Strata/Lit", "keywords": ["_FADE"],
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(EngineComponentTypesTest, SceneFileSetsMaterialsRectsAndControls) {
-    GameObject* crate = Load(kScene);
+    GameObject* crate = Load(kComponentScene);
     auto* renderer = crate->GetComponent<Engine::Renderer>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_EQ(renderer->sharedMaterials().size(), 2u);
@@ -76,14 +76,14 @@ TEST_F(EngineComponentTypesTest, SceneFileSetsMaterialsRectsAndControls) {
 }
 
 TEST_F(EngineComponentTypesTest, DumpLoadsBackToTheSameDocument) {
-    Json first = Engine::SceneDump::Write(*Load(kScene));
+    Json first = Engine::SceneDump::Write(*Load(kComponentScene));
     Json second = Engine::SceneDump::Write(*Load(first.dump()));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first["objects"][0]["components"][0]["fields"]["materials"][0]["properties"]["_Gloss"], Json({{"float", 0.5}}));
 }
 
 TEST_F(EngineComponentTypesTest, CopiesShareMaterialsUntilTheyMakeTheirOwn) {
-    GameObject* crate = Load(kScene);
+    GameObject* crate = Load(kComponentScene);
     auto* renderer = crate->GetComponent<Engine::MeshRenderer>();
     auto own = renderer->material();  // the original's copy is shared by the clone as it stands
     GameObject* clone = Engine::Instantiate(*crate);
