@@ -29,10 +29,13 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   "$root/build/tsan/tests/frame_tests" --gtest_filter='SaveThreads.*'
 end "ThreadSanitizer run"
 
-# Everything under AddressSanitizer and UndefinedBehaviorSanitizer; CTest reports last.
+# Everything under AddressSanitizer and UndefinedBehaviorSanitizer; CTest reports last. Line
+# tables (-g1) are all the sanitizers' reports need; full debug information compiles a third
+# slower.
 begin "AddressSanitizer+UndefinedBehaviorSanitizer build (everything but benchmarks)"
 cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DSTRATA_SANITIZE=address,undefined -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+      -DSTRATA_SANITIZE=address,undefined -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build "$root/build/asan" -j "$jobs"
 end "AddressSanitizer+UndefinedBehaviorSanitizer build"
 begin "test suite and fuzz corpus replays (CTest)"
