@@ -18,10 +18,12 @@ begin "setup (Debian packages)"
 end "setup"
 
 # The threaded save tests under ThreadSanitizer, in a build of their own. Only the
-# frame tests are built, and only the save suites that run threads are run.
+# frame tests are built, and only the save suites that run threads are run. Line tables
+# (-g1) are all a sanitizer's report needs; full debug information compiles a third slower.
 begin "ThreadSanitizer build (frame tests)"
 cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DSTRATA_SANITIZE=thread -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+      -DSTRATA_SANITIZE=thread -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build "$root/build/tsan" -j "$jobs" --target frame_tests
 end "ThreadSanitizer build"
 begin "ThreadSanitizer run (threaded save tests)"
@@ -29,9 +31,8 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   "$root/build/tsan/tests/frame_tests" --gtest_filter='SaveThreads.*'
 end "ThreadSanitizer run"
 
-# Everything under AddressSanitizer and UndefinedBehaviorSanitizer; CTest reports last. Line
-# tables (-g1) are all the sanitizers' reports need; full debug information compiles a third
-# slower.
+# Everything under AddressSanitizer and UndefinedBehaviorSanitizer, with line tables as above;
+# CTest reports last.
 begin "AddressSanitizer+UndefinedBehaviorSanitizer build (everything but benchmarks)"
 cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DSTRATA_SANITIZE=address,undefined -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" \
