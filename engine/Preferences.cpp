@@ -8,6 +8,7 @@
 #include "engine/AppData.h"
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -60,7 +61,7 @@ nlohmann::ordered_json& values(Store& s) {
         s.values = nlohmann::ordered_json::object();
         if (auto text = Files::ReadText(file())) {
             nlohmann::ordered_json parsed;
-            if (JsonNestingWithinLimit(*text)) parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+            if (JsonNestingWithinLimit(*text)) parsed = JsonText::ParseOrderedOrDiscard(*text);
             if (parsed.is_object())
                 s.values = std::move(parsed);
             else
@@ -72,7 +73,7 @@ nlohmann::ordered_json& values(Store& s) {
 
 void save(Store& s) {
     if (!s.writable) return;
-    if (!Files::WriteAtomic(file(), s.values.dump())) Log::Error("Could not save preferences to " + file().string());
+    if (!Files::WriteAtomic(file(), JsonText::Dump(s.values))) Log::Error("Could not save preferences to " + file().string());
 }
 
 template <class T>

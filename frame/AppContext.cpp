@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/JsonText.h"
 #include "engine/Numbers.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -149,7 +150,7 @@ struct UploadGuard {
 
 std::string dumpJson(const nlohmann::ordered_json& json) {
     // Log text may hold bytes that are not UTF-8; they must not stop the upload.
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Engine::JsonText::Dump(json, -1, Engine::JsonText::ErrorHandler::replace);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "engine/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/TextEscape.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
                 Tools::ResolveInside(dataDir, "Resources/" + Constants::PREFAB_GRID_POINT + ".json");
             std::ifstream in(templatePath, std::ios::binary);
             if (!in) return fail("grid point template '" + templatePath.string() + "' cannot be opened");
-            const Tools::Json gridPoint = Tools::Json::parse(in, nullptr, false);
+            const Tools::Json gridPoint = Engine::JsonText::ParseOrDiscard(in);
             if (gridPoint.is_discarded()) return fail("grid point template '" + templatePath.string() + "' is not JSON");
             const auto result = Tools::CreateGrid(file, gridPoint);
             file.Save();

@@ -3,6 +3,7 @@
 #include <map>
 #include <type_traits>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -23,7 +24,7 @@ TextureCache& textureCache() {
 void ReadSize(std::string_view key, Texture& texture) {
     auto text = Resources::LoadText(std::string(key) + ".json");
     if (!text) return;
-    Json j = Json::parse(*text, nullptr, false);
+    Json j = JsonText::ParseOrDiscard(*text);
     auto dimension = [&](const char* name, int& out) {
         if (!j.is_object() || !j.contains(name)) return true;
         const Json& v = j[name];

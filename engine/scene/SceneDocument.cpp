@@ -10,6 +10,7 @@
 
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -432,7 +433,7 @@ SceneDocument SceneDocument::ParseTree(const std::string& text, const std::strin
                              "malformed JSON: nested deeper than " + std::to_string(MaxJsonNesting) + " levels");
     Json json;
     try {
-        json = Json::parse(text);
+        json = JsonText::Parse(text);
     } catch (const Json::exception& e) {
         // Syntax errors, and numbers beyond what a double holds (1e999).
         throw SceneLoadError(file, "", "", std::string("malformed JSON: ") + e.what());

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -111,6 +112,6 @@ Json SceneDump::Write(const Scene& scene) {
 
 Json SceneDump::Write(const GameObject& root) { return writeTrees({&root}); }
 
-std::string SceneDump::Text(const Json& dump) { return dump.dump(2); }
+std::string SceneDump::Text(const Json& dump) { return JsonText::Dump(dump, 2); }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 
 #include "engine/AppData.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "frame/DebugLog.h"
 
 namespace {
@@ -44,7 +45,7 @@ void loadFile(State& s) {
     const std::string body = text.str();
     nlohmann::json document;
     if (!in || !Engine::JsonNestingWithinLimit(body) ||
-        (document = nlohmann::json::parse(body, nullptr, false)).is_discarded() || !document.is_object()) {
+        (document = Engine::JsonText::ParseOrDiscard(body)).is_discarded() || !document.is_object()) {
         DebugLog::Log("DEBUG - SETTINGS - " + path.string() + " is not a JSON object; it is not used", true);
         return;
     }

@@ -62,7 +62,7 @@ void AppendString(std::string& out, std::string_view s) {
             if (length == 0) {
                 // Bytes that are not UTF-8: the tree form's replacement rules decide.
                 out.resize(start);
-                out += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+                out += Engine::JsonText::Dump(Json(std::string(s)), -1, Engine::JsonText::ErrorHandler::replace);
                 return;
             }
             i += length;

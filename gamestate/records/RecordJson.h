@@ -24,6 +24,7 @@
 #include <simdjson.h>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 
 #include "frame/Utils/DateTime.h"
 #include "gamestate/definitions/MaterialTypes.h"
@@ -308,7 +309,7 @@ void Read(const Json& j, T& record) {
 
 template <Record T>
 std::string ToTextByTree(const T& record) {
-    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Engine::JsonText::Dump(Write(record), -1, Engine::JsonText::ErrorHandler::replace);
 }
 
 inline Json ParseText(std::string_view text) {
@@ -316,7 +317,7 @@ inline Json ParseText(std::string_view text) {
     if (!Engine::JsonNestingWithinLimit(text))
         throw FormatError("not JSON: nested deeper than " + std::to_string(Engine::MaxJsonNesting) + " levels");
     try {
-        return Json::parse(text.begin(), text.end());
+        return Engine::JsonText::ParseOrdered(text);
     } catch (const Json::exception& e) {
         throw FormatError(std::string("not JSON: ") + e.what());
     }

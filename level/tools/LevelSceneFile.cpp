@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 
 namespace Game::Level::Tools {
 
@@ -74,7 +75,7 @@ LevelSceneFile LevelSceneFile::Load(const fs::path& dataDir, const std::string& 
     const std::string content = text.str();
     if (!Engine::JsonNestingWithinLimit(content))
         throw std::runtime_error("scene file '" + path.string() + "' nests deeper than the limit");
-    Json document = Json::parse(content, nullptr, false);
+    Json document = Engine::JsonText::ParseOrDiscard(content);
     if (document.is_discarded()) throw std::runtime_error("scene file '" + path.string() + "' is not valid JSON");
     const auto slash = sceneKey.find_last_of('/');
     LevelSceneFile file = FromJson(std::move(document), slash == std::string::npos ? sceneKey : sceneKey.substr(slash + 1));
@@ -101,7 +102,7 @@ void LevelSceneFile::Save() const {
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw std::runtime_error("cannot write '" + temporary.string() + "'");
-        out << _document.dump(2) << '\n';
+        out << Engine::JsonText::Dump(_document, 2) << '\n';
         if (!out) throw std::runtime_error("cannot write '" + temporary.string() + "'");
     }
     std::error_code ec;

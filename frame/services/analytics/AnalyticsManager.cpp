@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/Device.h"
+#include "engine/JsonText.h"
 #include "engine/Numbers.h"
 #include "engine/Preferences.h"
 #include "frame/AppContext.h"
@@ -29,7 +30,7 @@ const char* appVersionName(AppVersion version) {
     return "Default";
 }
 
-std::string dump(const Analytics::Json& json) { return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string dump(const Analytics::Json& json) { return Engine::JsonText::Dump(json, -1, Engine::JsonText::ErrorHandler::replace); }
 
 }  // namespace
 

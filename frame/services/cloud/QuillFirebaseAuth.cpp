@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "frame/DebugLog.h"
 #include "frame/services/DeploymentSettings.h"
 
@@ -20,7 +21,7 @@ bool isPlainCode(const std::string& text) {
 
 std::optional<nlohmann::json> parse(const std::string& text) {
     if (!Engine::JsonNestingWithinLimit(text)) return std::nullopt;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = Engine::JsonText::ParseOrDiscard(text);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

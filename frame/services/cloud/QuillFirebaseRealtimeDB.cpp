@@ -5,6 +5,7 @@
 
 #include "engine/Http.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "frame/DebugLog.h"
 #include "frame/services/cloud/QuillFirebaseAuth.h"
 
@@ -12,7 +13,7 @@ namespace Quillstone::External {
 
 namespace {
 
-std::string dump(const nlohmann::json& json) { return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string dump(const nlohmann::json& json) { return Engine::JsonText::Dump(json, -1, Engine::JsonText::ErrorHandler::replace); }
 
 // Push keys: 8 characters of milliseconds, then 12 random ones, so later keys sort later.
 std::string pushKey() {
@@ -90,7 +91,7 @@ void DatabaseNode::GetValueOnce(std::function<void(const nlohmann::ordered_json&
     }
     database->Send("GET", _path, {}, [onValue, onFailed](bool ok, const std::string& answer, const std::string& failure) {
         if (ok && Engine::JsonNestingWithinLimit(answer)) {
-            auto value = nlohmann::ordered_json::parse(answer, nullptr, false);
+            auto value = Engine::JsonText::ParseOrderedOrDiscard(answer);
             if (!value.is_discarded()) {
                 if (onValue) onValue(value);
                 return;

@@ -7,6 +7,7 @@
 #include "engine/AppData.h"
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "frame/DebugLog.h"
 
 namespace {
@@ -29,7 +30,7 @@ void load(NotificationState& s) {
     auto text = Engine::Files::ReadText(file());
     if (!text) return;
     nlohmann::json document;
-    bool ok = Engine::JsonNestingWithinLimit(*text) && !(document = nlohmann::json::parse(*text, nullptr, false)).is_discarded() &&
+    bool ok = Engine::JsonNestingWithinLimit(*text) && !(document = Engine::JsonText::ParseOrDiscard(*text)).is_discarded() &&
               document.is_object() && document.contains("notifications") && document["notifications"].is_array();
     if (ok) {
         for (const auto& n : document["notifications"]) {
@@ -62,7 +63,7 @@ void save(const NotificationState& s) {
                         {"title", e.title},
                         {"text", e.text}});
     const std::string text =
-        nlohmann::ordered_json{{"notifications", list}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        Engine::JsonText::Dump(nlohmann::ordered_json{{"notifications", list}}, -1, Engine::JsonText::ErrorHandler::replace);
     if (!Engine::Files::WriteAtomic(file(), text))
         DebugLog::Log("DEBUG - NOTIFICATIONS - cannot write " + file().string(), true);
 }
