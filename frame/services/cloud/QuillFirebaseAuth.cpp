@@ -75,8 +75,8 @@ bool QuillFirebaseAuth::TakeAccount(const std::string& answer) {
 }
 
 static std::string credentials(const std::string& email, const std::string& password) {
-    return nlohmann::json{{"email", email}, {"password", password}}.dump(-1, ' ', false,
-                                                                          nlohmann::json::error_handler_t::replace);
+    return Engine::JsonText::Dump(nlohmann::json{{"email", email}, {"password", password}}, -1,
+                                  Engine::JsonText::ErrorHandler::replace);
 }
 
 void QuillFirebaseAuth::SignInWithEmailAndPassword(const std::string& email, const std::string& password, bool autoCreate,
@@ -132,7 +132,8 @@ void QuillFirebaseAuth::CreateUserWithEmailAndPassword(const std::string& email,
 void QuillFirebaseAuth::SignInWithToken(const std::string& token) {
     if (token.empty() || State != FirebaseAuthState::Unsigned) return;
     State = FirebaseAuthState::SignInProcess;
-    const std::string body = nlohmann::json{{"token", token}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string body =
+        Engine::JsonText::Dump(nlohmann::json{{"token", token}}, -1, Engine::JsonText::ErrorHandler::replace);
     Request("/accounts/signInWithToken", body, [this](Outcome outcome, const std::string& result) {
         State = FirebaseAuthState::Unsigned;
         if (outcome == Outcome::Cancelled) {
