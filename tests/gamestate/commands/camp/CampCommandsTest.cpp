@@ -9,10 +9,11 @@
 #include "gamestate/commands/camp/CampCommands.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
+namespace {
+namespace CampCommandsTests {
+
 using namespace CampTest;
 using namespace Commands::Camp;
-
-namespace {
 
 // Records what the commands show.
 class RecordingUi : public Commands::IGameUi {
@@ -270,4 +271,5 @@ TEST_F(CampCommandsTest, OpeningFoundAndRandomChests) {
     EXPECT_TRUE(log.ErrorMentions("Cannot open chest! Chest it not in inventory! 401"));
 }
 
+}  // namespace CampCommandsTests
 }  // namespace

@@ -8,12 +8,13 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
+namespace {
+namespace ContentCommandsTests {
+
 using namespace LevelCommandsTest;
 using namespace Commands::Level;
 using testing::ElementsAre;
 using Utils::TilePos;
-
-namespace {
 
 class ContentCommands : public LevelCommandsFixture {
 protected:
@@ -267,4 +268,5 @@ TEST_F(ContentCommands, WithoutALoadedLevelTheRecordsStillChange) {
     EXPECT_TRUE(journal.empty());
 }
 
+}  // namespace ContentCommandsTests
 }  // namespace

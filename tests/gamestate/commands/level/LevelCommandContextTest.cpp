@@ -12,11 +12,12 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
+namespace {
+namespace LevelCommandContextTests {
+
 using namespace LevelCommandsTest;
 using namespace Commands::Level;
 using testing::ElementsAre;
-
-namespace {
 
 class LevelCommandContext : public LevelCommandsFixture {
 protected:
@@ -107,4 +108,5 @@ TEST_F(LevelCommandContext, TileHeightsAndEntrancesChangeTheModelsOfTheContext) 
     EXPECT_TRUE(journal.empty());
 }
 
+}  // namespace LevelCommandContextTests
 }  // namespace

@@ -4,13 +4,14 @@
 #include "gamestate/commands/level/SpawnLootCommand.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
+namespace {
+namespace LootCommandsTests {
+
 using namespace LevelCommandsTest;
 using Commands::Level::PlayerPickupItemCommand;
 using Commands::Level::SpawnLootCommand;
 using Definition::MaterialPair;
 using testing::ElementsAre;
-
-namespace {
 
 class SpawnLoot : public LevelCommandsFixture {
 protected:
@@ -142,4 +143,5 @@ TEST_F(PickupItem, TakenAgainGivesNothing) {
     EXPECT_EQ(log->Texts().size(), 2u);
 }
 
+}  // namespace LootCommandsTests
 }  // namespace

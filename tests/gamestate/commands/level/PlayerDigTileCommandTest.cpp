@@ -6,13 +6,14 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
+namespace {
+namespace PlayerDigTileCommandTests {
+
 using namespace LevelCommandsTest;
 using Commands::Level::PlayerDigTileCommand;
 using Commands::Level::RewardsPopupCause;
 using Definition::MaterialPair;
 using testing::ElementsAre;
-
-namespace {
 
 class DigTile : public LevelCommandsFixture {};
 
@@ -217,9 +218,11 @@ TEST_F(DigTile, InALevelOfNoLocationCountsTheDigWithoutRanks) {
     EXPECT_EQ(log->Errors().size(), 1u);
 }
 
+}  // namespace PlayerDigTileCommandTests
 }  // namespace
 
 namespace {
+namespace PlayerDigTileCommandTests {
 
 // The game's own neighbours: no level is being played here.
 class GameNeighbours : public testing::Test {
@@ -260,4 +263,5 @@ TEST_F(GameNeighbours, RecordCommandsRunWithoutAHub) {
     EXPECT_TRUE(lever.IsActivated);
 }
 
+}  // namespace PlayerDigTileCommandTests
 }  // namespace

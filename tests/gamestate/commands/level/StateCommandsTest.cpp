@@ -6,11 +6,12 @@
 #include "gamestate/commands/level/StateCommands.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
+namespace {
+namespace StateCommandsTests {
+
 using namespace LevelCommandsTest;
 using namespace Commands::Level;
 using testing::ElementsAre;
-
-namespace {
 
 class RecordingAction : public Game::Level::LevelActions::LevelActionBase {
 public:
@@ -165,4 +166,5 @@ TEST_F(StateCommands, PlayerMoveOntoAnEntranceStartsItsLevelWithASave) {
     EXPECT_THAT(journal, ElementsAre("start level lv_ten save=yes puzzle=-1"));
 }
 
+}  // namespace StateCommandsTests
 }  // namespace

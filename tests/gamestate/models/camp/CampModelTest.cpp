@@ -3,10 +3,11 @@
 #include "gamestate/commands/camp/CampCommands.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
+namespace {
+namespace CampModelTests {
+
 using namespace CampTest;
 using namespace Commands::Camp;
-
-namespace {
 
 class CampModelTest : public GameStateFixture {};
 
@@ -156,4 +157,5 @@ TEST_F(CampModelTest, AssembledArtifactsOffThePedestalSurviveARestart) {
     EXPECT_TRUE(Camp().Museum->HasArtifact(1)) << "its parts stay spent, so the artifact must stay owned";
 }
 
+}  // namespace CampModelTests
 }  // namespace

@@ -4,10 +4,11 @@
 #include "gamestate/commands/dailypuzzle/DailyPuzzleSeenCommand.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
+namespace {
+namespace DailyPuzzleChallangeModelsTests {
+
 using namespace CampTest;
 using State = Model::Quests::PuzzleChallangeSeenData::State;
-
-namespace {
 
 class DailyPuzzleTest : public GameStateFixture {
 protected:
@@ -129,4 +130,5 @@ TEST_F(DailyPuzzleTest, SeenStateOnlyRisesAndBadStatesAreIgnored) {
     EXPECT_EQ(log.Count("DEBUG - COMMAND - DailyPuzzleSeenCommand", false), 4);
 }
 
+}  // namespace DailyPuzzleChallangeModelsTests
 }  // namespace

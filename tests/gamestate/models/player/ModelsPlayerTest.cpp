@@ -7,9 +7,10 @@
 #include "gamestate/models/Models.h"
 #include "tests/gamestate/models/player/PlayerTestSupport.h"
 
-using namespace PlayerTest;
-
 namespace {
+namespace ModelsPlayerTests {
+
+using namespace PlayerTest;
 
 class ModelsPlayerTest : public testing::Test {
 protected:
@@ -61,4 +62,5 @@ TEST_F(ModelsPlayerTest, CampLevelAndEnergyCapacityComeFromTheStoredCamp) {
     EXPECT_EQ(player.GetCampXp(), 0.0);
 }
 
+}  // namespace ModelsPlayerTests
 }  // namespace

@@ -10,14 +10,15 @@
 #include "gamestate/records/SessionJson.h"
 #include "tests/gamestate/models/player/PlayerTestSupport.h"
 
+namespace {
+namespace PlayerModelTests {
+
 using namespace PlayerTest;
 using Definition::MaterialPair;
 using Model::Player::PlayerModel;
 using Model::Quests::LocationSeenData;
 using Model::Quests::PuzzleChallangeSeenData;
 using Model::Quests::QuestSeenData;
-
-namespace {
 
 using Inventory = std::vector<std::pair<int, float>>;
 
@@ -488,4 +489,5 @@ TEST_F(PlayerModelTest, ExportAndImportRoundTripThroughTheSaveText) {
     EXPECT_EQ(reloaded.NextRateBoxAt, DateTime::MaxValue());
 }
 
+}  // namespace PlayerModelTests
 }  // namespace

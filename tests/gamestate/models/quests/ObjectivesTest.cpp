@@ -3,9 +3,10 @@
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "tests/gamestate/models/quests/QuestsTestSupport.h"
 
-using namespace QuestsTest;
-
 namespace {
+namespace ObjectivesTests {
+
+using namespace QuestsTest;
 
 class ObjectivesTest : public QuestsFixture {};
 
@@ -124,4 +125,5 @@ TEST_F(ObjectivesTest, UnknownObjectiveKindsGetNoModel) {
     EXPECT_FALSE(Quest(601).IsFinished) << "a step without objectives starts nothing and finishes nothing";
 }
 
+}  // namespace ObjectivesTests
 }  // namespace

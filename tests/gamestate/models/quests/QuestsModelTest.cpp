@@ -6,10 +6,11 @@
 #include "gamestate/records/SessionJson.h"
 #include "tests/gamestate/models/quests/QuestsTestSupport.h"
 
+namespace {
+namespace QuestsModelTests {
+
 using namespace QuestsTest;
 using Model::Quests::QuestsModel;
-
-namespace {
 
 class QuestsModelTest : public QuestsFixture {};
 
@@ -331,4 +332,5 @@ TEST_F(QuestsModelTest, DebugFinishWithoutActualQuestOrStepLogs) {
     EXPECT_TRUE(std::count(logLines.begin(), logLines.end(), "You dont have active quest step!"));
 }
 
+}  // namespace QuestsModelTests
 }  // namespace

@@ -6,11 +6,12 @@
 #include "gamestate/commands/shop/ShopCommands.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
 
+namespace {
+namespace ShopModelTests {
+
 using namespace CampTest;
 using namespace Commands::Shop;
 using Purchased = SpecialOfferPopupClosedCommand::Purchased;
-
-namespace {
 
 std::shared_ptr<ShopOfferSession> OfferRecord(int definitionId, DateTime generated, DateTime expire) {
     auto session = std::make_shared<ShopOfferSession>();
@@ -200,4 +201,5 @@ TEST_F(ShopModelTest, ExportSharesTheOfferRecordsAndDropsSavedOffersWithoutDefin
                   At(11).ToIsoString() + ", BoughtCount=0, Seen=False, Reward=(Id=100,Amount=100)(Id=2,Amount=5)");
 }
 
+}  // namespace ShopModelTests
 }  // namespace

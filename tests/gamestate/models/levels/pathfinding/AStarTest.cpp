@@ -11,13 +11,14 @@
 #include "gamestate/models/levels/pathfinding/SortingNetworks.h"
 #include "tests/gamestate/models/levels/pathfinding/GridBuilder.h"
 
+namespace {
+namespace AStarTests {
+
 using namespace Pathfinding;
 using PathfindingTest::FlatGrid;
 using PathfindingTest::MakeGrid;
 using PathfindingTest::Tile;
 using PathfindingTest::Tiles;
-
-namespace {
 
 constexpr float kWalk = 1.0f;
 
@@ -618,4 +619,5 @@ TEST(PathAroundTest, BadOffsetOrStartGivesNothing) {
     EXPECT_TRUE(AStar::GetPathAround(7, 2, 1, true, 0, *grid, 1.0f, false).empty());
 }
 
+}  // namespace AStarTests
 }  // namespace
