@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSide = 50;  // 50 x 50 tiles
+constexpr int kTileSide = 50;  // 50 x 50 tiles
 constexpr int kCasts = 1000;
 constexpr double kTargetMicroseconds = 1.0;
 
@@ -29,9 +29,9 @@ void BM_RaycastTiles(benchmark::State& state) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> height(0, 3);
     // Tiles grouped under row objects, as level scenes hold them.
-    for (int z = 0; z < kSide; ++z) {
+    for (int z = 0; z < kTileSide; ++z) {
         Engine::GameObject* row = Engine::GameObject::Create("Row " + std::to_string(z));
-        for (int x = 0; x < kSide; ++x) {
+        for (int x = 0; x < kTileSide; ++x) {
             Engine::GameObject* tile = Engine::GameObject::Create("Tile", row->transform());
             float h = static_cast<float>(height(rng)) * 0.5f;
             tile->transform()->SetPosition({static_cast<float>(x), h - 0.5f, static_cast<float>(z)});
@@ -70,9 +70,9 @@ void BM_RaycastAfterAMove(benchmark::State& state) {
     Engine::Log::BindMainThread();
     Engine::Runtime::Reset();
     Engine::Scene::Create("Bench")->SetLoaded(true);
-    for (int z = 0; z < kSide; ++z) {
+    for (int z = 0; z < kTileSide; ++z) {
         Engine::GameObject* row = Engine::GameObject::Create("Row");
-        for (int x = 0; x < kSide; ++x) {
+        for (int x = 0; x < kTileSide; ++x) {
             Engine::GameObject* tile = Engine::GameObject::Create("Tile", row->transform());
             tile->transform()->SetPosition({static_cast<float>(x), -0.5f, static_cast<float>(z)});
             tile->AddComponent<Engine::BoxCollider>();

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kSide = 64;
+constexpr int kGridSide = 64;
 constexpr int kSources = 20;
 constexpr double kTargetMs = 0.2;
 
@@ -62,7 +62,7 @@ struct LaserLevel {
         AppContext::ResetStatics();
         levels = std::make_unique<Model::Levels::LevelsModel>(LevelsSession{}, definitions);
         levels->StartLevel("lasers");
-        levels->CurrentLevel->Init(kSide, kSide);
+        levels->CurrentLevel->Init(kGridSide, kGridSide);
         hub = Engine::GameObject::Create("LevelManager")->AddComponent<Game::Level::LevelManager>();
         hub->SetEnabled(false);
         hub->UseLevelsModel(levels.get());

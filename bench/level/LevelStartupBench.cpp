@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kSide = 64;
+constexpr int kLevelSide = 64;
 constexpr int kOthers = 500;
 constexpr double kStartupTargetMs = 150.0;
 constexpr double kRebuildTargetMs = 1.0;
@@ -57,17 +57,17 @@ std::filesystem::path WriteLevel() {
         return id;
     };
     const int levelId = add({{"name", "Level_bench"},
-                             {"components", {Component("Game.Level.LevelHelper", {{"LevelWidth", kSide}, {"LevelHeight", kSide}})}}});
+                             {"components", {Component("Game.Level.LevelHelper", {{"LevelWidth", kLevelSide}, {"LevelHeight", kLevelSide}})}}});
     const int grid = add({{"name", "Grid"}, {"parent", levelId}});
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kLevelSide; ++y)
+        for (int x = 0; x < kLevelSide; ++x)
             add({{"name", "GridPoint"}, {"parent", grid}, {"transform", {{"position", {x, (x / 8 + y / 8) % 3, y}}}},
                  {"components", {Json{{"type", "Game.Level.Components.LevelGridPointBehaviour"}}}}});
     const int room = add({{"name", "Room"}, {"parent", levelId},
                           {"components", {Component("Game.Level.Components.LevelRoomBehaviour",
                                                     {{"UID", "room"}, {"Content", {{"IsVisible", true}}}})}}});
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kLevelSide; ++y)
+        for (int x = 0; x < kLevelSide; ++x) {
             const std::string uid = "tile-" + std::to_string(x) + "-" + std::to_string(y);
             add({{"name", "Tile"}, {"parent", room}, {"transform", {{"position", {x, 0, y}}}},
                  {"components", {Component("Game.Level.Components.LevelTileBehaviour",
@@ -81,7 +81,7 @@ std::filesystem::path WriteLevel() {
         const std::string kind = kinds[i % 5];
         Json fields = {{"UID", "other-" + std::to_string(i)}};
         if (kind == "LevelEntranceBehaviour") fields["Content"] = {{"EntranceToLevel", "elsewhere"}, {"EntranceId", std::to_string(i)}};
-        add({{"name", kind}, {"parent", room}, {"transform", {{"position", {(i * 13) % kSide, 0, (i * 29) % kSide}}}},
+        add({{"name", kind}, {"parent", room}, {"transform", {{"position", {(i * 13) % kLevelSide, 0, (i * 29) % kLevelSide}}}},
              {"components", {Component("Game.Level.Components." + kind, fields)}}});
     }
     std::ofstream(root / "Scenes" / "Levels" / "bench.json") << Json{{"objects", objects}}.dump();
