@@ -6,8 +6,7 @@ find_package(GTest REQUIRED)
 # The local HTTP server of the tests of what the game sends.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# One test executable per source folder, named after it (engine_tests, frame_tests, ...).
-# Tests find the packaged data and their fixtures through these definitions.
+# Tests find the packaged data, their fixtures and the built game through these definitions.
 set(STRATA_TEST_DEFS
   STRATA_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   STRATA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
