@@ -39,7 +39,7 @@ public:
 private:
     IActionable* _actionableObject;
     float _delayTime;
-    float _delayTimeOrigin;
+    [[maybe_unused]] float _delayTimeOrigin;  // the length read at construction; _delayTime counts down
     std::string _animationName;
 };
 

@@ -54,7 +54,7 @@ public:
     float GetInteractionAnimationTime() const { return 0.5f; }
 
     void PlayAnimation(const std::string& animationName) override;
-    float GetCustomAnimationTime(const std::string& animationName) const;
+    float GetCustomAnimationTime(const std::string& animationName) const override;
 
     // The current state, or null when the index is outside the list.
     const NpcState* CurrentState() const;

@@ -47,12 +47,13 @@ void DebugScreen::Start() {
         {&ResetSavesDataButton, &DebugScreen::OnAllResetClicked},
         {&DebugButton, &DebugScreen::OnDebugClicked},
     };
+    // Structured bindings go into the lambdas through initialisers: clang 14 cannot capture them.
     for (const auto& [button, handler] : bindings)
-        SceneObjectHelper::SetOnClickListener(button->Get(), [this, handler] { (this->*handler)(); });
+        SceneObjectHelper::SetOnClickListener(button->Get(), [this, handler = handler] { (this->*handler)(); });
     const std::pair<Engine::Handle<Engine::Button>*, int> timeShifts[] = {{&TimePlus1h, 3600}, {&TimePlus4h, 14400}, {&TimePlus8h, 28800}};
     for (const auto& [button, seconds] : timeShifts)
         SceneObjectHelper::SetOnClickListener(button->Get(),
-                                              [seconds] { Commands::DebugCommands::DebugMoveTimeForwardCommand shift(seconds); });
+                                              [seconds = seconds] { Commands::DebugCommands::DebugMoveTimeForwardCommand shift(seconds); });
     SceneObjectHelper::SetOnValueChangedListener(RecordingToggle.Get(), [this](bool on) { OnRecordToggleChanged(on); });
     Constants::OnDevModeChanged.Add(this, [this] { OnDevModeChanged(); });
     OnDevModeChanged();

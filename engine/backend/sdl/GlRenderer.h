@@ -15,7 +15,7 @@
 
 namespace Engine {
 class Camera;
-class RenderTexture;
+struct RenderTexture;
 struct Texture;
 }  // namespace Engine
 

@@ -11,8 +11,10 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 
+// Named apart from the game's door actions, which this program links too (one name, two
+// classes would be two definitions of one class).
 namespace Game::Level::LevelActions::Doors {
-class LevelActionDoorToggle : public LevelActionBase {};
+class LevelActionDoorProbe : public LevelActionBase {};
 }  // namespace Game::Level::LevelActions::Doors
 
 namespace {
@@ -53,13 +55,13 @@ protected:
 };
 
 TEST_F(LevelActions, NameThemselvesByObjectAndDottedTypeAndLogTheirRun) {
-    auto* door = Make<Game::Level::LevelActions::Doors::LevelActionDoorToggle>("Door A");
+    auto* door = Make<Game::Level::LevelActions::Doors::LevelActionDoorProbe>("Door A");
 
-    EXPECT_EQ(door->ToString(), "'Door A' [Game.Level.LevelActions.Doors.LevelActionDoorToggle]");
+    EXPECT_EQ(door->ToString(), "'Door A' [Game.Level.LevelActions.Doors.LevelActionDoorProbe]");
     door->Execute();
     ASSERT_EQ(lines.size(), 1u);
     // Straight to the engine log, so the word is not coloured.
-    EXPECT_EQ(lines[0].first, "DEBUG - LEVEL ACTION - 'Door A' [Game.Level.LevelActions.Doors.LevelActionDoorToggle] executed.");
+    EXPECT_EQ(lines[0].first, "DEBUG - LEVEL ACTION - 'Door A' [Game.Level.LevelActions.Doors.LevelActionDoorProbe] executed.");
     EXPECT_FALSE(lines[0].second);
 }
 
