@@ -20,8 +20,10 @@ end "setup"
 # The threaded save tests under ThreadSanitizer, in a build of their own. Only the
 # frame tests are built, and only the save suites that run threads are run. Line tables
 # (-g1) are all a sanitizer's report needs; full debug information compiles a third slower.
-begin "ThreadSanitizer build (frame tests)"
-cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# This build uses GCC, the other one the default compiler (clang when present), so that GCC
+# too keeps building the frame tests and the layers under them without a warning.
+begin "ThreadSanitizer build (frame tests, GCC)"
+cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
       -DSTRATA_SANITIZE=thread -DSTRATA_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build "$root/build/tsan" -j "$jobs" --target frame_tests
