@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs; quick when they are all present.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang
+          # clang's sanitizer and fuzzer runtimes (only recommended by clang, so named here)
+          libclang-rt-14-dev
           nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
           # the local HTTP server of the tests of what the game sends
