@@ -41,7 +41,7 @@ endif()
 # its files use once, so a few large batches take a fifth less time than a batch per folder.
 # The folders listed here, with what lies under them, are batches of their own, so that no
 # batch runs much longer than the longest library job (a program's folder holds the rest of
-# its files); merging smaller batches into these cut the tests' compile time by a fifth. In a batch, a file keeps the helper names that other files of it also use in a
+# its files). In a batch, a file keeps the helper names that other files of it also use in a
 # namespace of its own (docs/architecture.md).
 # Each batch is an object library, defined where the top-level CMakeLists.txt calls
 # strata_test_objects() with its folder: Ninja starts the jobs that are ready in build-file
