@@ -2,8 +2,8 @@
 
 #include "actors/camera/LevelCamera.h"
 #include "actors/camera/RtsPlayerCamera.h"
-#include "actors/effects/AnimationShakeAutodestroy.h"
-#include "actors/effects/AutoDestroyAfter.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/AutoDestroyAfter.h"
 #include "actors/markers/PlayerPathBehaviour.h"
 #include "engine/scene/ComponentRegistration.h"
 

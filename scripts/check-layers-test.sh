@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layering check itself: it passes on the tree as it is, and on a copy with an upward
-# include added it fails and names the file and line; an allowed sideways include passes,
-# a sideways include that is not listed fails.
+# include added it fails and names the file and line; so does a sideways include between the
+# two layers of one rank; level and actors, one layer, include each other.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 check="$root/scripts/check-layers.sh"
@@ -30,13 +30,24 @@ if bash "$check" "$work" 2>"$work/out"; then fail "gamestate including level pas
 grep -q '^gamestate/Upward.cpp:1: ' "$work/out" || fail "gamestate report: $(cat "$work/out")"
 rm "$work/gamestate/Upward.cpp"
 
-# Allowed sideways (level -> ui) passes; an unlisted one (ui -> world) fails.
-mkdir -p "$work/level" "$work/ui"
-printf '#include "ui/Popups/PopupManager.h"\n' >"$work/level/Sideways.cpp"
-bash "$check" "$work" 2>"$work/out" || fail "an allowed sideways include failed: $(cat "$work/out")"
-printf '\n#include "world/map/MapManager.h"\n' >"$work/ui/Sideways.cpp"
-if bash "$check" "$work" 2>"$work/out"; then fail "an unlisted sideways include passed"; fi
-grep -q '^ui/Sideways.cpp:2: ' "$work/out" || fail "sideways report: $(cat "$work/out")"
+# One layer of two folders: actors -> level passes. Up a rank (ui -> level) fails.
+mkdir -p "$work/actors" "$work/ui" "$work/world"
+printf '#include "level/core/LevelManager.h"\n' >"$work/actors/Within.cpp"
+bash "$check" "$work" 2>"$work/out" || fail "level and actors including each other failed: $(cat "$work/out")"
+printf '\n#include "level/core/LevelManager.h"\n' >"$work/ui/Upward.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "ui including level passed"; fi
+grep -q '^ui/Upward.cpp:2: upward include of "level/core/LevelManager.h": ui may not include play' "$work/out" ||
+  fail "ui report: $(cat "$work/out")"
+rm "$work/ui/Upward.cpp"
+# Sideways between the two layers of one rank fails, both ways.
+printf '#include "level/core/LevelManager.h"\n' >"$work/world/Sideways.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "world including level passed"; fi
+grep -q '^world/Sideways.cpp:1: sideways include of "level/core/LevelManager.h": world may not include play' "$work/out" ||
+  fail "sideways report: $(cat "$work/out")"
+rm "$work/world/Sideways.cpp"
+printf '#include "world/map/MapManager.h"\n' >"$work/level/Sideways.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "level including world passed"; fi
+grep -q '^level/Sideways.cpp:1: sideways include of ' "$work/out" || fail "sideways report: $(cat "$work/out")"
 
 # The libraries: frame's library calling a function that only gamestate's defines fails,
 # naming the function; one namespace with functions in both, or peers, pass.
@@ -55,6 +66,6 @@ fi
 grep -q '^Thing::B(): used by frame, defined only in gamestate' "$work/out" || fail "library report: $(cat "$work/out")"
 bash "$check" --libraries frame="$work/libshared.a" gamestate="$work/libsharedhigh.a" 2>"$work/out" ||
   fail "one namespace in two layers failed: $(cat "$work/out")"
-bash "$check" --libraries level="$work/liblow.a" ui="$work/libhigh.a" 2>"$work/out" ||
-  fail "peers failed: $(cat "$work/out")"
+bash "$check" --libraries play="$work/liblow.a" world="$work/libhigh.a" 2>"$work/out" ||
+  fail "layers of one rank failed: $(cat "$work/out")"
 echo "layering check: all cases behave"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fails when an #include goes up a layer, naming the file and line:
-#   engine -> frame -> gamestate -> level, actors, ui, world, look -> app
-# A file may include its own layer and any layer below; the peers only the sideways uses
-# listed below. Usage: check-layers.sh [source root]
+# Fails when an #include goes up or sideways, naming the file and line:
+#   engine -> frame -> gamestate -> look -> ui -> play (level/, actors/) | world -> app
+# A file may include its own layer and any layer below; play and world share a rank and may not
+# include each other. Usage: check-layers.sh [source root]
 #
 # With --libraries layer=library.a ..., checks the built libraries instead: a function that a
 # layer's library calls and only a higher layer's library defines is a lower header whose
@@ -10,7 +10,7 @@
 # the libraries and the function).
 set -euo pipefail
 
-declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [level]=3 [actors]=3 [ui]=3 [world]=3 [look]=3 [app]=4)
+declare -A rank=([engine]=0 [frame]=1 [gamestate]=2 [look]=3 [ui]=4 [play]=5 [world]=5 [app]=6)
 
 if [ "${1:-}" = "--libraries" ]; then
   shift
@@ -47,8 +47,7 @@ layer_of() {
     engine/*) layer=engine ;;
     frame/*) layer=frame ;;
     gamestate/*) layer=gamestate ;;
-    level/*) layer=level ;;
-    actors/*) layer=actors ;;
+    level/* | actors/*) layer=play ;;
     ui/*) layer=ui ;;
     world/*) layer=world ;;
     look/*) layer=look ;;
@@ -56,9 +55,6 @@ layer_of() {
     *) layer="" ;;
   esac
 }
-
-# Sideways uses between the peers: "from:to".
-sideways=" level:ui level:actors actors:level actors:ui world:ui "
 
 status=0
 dirs=()
@@ -79,8 +75,11 @@ while IFS= read -r hit; do
   from_rank=${rank[$from]}
   to_rank=${rank[$to]}
   ((to_rank < from_rank)) && continue
-  if ((to_rank == from_rank)) && [[ $sideways == *" $from:$to "* ]]; then continue; fi
-  echo "$file:$line: upward include of \"$target\": $from may not include $to" >&2
+  if ((to_rank == from_rank)); then
+    echo "$file:$line: sideways include of \"$target\": $from may not include $to" >&2
+  else
+    echo "$file:$line: upward include of \"$target\": $from may not include $to" >&2
+  fi
   status=1
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${dirs[@]}" | sort)
 

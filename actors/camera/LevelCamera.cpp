@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"

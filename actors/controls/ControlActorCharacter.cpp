@@ -14,7 +14,7 @@
 #include "actors/actions/ActionSupport.h"
 #include "actors/actions/CameraFocusActions.h"
 #include "actors/actions/CharacterSmallActions.h"
-#include "actors/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"

@@ -11,7 +11,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/AssetRef.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
-#include "level/components/TileTextHandler.h"
+#include "look/level/TileTextHandler.h"
 
 namespace Game::Level::Actors {
 class ActorBase;

@@ -7,7 +7,7 @@
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelGridLinks.h"
 #include "level/components/LevelTileBehaviour.h"
-#include "level/components/TileTextHandler.h"
+#include "look/level/TileTextHandler.h"
 #include "level/core/LevelHelper.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"

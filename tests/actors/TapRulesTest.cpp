@@ -13,7 +13,7 @@
 #include "actors/actions/CameraFocusActions.h"
 #include "actors/actions/CharacterSmallActions.h"
 #include "actors/controls/ControlActorCharacter.h"
-#include "actors/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
 #include "actors/controls/ControlActors.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "level/levelactions/LevelActionShowSpeech.h"
-#include "level/npcs/GameLevelTalkUi.h"
+#include "app/adapters/GameLevelTalkUi.h"
 #include "level/npcs/ILevelTalkUi.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "tests/level/LevelFlowFixture.h"

@@ -1,6 +1,6 @@
 #include "level/levelactions/catalogue/CatalogueTypes.h"
 
-#include "actors/effects/EffectBase.h"
+#include "look/effects/EffectBase.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelGridLinks.h"

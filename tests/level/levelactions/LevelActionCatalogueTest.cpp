@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "actors/camera/LevelCamera.h"
-#include "actors/effects/AnimationShakeAutodestroy.h"
-#include "actors/effects/EffectBase.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/EffectBase.h"
 #include "app/AppFlow.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "actors/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/AnimationShakeAutodestroy.h"
 
 #include <algorithm>
 #include <cmath>

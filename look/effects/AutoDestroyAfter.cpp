@@ -1,13 +1,13 @@
-#include "actors/effects/EffectBase.h"
+#include "look/effects/AutoDestroyAfter.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace Game::Look {
 
-void ExplosionEffect::Update() {
+void AutoDestroyAfter::Update() {
     _elapsed += Engine::Time::deltaTime;
-    if (_elapsed >= TimeToAutoDestroy) Engine::Destroy(gameObject());
+    if (_elapsed >= Seconds) Engine::Destroy(gameObject());
 }
 
 }  // namespace Game::Look

@@ -1,4 +1,4 @@
-#include "level/npcs/GameLevelTalkUi.h"
+#include "app/adapters/GameLevelTalkUi.h"
 
 #include <memory>
 

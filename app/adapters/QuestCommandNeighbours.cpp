@@ -1,4 +1,4 @@
-#include "ui/Popups/QuestCommandNeighbours.h"
+#include "app/adapters/QuestCommandNeighbours.h"
 
 #include <memory>
 

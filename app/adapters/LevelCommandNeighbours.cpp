@@ -6,7 +6,7 @@
 // yet (the rewards popup, the daily puzzle model) keep the answers
 // outside a level: nothing happens there, and the records still change. The work that builds
 // such a part overrides its answer here. Game::Boot installs these.
-#include "level/core/LevelCommandNeighbours.h"
+#include "app/adapters/LevelCommandNeighbours.h"
 
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "ui/GameStateUi.h"
+#include "app/adapters/GameStateUi.h"
 
 #include "frame/DebugLog.h"
 #include "gamestate/models/SaveLoadManager.h"

@@ -1,13 +1,13 @@
-#include "actors/effects/AutoDestroyAfter.h"
+#include "look/effects/EffectBase.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace Game::Look {
 
-void AutoDestroyAfter::Update() {
+void ExplosionEffect::Update() {
     _elapsed += Engine::Time::deltaTime;
-    if (_elapsed >= Seconds) Engine::Destroy(gameObject());
+    if (_elapsed >= TimeToAutoDestroy) Engine::Destroy(gameObject());
 }
 
 }  // namespace Game::Look

@@ -1,4 +1,4 @@
-#include "level/components/TileTextHandler.h"
+#include "look/level/TileTextHandler.h"
 
 #include <algorithm>
 
