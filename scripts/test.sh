@@ -46,3 +46,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build/asan" && ctest --output-on-failure -j "$jobs")
 end "test suite and fuzz corpus replays"
+
+# The batches hide a missing #include and a name only another file of a batch uses; the
+# file-by-file build (-DSTRATA_UNITY=OFF) would fail on them. Each file is compiled alone
+# with clang, without code generation.
+begin "file-by-file check (each source alone, clang, no code generation)"
+CXX=clang++ "$root/scripts/check-file-by-file.sh" "$root/build/file-by-file"
+end "file-by-file check"

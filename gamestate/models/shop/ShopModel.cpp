@@ -50,7 +50,7 @@ std::string ShopOfferModel::ToString() const {
 }
 
 ShopModel::ShopModel(const ShopSession& session, const Definition::Definitions& definitions)
-    : NextSpecialOfferPopupAt(session.NextSpecialOfferPopupAt), _definitions(&definitions) {
+    : NextSpecialOfferPopupAt(session.NextSpecialOfferPopupAt) {
     for (const auto& offer : session.Offers) {
         if (!offer) {
             DebugLog::Log("DEBUG - SHOP - saved offer is empty and is left out", true);

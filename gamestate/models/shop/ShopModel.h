@@ -46,9 +46,6 @@ public:
     std::vector<std::shared_ptr<ShopOfferModel>> Offers;
     ShopModelEvents Events;
     DateTime NextSpecialOfferPopupAt = DateTime::MinValue();
-
-private:
-    const Definition::Definitions* _definitions;
 };
 
 }  // namespace Model::Shop
