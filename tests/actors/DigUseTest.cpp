@@ -70,6 +70,27 @@ TEST_F(DigAndUse, EnergyEqualToTheCostDigsAndLessOpensThePopupAfterTheQueueMoves
     EXPECT_THAT(journal, ElementsAre("next", "out of energy popup"));
     EXPECT_FALSE(tile->Content->IsRemoved);
     EXPECT_DOUBLE_EQ(Amount(ENERGY), 4.5);
+    // The refused dig touches the tile neither at its end nor later.
+    const Engine::Handle<LevelTileBehaviour> kept(tile);
+    Frames(20);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(tile->GetIsDestroying());
+}
+
+TEST_F(DigAndUse, ADugTileIsAnnouncedToTheHubOnce) {
+    // A permanent tile stays after its dig, so a second announcement would reach its listeners.
+    for (const bool permanent : {true, false}) {
+        SCOPED_TRACE(permanent ? "permanent" : "plain");
+        Start(10.0f);
+        tile->Content->IsPermanent = permanent;
+        int announced = 0;
+        hub->RegisterOnTileDestroyed([&](LevelTileBehaviour* t) { announced += t == tile ? 1 : 0; });
+        Dig();
+        player->GetActionQueue().StartActionInQueue();
+        RunUntilIdle(player);
+        Frames(3);
+        EXPECT_EQ(announced, 1);
+    }
 }
 
 TEST_F(DigAndUse, AHammerTileWaitsItsDelayThenDigsOverTheDigTime) {
