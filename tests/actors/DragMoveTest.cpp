@@ -24,6 +24,9 @@
 #include "engine/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "frame/Constants.h"
 #include "tests/actors/TapRulesTestSupport.h"
 
@@ -127,6 +130,12 @@ protected:
 TEST_F(DragFixture, AOneTilePushArrivesOnTheThirteenthFrameWithOneCommandAndTheObjectMovedFirst) {
     Row();
     auto* block = Block(5, 1);
+    // The block's look sits on a child, as in the packaged levels.
+    Engine::GameObject* model = Engine::GameObject::Create("Model", block->transform());
+    model->AddComponent<Engine::MeshFilter>()->mesh = "Meshes/Block";
+    auto look = std::make_shared<Engine::Material>("Standard");
+    look->SetColor("_Color", {0.2f, 0.4f, 0.8f, 1.0f});
+    model->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(look);
     player = MakeCharacter(4, 1);
     Frames(1);
     journal.clear();
@@ -139,6 +148,15 @@ TEST_F(DragFixture, AOneTilePushArrivesOnTheThirteenthFrameWithOneCommandAndTheO
     ASSERT_NE(ghost, nullptr);
     EXPECT_EQ(ghost->transform()->position(), (Engine::Vector3{6, 0, 1}));
     EXPECT_EQ(ghost->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
+    // The ghost shows the block's own mesh, in a copy of its material.
+    auto* ghostMesh = ghost->GetComponent<Engine::MeshFilter>();
+    ASSERT_NE(ghostMesh, nullptr);
+    EXPECT_EQ(ghostMesh->mesh, "Meshes/Block");
+    auto* ghostRenderer = ghost->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(ghostRenderer, nullptr);
+    ASSERT_NE(ghostRenderer->sharedMaterial(), nullptr);
+    EXPECT_NE(ghostRenderer->sharedMaterial(), look);
+    EXPECT_EQ(ghostRenderer->sharedMaterial()->GetColor("_Color"), (Engine::Color{0.2f, 0.4f, 0.8f, 1.0f}));
 
     Frames(12);
     EXPECT_TRUE(journal.empty());

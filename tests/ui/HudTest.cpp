@@ -78,6 +78,28 @@ TEST_F(HudTest, EnergyReadsWholeUnitsOverTheCapacityAndOnlyADecreasePlaysTheRemo
     EXPECT_TRUE(animator->IsInState("ResourceProgressPanelAnim"));
 }
 
+TEST_F(HudTest, CampExperienceFillsOverItsLevelsRequirementAndEmptiesPastTheLastLevel) {
+    auto* xp = Widget<CampXpBehaviour>();
+    ASSERT_NE(xp, nullptr);
+    ASSERT_TRUE(xp->isActiveAndEnabled());
+    struct Case {
+        int campLevel;
+        double campXp;
+        float shown;
+    };
+    // The packaged camp levels ask 50, 120, 250, 400 and 600 (reaching it levels the camp up);
+    // a level at or past the number of records has nothing left to earn.
+    for (const Case& c : {Case{1, 25, 0.5f}, Case{3, 200, 0.8f}, Case{2, 30, 0.25f}, Case{4, 100, 0.25f},
+                          Case{5, 150, 0.0f}, Case{6, 600, 0.0f}}) {
+        SCOPED_TRACE(c.campLevel);
+        M().CampModel->Level = c.campLevel;
+        const double now = M().PlayerModel->GetCampXp();
+        M().PlayerModel->AddMaterialToInventory(4, static_cast<float>(c.campXp - now), true, true);
+        ASSERT_DOUBLE_EQ(M().PlayerModel->GetCampXp(), c.campXp);
+        EXPECT_NEAR(xp->XpSlider->value(), c.shown, 1e-5f);
+    }
+}
+
 TEST_F(HudTest, TileCounterStarsAndTheKeyMarkerOfARankUp) {
     auto* counter = Widget<TileCountBehaviour>();
     ASSERT_NE(counter, nullptr);

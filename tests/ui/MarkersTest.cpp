@@ -73,10 +73,16 @@ TEST_F(MarkersTest, ABatchFansOutEvenlyFromItsPhase) {
     const float expected[] = {-400, -150, 100, 350};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(batch[i]->TargetBounceX(), expected[i]);
 
-    std::vector<Handle<LootMarkerBehaviour>> one{MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 1, true, false)};
-    LootMarkerBehaviour::SetSetTargetBounceXToMarkers(one);
-    EXPECT_GE(one[0]->TargetBounceX(), -500.0f);
-    EXPECT_LE(one[0]->TargetBounceX(), 500.0f);
+    // Without a phase the batch takes one drawn within its first step: the spacing stays even.
+    for (int draw = 0; draw < 5; ++draw) {
+        std::vector<Handle<LootMarkerBehaviour>> four;
+        for (int i = 0; i < 4; ++i) four.emplace_back(MarkerScreen::CreateLootMarkerWorld(Ahead(10), 0, 200, 1, true, false));
+        LootMarkerBehaviour::SetSetTargetBounceXToMarkers(four);
+        ASSERT_EQ(four.size(), 4u);
+        EXPECT_GE(four[0]->TargetBounceX(), -500.0f);
+        EXPECT_LE(four[0]->TargetBounceX(), -250.0f);
+        for (int i = 1; i < 4; ++i) EXPECT_NEAR(four[i]->TargetBounceX() - four[i - 1]->TargetBounceX(), 250.0f, 1e-3f) << i;
+    }
 }
 
 TEST_F(MarkersTest, AScaledMarkerFollowsTheCameraDistanceUpToTwice) {

@@ -38,10 +38,13 @@ TEST_F(LaserPuzzleTest, ABeamTurnedByAMirrorLightsTheSensorAndTurningTheMirrorDa
     mirror->Content->Rotation = Side::RIGHT;
     mirror->RefreshRotation();
     hub->OnActorMoved(nullptr);
+    const Engine::Handle<LaserBeamBehaviour> dropped(reflection);
     EXPECT_EQ(mirror->GetReflection(beam), nullptr);
     EXPECT_FALSE(senzor->IsActivatedByBeam());
     EXPECT_EQ(TakeJournal(), (Strings{"Senzor off RED"}));
     Step();  // the dropped reflection goes at the end of the frame
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(source->GetBeam(Side::RIGHT), beam);
 }
 
 TEST_F(LaserPuzzleTest, ForceRefreshAllMakesALitSensorLeaveThenEnterAndDoesNothingDuringAPush) {
