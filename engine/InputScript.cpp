@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Numbers.h"
 #include "engine/TextEscape.h"
@@ -47,6 +48,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         auto w = words(line);
         if (w.empty()) continue;
+
+        if (w[0] == "screen") {
+            if (script.screen) return fail("'screen' is given twice");
+            if (!script.commands.empty()) return fail("'screen' must come before the first command");
+            auto width = w.size() == 3 ? Numbers::ParseInt64(w[1]) : std::nullopt;
+            auto height = w.size() == 3 ? Numbers::ParseInt64(w[2]) : std::nullopt;
+            if (!width || !height || *width < 1 || *height < 1 || *width > 100000 || *height > 100000)
+                return fail("'screen' needs a width and a height in pixels (1 to 100000)");
+            script.screen = Vector2{static_cast<float>(*width), static_cast<float>(*height)};
+            continue;
+        }
 
         InputCommand command;
         command.line = lineNumber;
@@ -125,16 +137,23 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 }
 
 void ScriptInputBackend::Poll() {
+    // Read each frame: a window may change its size while the script runs.
+    Vector2 scale{1.0f, 1.0f};
+    if (_script.screen) {
+        scale = {static_cast<float>(Device::ScreenWidth()) / _script.screen->x,
+                 static_cast<float>(Device::ScreenHeight()) / _script.screen->y};
+    }
     while (_next < _script.commands.size() && _script.commands[_next].frame <= Time::frameCount) {
         const InputCommand& c = _script.commands[_next++];
+        const Vector2 at{c.position.x * scale.x, c.position.y * scale.y};
         switch (c.kind) {
-            case InputCommand::Kind::Press: Input::FeedPointerPress(c.position); break;
-            case InputCommand::Kind::Release: Input::FeedPointerRelease(c.position); break;
-            case InputCommand::Kind::Move: Input::FeedPointerMove(c.position); break;
+            case InputCommand::Kind::Press: Input::FeedPointerPress(at); break;
+            case InputCommand::Kind::Release: Input::FeedPointerRelease(at); break;
+            case InputCommand::Kind::Move: Input::FeedPointerMove(at); break;
             case InputCommand::Kind::KeyDown: Input::FeedKey(c.key, true); break;
             case InputCommand::Kind::KeyUp: Input::FeedKey(c.key, false); break;
             case InputCommand::Kind::Wheel: Input::FeedWheel(c.amount); break;
-            case InputCommand::Kind::Touch: Input::FeedTouch(c.fingerId, c.touchPhase, c.position); break;
+            case InputCommand::Kind::Touch: Input::FeedTouch(c.fingerId, c.touchPhase, at); break;
             case InputCommand::Kind::Pause: Application::SetPaused(true); break;
             case InputCommand::Kind::Resume: Application::SetPaused(false); break;
             case InputCommand::Kind::Quit: Application::Quit(0); break;

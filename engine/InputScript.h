@@ -3,6 +3,8 @@
 // (Time::frameCount, 1 for the first frame) in which it takes effect:
 //
 //   # comments and blank lines are ignored
+//   screen 1920 1080        the screen the positions are pixels of (before any command; once):
+//                           replayed, they are scaled to the screen the run has
 //   10 press 100 200        pointer down at (100, 200)
 //   12 move 140 200         pointer moves
 //   14 release 140 200      pointer up
@@ -39,6 +41,8 @@ struct InputCommand {
 
 struct InputScript {
     std::vector<InputCommand> commands;  // sorted by frame, file order within a frame
+    // The screen the script's positions belong to; none: they are the run's own pixels.
+    std::optional<Vector2> screen;
 
     // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line;
     // words from the script appear in it with control characters escaped.

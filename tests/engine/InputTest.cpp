@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/Application.h"
+#include "engine/Device.h"
+#include "engine/Runtime.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
 #include "engine/Time.h"
@@ -89,6 +91,13 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {std::string_view("\x7f\0ELF", 5), "line 1: expected a frame number (1 or more), got '\\x7f\\x00ELF'"},
         // A byte-order mark is skipped only at the start of the file.
         {"1 quit\n\xEF\xBB\xBF" "2 quit", "line 2: expected a frame number (1 or more), got '\xEF\xBB\xBF" "2'"},
+        // The screen line: once, before the commands, two whole positive sizes.
+        {"screen 1920 1080\nscreen 1280 720", "line 2: 'screen' is given twice"},
+        {"1 quit\nscreen 1920 1080", "line 2: 'screen' must come before the first command"},
+        {"screen 1920", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
+        {"screen 0 1080", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
+        {"screen 1920.5 1080", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
+        {"screen 1920 1080 2", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
     };
     for (auto c : cases) {
         std::string error;
@@ -155,6 +164,42 @@ TEST_F(InputReplayTest, AScriptDrivesPointerKeysWheelAndTheApplication) {
     EXPECT_EQ(Engine::Time::frameCount, 10);
     // The script's quit ends the run through the pause, as every end of a run does.
     EXPECT_THAT(pauses, ::testing::ElementsAre(true, false, true));
+}
+
+TEST_F(InputReplayTest, PositionsOfANamedScreenAreScaledToTheRunsScreen) {
+    // A script made on a full HD screen, replayed in smaller, wider and equal windows.
+    const std::string text = "screen 1920 1080\n2 press 960 540\n3 move 1920 0\n4 touch 1 begin 480 270\n";
+    struct Case {
+        int width, height;
+        Engine::Vector2 press, move, touch;
+    };
+    for (const Case& c : {Case{1280, 720, {640, 360}, {1280, 0}, {320, 180}},
+                          Case{2560, 1080, {1280, 540}, {2560, 0}, {640, 270}},
+                          Case{1920, 1080, {960, 540}, {1920, 0}, {480, 270}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Runtime::Reset();
+        Engine::Device::SetScreen(c.width, c.height, 160.0f);
+        auto script = InputScript::Parse(text);
+        ASSERT_TRUE(script);
+        ASSERT_TRUE(script->screen);
+        Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(*script));
+        Frames(2);
+        EXPECT_EQ(Engine::Input::PointerPosition(), c.press);
+        Frames(1);
+        EXPECT_EQ(Engine::Input::PointerPosition(), c.move);
+        Frames(1);
+        ASSERT_GE(Engine::Input::touchCount(), 1);
+        EXPECT_EQ(Engine::Input::Touches().back().position, c.touch);
+    }
+    // Without a screen line the positions are the run's own pixels.
+    Engine::Runtime::Reset();
+    Engine::Device::SetScreen(1280, 720, 160.0f);
+    auto plain = InputScript::Parse("2 press 960 540\n");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->screen);
+    Engine::Input::SetBackend(std::make_shared<Engine::ScriptInputBackend>(*plain));
+    Frames(2);
+    EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{960, 540}));
 }
 
 TEST_F(InputReplayTest, EveryEndOfARunPausesFirstUnlessTheRunFailed) {
