@@ -8,6 +8,15 @@
 
 namespace Engine {
 
+// One straight piece of a line as a box in the world: its long side (z) runs from point to point,
+// its width and colour are the line's at the piece's middle.
+struct LineSegmentBox {
+    Vector3 center;
+    Quaternion rotation;
+    Vector3 size;
+    Color color;
+};
+
 class LineRenderer final : public Renderer {
 public:
     float startWidth = 1.0f;
@@ -26,6 +35,9 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
     const std::vector<Vector3>& GetPositions() const { return _positions; }
+    // The line as boxes, what a renderer without line strips draws; width and colour blend by
+    // the length walked. Pieces of no length are left out.
+    std::vector<LineSegmentBox> SegmentBoxes() const;
 
     std::string TypeName() const override { return "LineRenderer"; }
 

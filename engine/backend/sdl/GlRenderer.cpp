@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -493,6 +494,20 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
             if (auto* f = dynamic_cast<MeshFilter*>(c)) filter = f;
             else if (auto* m = dynamic_cast<MeshRenderer*>(c)) renderer = m;
             else if (auto* l = dynamic_cast<Light*>(c); l && sun == nullptr && l->type == LightType::Directional) sun = l;
+            else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+                // Lines are drawn as boxes of the built-in cube, batched with every other cube.
+                const GpuMesh* cube = MeshFor(Meshes::Primitive("Cube"));
+                for (const LineSegmentBox& box : line->SegmentBoxes()) {
+                    Draw d{cube, _white, box.color.a < 1.0f, Vector3::Dot(box.center - eye, forward), {}};
+                    const Matrix4 model = Matrix4::TRS(box.center, box.rotation, box.size);
+                    std::copy_n(model.m, 16, d.instance.model);
+                    d.instance.color[0] = box.color.r;
+                    d.instance.color[1] = box.color.g;
+                    d.instance.color[2] = box.color.b;
+                    d.instance.color[3] = box.color.a;
+                    draws.push_back(d);
+                }
+            }
         }
         if (!filter || !renderer || filter->mesh.empty()) return;
         MeshPtr mesh = Meshes::Get(filter->mesh);

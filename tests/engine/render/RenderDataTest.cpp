@@ -285,5 +285,53 @@ TEST(LineRendererTest, PointsOutsideTheListAreRefusedWithAnError) {
     Engine::Log::SetStderrEnabled(true);
 }
 
+TEST(LineRendererTest, ALineIsBoxesAlongItsPiecesWithWidthAndColourOfTheirMiddles) {
+    Engine::Runtime::Reset();
+    Engine::Scene::Create("Test")->SetLoaded(true);
+    GameObject* holder = GameObject::Create("Beam");
+    holder->transform()->SetPosition({10, 0, 0});
+    auto* line = holder->AddComponent<Engine::LineRenderer>();
+    // Two pieces of 2, the second turned right; a repeated point adds nothing.
+    line->SetPositions({{0, 0, 0}, {0, 0, 2}, {0, 0, 2}, {2, 0, 2}});
+    line->startWidth = 0.2f;
+    line->endWidth = 0.6f;
+    line->startColor = {1, 0, 0, 1};
+    line->endColor = {0, 0, 1, 1};
+    struct Case {
+        bool worldSpace;
+        Engine::Vector3 offset;
+    };
+    for (const Case& c : {Case{true, {0, 0, 0}}, Case{false, {10, 0, 0}}}) {
+        SCOPED_TRACE(c.worldSpace);
+        line->useWorldSpace = c.worldSpace;
+        const auto boxes = line->SegmentBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        const Engine::Vector3 centers[] = {{0, 0, 1}, {1, 0, 2}};
+        const float widths[] = {0.3f, 0.5f};  // a quarter and three quarters of the way
+        const Engine::Vector3 directions[] = {{0, 0, 1}, {1, 0, 0}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(Engine::Vector3::Distance(boxes[i].center, centers[i] + c.offset), 0.0f, 1e-5f) << i;
+            EXPECT_NEAR(boxes[i].size.x, widths[i], 1e-5f);
+            EXPECT_NEAR(boxes[i].size.y, widths[i], 1e-5f);
+            EXPECT_NEAR(boxes[i].size.z, 2.0f, 1e-5f);
+            EXPECT_NEAR(Engine::Vector3::Distance(boxes[i].rotation * Engine::Vector3{0, 0, 1}, directions[i]), 0.0f, 1e-5f);
+        }
+        EXPECT_NEAR(boxes[0].color.r, 0.75f, 1e-5f);
+        EXPECT_NEAR(boxes[1].color.b, 0.75f, 1e-5f);
+    }
+    // A loop closes back to the first point; one point or none draws nothing.
+    line->useWorldSpace = true;
+    line->loop = true;
+    EXPECT_EQ(line->SegmentBoxes().size(), 3u);
+    line->SetPositions({{1, 1, 1}});
+    EXPECT_TRUE(line->SegmentBoxes().empty());
+    // A vertical piece still gets a turn that runs along it.
+    line->loop = false;
+    line->SetPositions({{0, 0, 0}, {0, 3, 0}});
+    ASSERT_EQ(line->SegmentBoxes().size(), 1u);
+    EXPECT_NEAR((line->SegmentBoxes()[0].rotation * Engine::Vector3{0, 0, 1}).y, 1.0f, 1e-5f);
+    Engine::Runtime::Reset();
+}
+
 }  // namespace RenderData
 }  // namespace
