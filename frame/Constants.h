@@ -186,7 +186,7 @@ public:
     static bool IsAppVersionValid(int appVersion);
 
     // What GetFirstLevel and CanShowMaterial ask the game data, which frame/ cannot read: the
-    // game data installs its answers when it is made (gamestate/definitions/ConstantsGameData).
+    // game data installs its answers when it is made (gamestate/definitions/Definitions.cpp).
     // Without them both throw std::logic_error, as they do while no game data is loaded.
     struct GameDataReaders {
         std::string (*firstLevel)() = nullptr;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/Resources.h"
+#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
-#include "gamestate/definitions/ConstantsGameData.h"
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/DeveloperReclaimCode.h"
 #include "gamestate/definitions/ValueParsers.h"
@@ -100,7 +101,9 @@ std::unique_ptr<Record> makeRecord(const pugi::xml_node& node, const Definitions
 template <>
 std::unique_ptr<Camp::CampSpiritSummoningCardsDefinition> makeRecord(const pugi::xml_node& node,
                                                                      const Definitions* definitions) {
-    return std::make_unique<Camp::CampSpiritSummoningCardsDefinition>(node, definitions);
+    return std::make_unique<Camp::CampSpiritSummoningCardsDefinition>(node, [definitions](std::int32_t spiritId) {
+        return definitions->GetSpiritDefinition(spiritId).EnergyCapacity;
+    });
 }
 
 // Which records a table keeps: all, unless the table says otherwise below.
@@ -142,12 +145,31 @@ void loadTable(const pugi::xml_document& document, Table<Key, Record>& table, co
     }
 }
 
+// The answers of Constants::GetFirstLevel and CanShowMaterial, read from the application
+// object's game data. Every Definitions installs them when it is made, so they are there
+// whenever game data is.
+const Definitions& gameData() {
+    if (!AppContext::Definitions) throw std::logic_error("The game data is not loaded");
+    return *AppContext::Definitions;
+}
+
+std::string firstLevel() {
+    return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+}
+
+bool materialShown(int materialId) {
+    auto category = gameData().GetMaterialDefinition(materialId).Category;
+    return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
+}
+
+void installConstantsGameData() { Constants::SetGameDataReaders({&firstLevel, &materialShown}); }
+
 }  // namespace
 
 #define STRATA_DEFINITION_TAG(member, Key, Record, tag, keyAttribute, keyMember) member(tag),
 Definitions::Definitions()
     : STRATA_DEFINITION_TABLES(STRATA_DEFINITION_TAG) _developerReclaimCode() {
-    InstallConstantsGameData();
+    installConstantsGameData();
 }
 #undef STRATA_DEFINITION_TAG
 

@@ -4,7 +4,6 @@
 
 #include "frame/AppContext.h"
 #include "frame/services/analytics/AnalyticsManager.h"
-#include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/GameUi.h"
 
 // Answers the player model's questions from the models held here.
@@ -49,22 +48,6 @@ private:
     Models& _models;
 };
 
-class Models::QuestsNeighboursAdapter : public Model::Quests::IQuestsModelNeighbours {
-public:
-    explicit QuestsNeighboursAdapter(Models& models) : _models(models) {}
-
-    Model::Player::PlayerModel& Player() override { return *_models.PlayerModel; }
-    bool IsNpcInCamp(std::int32_t npcId) const override { return _models.CampModel->IsNpcInCamp(npcId); }
-    std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
-    Commands::CommandContext Context() override {
-        return Commands::CommandContext{_models, *_models._definitions, Commands::Level::LevelCommandNeighbours(),
-                                        AppContext::ServerTime};
-    }
-
-private:
-    Models& _models;
-};
-
 namespace {
 std::shared_ptr<const Definition::Definitions> startUpDefinitions() {
     if (!AppContext::Definitions) throw std::logic_error("Models built before the game data was loaded");
@@ -78,7 +61,7 @@ Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Defin
     : _definitions(std::move(definitions)),
       _levelLookups(std::make_unique<Model::Levels::DefinitionsLevelLookups>(*_definitions)),
       _playerNeighbours(std::make_unique<PlayerNeighboursAdapter>(*this)),
-      _questsNeighbours(std::make_unique<QuestsNeighboursAdapter>(*this)) {
+      _questsNeighbours(MakeQuestsNeighbours(*this)) {
     LevelsModel = std::make_unique<Model::Levels::LevelsModel>(*sessions.LevelsSession, *_levelLookups);
     // The camp comes before the player: the player's rule asks it for the energy capacity.
     Model::Camp::CampModelLinks campLinks;

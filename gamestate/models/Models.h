@@ -54,9 +54,12 @@ public:
 private:
     class PlayerNeighboursAdapter;
     class QuestsNeighboursAdapter;
+    // The quest tree's neighbours run the quest commands, which work on these models: they are
+    // defined beside those commands (gamestate/commands/quest/QuestTreeNeighbours.cpp).
+    static std::unique_ptr<Model::Quests::IQuestsModelNeighbours> MakeQuestsNeighbours(Models& models);
 
     std::shared_ptr<const Definition::Definitions> _definitions;
     std::unique_ptr<Model::Levels::DefinitionsLevelLookups> _levelLookups;
     std::unique_ptr<PlayerNeighboursAdapter> _playerNeighbours;
-    std::unique_ptr<QuestsNeighboursAdapter> _questsNeighbours;
+    std::unique_ptr<Model::Quests::IQuestsModelNeighbours> _questsNeighbours;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Random.h"
-#include "gamestate/definitions/Definitions.h"
 #include "gamestate/definitions/RecordElement.h"
 
 namespace Definition::Camp {
@@ -50,8 +50,8 @@ CampSpiritSlotDefinition::CampSpiritSlotDefinition(const pugi::xml_node& element
 }
 
 CampSpiritSummoningCardsDefinition::CampSpiritSummoningCardsDefinition(const pugi::xml_node& element,
-                                                                       const Definitions* definitions)
-    : _definitions(definitions) {
+                                                                       EnergyCapacityOf energyCapacityOf)
+    : _energyCapacityOf(std::move(energyCapacityOf)) {
     ReadFields(element, *this);
 }
 
@@ -77,12 +77,12 @@ std::string CampSpiritSummoningCardsDefinition::GetCapacityRange(SpiritType spir
     if (spirits == nullptr)
         throw std::invalid_argument("Unknown summoning card " + std::to_string(static_cast<int>(spiritType)));
     if (spirits->empty()) return "";
-    if (_definitions == nullptr) throw std::logic_error("Summoning cards record without its game data");
+    if (!_energyCapacityOf) throw std::logic_error("Summoning cards record without its game data");
     std::int32_t lowest = 0;
     std::int32_t highest = 0;
     bool first = true;
     for (std::int32_t id : *spirits) {
-        std::int32_t capacity = _definitions->GetSpiritDefinition(id).EnergyCapacity;
+        std::int32_t capacity = _energyCapacityOf(id);
         lowest = first ? capacity : std::min(lowest, capacity);
         highest = first ? capacity : std::max(highest, capacity);
         first = false;

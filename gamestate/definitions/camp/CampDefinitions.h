@@ -3,16 +3,13 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gamestate/definitions/MaterialTypes.h"
 #include "gamestate/definitions/RecordElement.h"
 #include "gamestate/definitions/camp/CampTypes.h"
-
-namespace Definition {
-class Definitions;
-}
 
 namespace Definition::Camp {
 
@@ -232,8 +229,10 @@ public:
 
 class CampSpiritSummoningCardsDefinition {
 public:
-    // `definitions` answers the spirit lookups of GetCapacityRange; it must outlive the record.
-    CampSpiritSummoningCardsDefinition(const pugi::xml_node& element, const Definitions* definitions);
+    // A spirit's energy capacity by its id, from the game data the record belongs to.
+    using EnergyCapacityOf = std::function<std::int32_t(std::int32_t spiritId)>;
+    // `energyCapacityOf` answers GetCapacityRange; what it reads must outlive the record.
+    CampSpiritSummoningCardsDefinition(const pugi::xml_node& element, EnergyCapacityOf energyCapacityOf);
 
     // The element's attributes, in reading order (see FieldReader).
     template <class S, class V>
@@ -264,7 +263,7 @@ public:
 
 private:
     const std::vector<std::int32_t>* spiritsOf(SpiritType spiritType) const;
-    const Definitions* _definitions;
+    EnergyCapacityOf _energyCapacityOf;
 };
 
 class CampChestDefinition {

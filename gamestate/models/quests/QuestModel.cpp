@@ -1,22 +1,18 @@
 #include "gamestate/models/quests/QuestModel.h"
 
-#include "gamestate/commands/CommandModels.h"
-#include "gamestate/commands/quest/QuestFinishCommands.h"
-#include "gamestate/models/quests/QuestlineModel.h"
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests {
 
-QuestModel::QuestModel(const QuestSession& questSession, QuestlineModel& parentQuestlineModel)
+QuestModel::QuestModel(const QuestSession& questSession, QuestlineModel& parentQuestlineModel, QuestTreeRoot& root)
     : DefId(questSession.DefId),
       IsRewardClaimed(questSession.IsRewardClaimed),
       IsFinished(questSession.IsFinished),
-      _parentQuestlineModel(&parentQuestlineModel) {
+      _parentQuestlineModel(&parentQuestlineModel),
+      _root(&root) {
     for (const auto& record : questSession.QuestlineQuestStepSession)
-        QuestlineQuestStepModels.push_back(std::make_unique<QuestStepModel>(record, *this));
+        QuestlineQuestStepModels.push_back(std::make_unique<QuestStepModel>(record, *this, root));
 }
-
-QuestsModel& QuestModel::Root() const { return _parentQuestlineModel->Root(); }
 
 const Definition::Quest::QuestDefinition& QuestModel::GetDefinition() const {
     return Root().GetDefinitions().GetQuestDefinition(DefId);
@@ -45,25 +41,11 @@ bool QuestModel::GetIsWithoutProgress() const {
 }
 
 void QuestModel::StartListeners() {
-    for (const auto& step : QuestlineQuestStepModels)
-        if (!step->IsFinished) {
-            step->StartListeners();
-            return;
-        }
+    StartFirstOpen(QuestlineQuestStepModels, [](const QuestStepModel& step) { return !step.IsFinished; });
 }
 
 void QuestModel::StopListeners() {
     for (const auto& step : QuestlineQuestStepModels) step->StopListeners();
-}
-
-void QuestModel::OnStepFinished() {
-    for (const auto& step : QuestlineQuestStepModels)
-        if (!step->GetIsFinished()) {
-            step->StartListeners();
-            return;
-        }
-    Commands::Quest::QuestFinishQuestCommand{Root().Neighbours().Context(), *this};
-    _parentQuestlineModel->OnFinishQuest();
 }
 
 QuestSession QuestModel::Export() const {

@@ -11,11 +11,11 @@
 namespace Model::Quests {
 
 class QuestlineModel;
-class QuestsModel;
+class QuestTreeRoot;
 
 class QuestModel : public IReadOnlyQuestModel {
 public:
-    QuestModel(const QuestSession& questSession, QuestlineModel& parentQuestlineModel);
+    QuestModel(const QuestSession& questSession, QuestlineModel& parentQuestlineModel, QuestTreeRoot& root);
     QuestModel(const QuestModel&) = delete;
     QuestModel& operator=(const QuestModel&) = delete;
 
@@ -30,12 +30,10 @@ public:
     QuestStepModel* GetActiveStepModel() const;
     // No objective of any step has counted progress.
     bool GetIsWithoutProgress() const;
-    // The chain: the next unfinished step starts, or the quest finishes and its questline goes on.
-    void OnStepFinished();
     QuestSession Export() const;
 
     QuestlineModel& GetParentQuestline() const { return *_parentQuestlineModel; }
-    QuestsModel& Root() const;
+    QuestTreeRoot& Root() const { return *_root; }
 
     std::int32_t DefId = 0;
     bool IsRewardClaimed = false;
@@ -44,6 +42,7 @@ public:
 
 private:
     QuestlineModel* _parentQuestlineModel;
+    QuestTreeRoot* _root;
 };
 
 }  // namespace Model::Quests

@@ -3,10 +3,7 @@
 #include "engine/Log.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
-#include "gamestate/commands/CommandModels.h"
-#include "gamestate/commands/quest/QuestFinishCommands.h"
-#include "gamestate/models/quests/QuestModel.h"
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 #include "gamestate/models/quests/objectives/QObjectiveHave.h"
 #include "gamestate/models/quests/objectives/QObjectiveTalkTo.h"
 
@@ -14,11 +11,13 @@ namespace Model::Quests {
 
 using Definition::Quest::ObjectiveType;
 
-QuestStepModel::QuestStepModel(const QuestStepSession& questStepSession, QuestModel& parentQuestModel)
+QuestStepModel::QuestStepModel(const QuestStepSession& questStepSession, QuestModel& parentQuestModel,
+                               QuestTreeRoot& root)
     : DefId(questStepSession.DefId),
       IsFinished(questStepSession.IsFinished),
       IsRewardClaimed(questStepSession.IsRewardClaimed),
-      _parentQuestModel(&parentQuestModel) {
+      _parentQuestModel(&parentQuestModel),
+      _root(&root) {
     const auto& objectives = Root().GetDefinitions().ObjectiveTable();
     for (const auto& record : questStepSession.QuestlineQuestStepObjectiveSession) {
         const auto* definition = objectives.Find(record.DefId);
@@ -31,9 +30,11 @@ QuestStepModel::QuestStepModel(const QuestStepSession& questStepSession, QuestMo
         }
         const std::string& type = definition->ConditionType;
         if (type == ObjectiveType::HAVE || type == ObjectiveType::HAVE_BRING)
-            QuestlineQuestStepObjectiveModels.push_back(std::make_unique<Objectives::QObjectiveHave>(record, *this));
+            QuestlineQuestStepObjectiveModels.push_back(
+                std::make_unique<Objectives::QObjectiveHave>(record, *this, DefId, root));
         else if (type == ObjectiveType::TALK_TO)
-            QuestlineQuestStepObjectiveModels.push_back(std::make_unique<Objectives::QObjectiveTalkTo>(record, *this));
+            QuestlineQuestStepObjectiveModels.push_back(
+                std::make_unique<Objectives::QObjectiveTalkTo>(record, *this, DefId, root));
         else
             Engine::Log::Warning("DEBUG - QUESTS - saved objective " + std::to_string(record.DefId) +
                                  " has the unknown condition type '" + type + "'; it is left out");
@@ -41,8 +42,6 @@ QuestStepModel::QuestStepModel(const QuestStepSession& questStepSession, QuestMo
 }
 
 QuestStepModel::~QuestStepModel() = default;
-
-QuestsModel& QuestStepModel::Root() const { return _parentQuestModel->Root(); }
 
 const Definition::Quest::QuestStepDefinition& QuestStepModel::GetDefinition() const {
     return Root().GetDefinitions().GetQuestStepDefinition(DefId);
@@ -62,16 +61,6 @@ void QuestStepModel::StopListeners() {
     for (const auto& objective : QuestlineQuestStepObjectiveModels) objective->StopListeners();
 }
 
-void QuestStepModel::OnObjectiveFinished() {
-    for (const auto& objective : QuestlineQuestStepObjectiveModels)
-        if (!objective->IsFinished) {
-            objective->StartListeners();
-            return;
-        }
-    Commands::Quest::QuestFinishQuestStepCommand{Root().Neighbours().Context(), *this};
-    _parentQuestModel->OnStepFinished();
-}
-
 void QuestStepModel::DEBUG_FinishAllObjectivesAndStep() {
     if (!Constants::DEVELOPER_MODE) {
         DebugLog::Log("DEBUG - QUESTS - finishing a step at once is only for developer mode", true);
@@ -81,8 +70,7 @@ void QuestStepModel::DEBUG_FinishAllObjectivesAndStep() {
         objective->Progress = 1;
         objective->IsFinished = true;
     }
-    Commands::Quest::QuestFinishQuestStepCommand{Root().Neighbours().Context(), *this};
-    _parentQuestModel->OnStepFinished();
+    Root().FinishStep(*this);
 }
 
 QuestStepSession QuestStepModel::Export() const {

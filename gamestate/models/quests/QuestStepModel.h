@@ -12,13 +12,13 @@
 namespace Model::Quests {
 
 class QuestModel;
-class QuestsModel;
+class QuestTreeRoot;
 
 class QuestStepModel : public IReadOnlyQuestStepModel {
 public:
     // Objective records of no known kind get no model and so leave the next export (logged);
     // one whose definition the game data lacks is logged and kept for the export as it was.
-    QuestStepModel(const QuestStepSession& questStepSession, QuestModel& parentQuestModel);
+    QuestStepModel(const QuestStepSession& questStepSession, QuestModel& parentQuestModel, QuestTreeRoot& root);
     ~QuestStepModel() override;
     QuestStepModel(const QuestStepModel&) = delete;
     QuestStepModel& operator=(const QuestStepModel&) = delete;
@@ -33,14 +33,12 @@ public:
     virtual void StopListeners();
 
     const Definition::Quest::QuestStepDefinition& GetDefinition() const;
-    // The chain: the next open objective starts, or the step finishes and its quest goes on.
-    void OnObjectiveFinished();
     // Developer tool: every objective met at once, then the step's finish and the chain.
     void DEBUG_FinishAllObjectivesAndStep();
     QuestStepSession Export() const;
 
     QuestModel& GetParentQuest() const { return *_parentQuestModel; }
-    QuestsModel& Root() const;
+    QuestTreeRoot& Root() const { return *_root; }
 
     std::int32_t DefId = 0;
     bool IsFinished = false;
@@ -49,6 +47,7 @@ public:
 
 private:
     QuestModel* _parentQuestModel;
+    QuestTreeRoot* _root;
     std::vector<QuestStepObjectiveSession> _objectivesWithoutDefinition;
 };
 

@@ -1,18 +1,16 @@
 #include "gamestate/models/quests/QuestlineModel.h"
 
-#include "gamestate/commands/CommandModels.h"
-#include "gamestate/commands/quest/QuestFinishCommands.h"
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests {
 
-QuestlineModel::QuestlineModel(const QuestlineSession& questlineSession, QuestsModel& owner)
+QuestlineModel::QuestlineModel(const QuestlineSession& questlineSession, QuestTreeRoot& root)
     : DefId(questlineSession.DefId),
       IsRewardClaimed(questlineSession.IsRewardClaimed),
       IsFinished(questlineSession.IsFinished),
-      _owner(&owner) {
+      _root(&root) {
     for (const auto& record : questlineSession.QuestSessions)
-        QuestModels.push_back(std::make_unique<QuestModel>(record, *this));
+        QuestModels.push_back(std::make_unique<QuestModel>(record, *this, root));
 }
 
 const Definition::Quest::QuestlineDefinition& QuestlineModel::GetDefinition() const {
@@ -69,25 +67,14 @@ QuestStatusState QuestlineModel::GetQuestStatus() const {
 void QuestlineModel::StartListeners() {
     const std::string levelName = Root().Neighbours().CurrentLevelName();
     const auto& definitions = Root().GetDefinitions();
-    for (const auto& quest : QuestModels) {
-        if (quest->IsFinished) continue;
-        if (!definitions.GetLocationDefinition(quest->GetDefinition().LocationId).IsLevelInLocation(levelName)) continue;
-        quest->StartListeners();
-        return;
-    }
+    StartFirstOpen(QuestModels, [&](const QuestModel& quest) {
+        return !quest.IsFinished &&
+               definitions.GetLocationDefinition(quest.GetDefinition().LocationId).IsLevelInLocation(levelName);
+    });
 }
 
 void QuestlineModel::StopListeners() {
     for (const auto& quest : QuestModels) quest->StopListeners();
-}
-
-void QuestlineModel::OnFinishQuest() {
-    for (const auto& quest : QuestModels)
-        if (!quest->IsFinished) {
-            quest->StartListeners();
-            return;
-        }
-    Commands::Quest::QuestFinishQuestlineCommand{Root().Neighbours().Context(), *this};
 }
 
 QuestlineSession QuestlineModel::Export() const {

@@ -11,11 +11,11 @@
 
 namespace Model::Quests {
 
-class QuestsModel;
+class QuestTreeRoot;
 
 class QuestlineModel : public IReadOnlyQuestlineModel {
 public:
-    QuestlineModel(const QuestlineSession& questlineSession, QuestsModel& owner);
+    QuestlineModel(const QuestlineSession& questlineSession, QuestTreeRoot& root);
     QuestlineModel(const QuestlineModel&) = delete;
     QuestlineModel& operator=(const QuestlineModel&) = delete;
 
@@ -32,11 +32,9 @@ public:
     virtual void StopListeners();
 
     QuestModel* GetActualQuestModel(bool getLastQuestIfNull) const;
-    // The chain: the next open quest starts, or the questline finishes.
-    void OnFinishQuest();
     QuestlineSession Export() const;
 
-    QuestsModel& Root() const { return *_owner; }
+    QuestTreeRoot& Root() const { return *_root; }
 
     std::int32_t DefId = 0;
     bool IsRewardClaimed = false;
@@ -44,7 +42,7 @@ public:
     std::vector<std::unique_ptr<QuestModel>> QuestModels;
 
 private:
-    QuestsModel* _owner;
+    QuestTreeRoot* _root;
 };
 
 }  // namespace Model::Quests

@@ -5,8 +5,6 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
-#include "gamestate/commands/CommandModels.h"
-#include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/models/player/PlayerModel.h"
 #include "gamestate/models/quests/objectives/QObjectiveHave.h"
 #include "gamestate/models/quests/objectives/QObjectiveTalkTo.h"
@@ -25,7 +23,7 @@ bool hasQuestlineDefinition(const Definition::Definitions& definitions, std::int
 
 QuestsModel::QuestsModel(const QuestsSession& session, const Definition::Definitions& definitions,
                          IQuestsModelNeighbours& neighbours)
-    : _definitions(&definitions), _neighbours(&neighbours) {
+    : QuestTreeRoot(definitions, neighbours) {
     for (const auto& record : session.Questlines) {
         // A questline of another theme or of other game data: nothing here can play it, but
         // the progress is not thrown away.
@@ -197,7 +195,7 @@ void QuestsModel::StartlisteningActive() {
 void QuestsModel::CheckToCreateNewQuestline() {
     for (const auto* definition : _definitions->GetQuestlineDefinitions())
         if (GetQuestlineStatus(definition->Id) == QuestStatusState::UNLOCKED && FindQuestlineModel(definition->Id) == nullptr)
-            Commands::Quest::QuestlineCreateCommand{Neighbours().Context(), definition->Id};
+            Neighbours().CreateQuestline(definition->Id);
 }
 
 void QuestsModel::CreateQuestline(std::int32_t questlineId) {
@@ -209,6 +207,26 @@ void QuestsModel::CreateQuestline(std::int32_t questlineId) {
     const QuestlineSession record = QuestsSession::CreateQuestlineSession(questlineId, sessionDefinitions);
     Questlines.push_back(std::make_unique<QuestlineModel>(record, *this));
     _neighbours->Player().RemoveHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN);
+}
+
+void QuestsModel::OnObjectiveFinished(QuestStepModel& step) {
+    using Objectives::Base::QuestStepObjectiveModelBase;
+    if (StartFirstOpen(step.QuestlineQuestStepObjectiveModels,
+                       [](const QuestStepObjectiveModelBase& objective) { return !objective.IsFinished; }))
+        return;
+    FinishStep(step);
+}
+
+void QuestsModel::FinishStep(QuestStepModel& step) {
+    _neighbours->FinishStep(step);
+    QuestModel& quest = step.GetParentQuest();
+    // By the steps' objectives here, not by their stored flags as StartListeners does.
+    if (StartFirstOpen(quest.QuestlineQuestStepModels, [](const QuestStepModel& s) { return !s.GetIsFinished(); }))
+        return;
+    _neighbours->FinishQuest(quest);
+    QuestlineModel& questline = quest.GetParentQuestline();
+    if (StartFirstOpen(questline.QuestModels, [](const QuestModel& q) { return !q.IsFinished; })) return;
+    _neighbours->FinishQuestline(questline);
 }
 
 void QuestsModel::DEBUG_FinishAllQuestObjectives() {

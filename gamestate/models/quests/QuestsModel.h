@@ -11,13 +11,14 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/quests/IQuestsModelNeighbours.h"
 #include "gamestate/models/quests/IReadOnlyQuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 #include "gamestate/models/quests/QuestlineModel.h"
 #include "gamestate/models/quests/QuestsModelEvents.h"
 #include "gamestate/records/QuestsSession.h"
 
 namespace Model::Quests {
 
-class QuestsModel : public IReadOnlyQuestsModel {
+class QuestsModel : public IReadOnlyQuestsModel, public QuestTreeRoot {
 public:
     // `definitions` and `neighbours` must outlive the model. A saved questline that the game
     // data lacks is logged, left out of the model and exported again as it was saved.
@@ -65,17 +66,16 @@ public:
 
     QuestModel* FindQuestModel(std::int32_t id) const;
     QuestlineModel* FindQuestlineModel(std::int32_t id) const;
-    const Definition::Definitions& GetDefinitions() const { return *_definitions; }
-    IQuestsModelNeighbours& Neighbours() const { return *_neighbours; }
+
+    // ---- QuestTreeRoot: the chain, walked upward from the node that finished
+    void OnObjectiveFinished(QuestStepModel& step) override;
+    void FinishStep(QuestStepModel& step) override;
 
     std::int32_t Chapter = 0;
     std::vector<std::unique_ptr<QuestlineModel>> Questlines;
     std::int32_t ActualQuestlineId = 0;
-    QuestsModelEvents Events;
 
 private:
-    const Definition::Definitions* _definitions;
-    IQuestsModelNeighbours* _neighbours;
     std::vector<QuestlineSession> _questlinesWithoutDefinition;
     // Questline definitions without quests, reported once each.
     mutable std::vector<std::int32_t> _reportedWithoutQuests;

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gamestate/definitions/MaterialTypes.h"
-#include "ui/AssetManager.h"
+#include "gamestate/services/AssetManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 
@@ -29,7 +29,7 @@ void LootMarkerBehaviour::Init(float delay, std::int32_t materialId, std::int32_
     _materialId = materialId;
     _isFloatingOnScreen = isFloatingOnScreen;
     _isScalingByZoom = isScalingByZoom;
-    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (MaterialImage) MaterialImage->sprite = Managers::AssetManager::GetMaterialSprite(materialId);
     if (Text) Text->text = amount >= 0 ? "+" + Engine::Numbers::Format(amount) : Engine::Numbers::Format(amount);
 }
 

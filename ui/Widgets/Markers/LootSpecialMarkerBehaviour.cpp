@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "frame/AppContext.h"
 #include "gamestate/definitions/MaterialTypes.h"
-#include "ui/AssetManager.h"
+#include "gamestate/services/AssetManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/ScreenManager.h"
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
@@ -23,7 +23,7 @@ void LootSpecialMarkerBehaviour::Init(Engine::Vector3 worldPosition, float delay
     InitWorldPosition(worldPosition);
     _materialId = materialId;
     _delay = delay;
-    if (Engine::Image* icon = MaterialImage.Get()) icon->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (Engine::Image* icon = MaterialImage.Get()) icon->sprite = Managers::AssetManager::GetMaterialSprite(materialId);
 }
 
 void LootSpecialMarkerBehaviour::Update() {

@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/AssetManager.h"
+#include "gamestate/services/AssetManager.h"
 
 namespace UI::Widgets::Markers {
 
@@ -39,7 +39,7 @@ void NotificationTextIngameMarkerBehaviour::Update() {
 
 void SpeciaMaterialRequiredMarkerBehaviour::Init(Engine::Vector3 worldPosition, std::int32_t materialId) {
     _worldPosition = worldPosition;
-    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (MaterialImage) MaterialImage->sprite = Managers::AssetManager::GetMaterialSprite(materialId);
     RefreshPosition();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/AssetManager.h"
+#include "gamestate/services/AssetManager.h"
 #include "ui/Widgets/Hud/HudModels.h"
 
 namespace UI::SharedComponents {
@@ -13,7 +13,7 @@ void MaterialInfoBehaviour::Init(std::int32_t materialId, double amount, bool up
     _materialId = materialId;
     _materialAmount = amount;
     if (NameText) NameText->text = nameText;
-    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (MaterialImage) MaterialImage->sprite = Managers::AssetManager::GetMaterialSprite(materialId);
     if (ProgressText) ProgressText->text = Engine::Numbers::FormatFixed(amount, 0);
     SetupAutoColorUpdate(updateMaterialColorByInventory);
 }
@@ -27,7 +27,7 @@ void MaterialInfoBehaviour::Init(const Definition::MaterialPair& pair, const std
 }
 
 void MaterialInfoBehaviour::Init(std::int32_t materialId, const std::string& text, const std::string& nameText) {
-    if (MaterialImage) MaterialImage->sprite = AssetManager::GetMaterialSprite(materialId);
+    if (MaterialImage) MaterialImage->sprite = Managers::AssetManager::GetMaterialSprite(materialId);
     if (ProgressText) ProgressText->text = text;
     if (NameText) NameText->text = nameText;
     SetupAutoColorUpdate(false);

@@ -8,7 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/Utils/SceneObjectHelper.h"
-#include "ui/AssetManager.h"
+#include "gamestate/services/AssetManager.h"
 #include "ui/Widgets/Hud/HudActions.h"
 #include "ui/Widgets/Hud/HudModels.h"
 
@@ -57,7 +57,7 @@ void ResourceTextPanelBehaviour::OnEnable() {
     _previousAmount = WholeCount(MaterialId);
     // Without game data (a template looked at alone) there is no sprite to look up.
     if (Engine::Image* image = MaterialImage.Get(); image != nullptr && Widgets::Hud::GameDefinitions() != nullptr)
-        image->sprite = AssetManager::GetMaterialSprite(MaterialId);
+        image->sprite = Managers::AssetManager::GetMaterialSprite(MaterialId);
     RefreshText();
     if (auto* player = Widgets::Hud::GamePlayer())
         player->Events.OnInventoryMaterialsChanged.Add(this, [this](const Model::Player::InventoryMaterialsChangedEvent& e) {

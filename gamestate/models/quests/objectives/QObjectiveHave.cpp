@@ -4,14 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/models/player/PlayerModel.h"
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests::Objectives {
 
 namespace {
-auto& inventoryEvent(QuestsModel& root) { return root.Neighbours().Player().Events.OnInventoryMaterialsChanged; }
+auto& inventoryEvent(QuestTreeRoot& root) { return root.Neighbours().Player().Events.OnInventoryMaterialsChanged; }
 }  // namespace
 
 QObjectiveHave::~QObjectiveHave() { inventoryEvent(Root()).RemoveOwner(this); }
@@ -39,7 +38,7 @@ void QObjectiveHave::OnInventoryMaterialsChanged(const Model::Player::InventoryM
         const double rounded = std::clamp(std::nearbyint(static_cast<double>(sum)),
                                           static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                           static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-        Commands::Quest::QuestStepObjectiveChangeProgressCommand{*this, static_cast<std::int32_t>(rounded)};
+        Root().Neighbours().ChangeObjectiveProgress(*this, static_cast<std::int32_t>(rounded));
     }
     // Any change counts here: a progress loaded at its amount finishes on the next change.
     if (Progress >= object.Amount) Finish();

@@ -1,6 +1,6 @@
 #include "gamestate/models/quests/objectives/QObjectiveTalkTo.h"
 
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests::Objectives {
 

@@ -1,20 +1,19 @@
 #include "gamestate/models/quests/objectives/base/QuestStepObjectiveModelBase.h"
 
 #include "engine/Log.h"
-#include "gamestate/commands/CommandModels.h"
-#include "gamestate/commands/quest/QuestFinishCommands.h"
-#include "gamestate/models/quests/QuestStepModel.h"
-#include "gamestate/models/quests/QuestsModel.h"
+#include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests::Objectives::Base {
 
 QuestStepObjectiveModelBase::QuestStepObjectiveModelBase(const QuestStepObjectiveSession& questStepObjectiveSession,
-                                                         QuestStepModel& parentQuestStepModel)
+                                                         QuestStepModel& parentQuestStepModel,
+                                                         std::int32_t parentStepId, QuestTreeRoot& root)
     : DefId(questStepObjectiveSession.DefId),
       IsFinished(questStepObjectiveSession.IsFinished),
       Progress(questStepObjectiveSession.Progress),
       _parentQuestStepModel(&parentQuestStepModel),
-      _root(&parentQuestStepModel.Root()) {}
+      _parentStepId(parentStepId),
+      _root(&root) {}
 
 const Definition::Quest::QuestStepObjectiveDefinition& QuestStepObjectiveModelBase::GetDefinition() const {
     if (_definition == nullptr) _definition = &Root().GetDefinitions().GetQuestStepObjectiveDefinition(DefId);
@@ -24,7 +23,7 @@ const Definition::Quest::QuestStepObjectiveDefinition& QuestStepObjectiveModelBa
 std::string QuestStepObjectiveModelBase::Describe() const {
     const auto& definition = GetDefinition();
     return std::to_string(definition.Id) + ", Text:\"" + definition.TitleText +
-           "\", ParentStepId:" + std::to_string(_parentQuestStepModel->DefId);
+           "\", ParentStepId:" + std::to_string(_parentStepId);
 }
 
 void QuestStepObjectiveModelBase::StartListeners() {
@@ -40,9 +39,9 @@ void QuestStepObjectiveModelBase::StopListeners() {
 }
 
 void QuestStepObjectiveModelBase::Finish() {
-    Commands::Quest::QuestFinishQuestStepObjectiveCommand{Root().Neighbours().Context(), *this};
+    Root().Neighbours().FinishObjective(*this);
     StopListeners();
-    _parentQuestStepModel->OnObjectiveFinished();
+    Root().OnObjectiveFinished(*_parentQuestStepModel);
 }
 
 QuestStepObjectiveSession QuestStepObjectiveModelBase::Export() const {

@@ -13,15 +13,16 @@
 
 namespace Model::Quests {
 class QuestStepModel;
-class QuestsModel;
+class QuestTreeRoot;
 }  // namespace Model::Quests
 
 namespace Model::Quests::Objectives::Base {
 
 class QuestStepObjectiveModelBase : public IReadOnlyQuestStepObjectiveModelBase {
 public:
+    // `parentStepId` is the step's DefId, for the log lines.
     QuestStepObjectiveModelBase(const QuestStepObjectiveSession& questStepObjectiveSession,
-                                QuestStepModel& parentQuestStepModel);
+                                QuestStepModel& parentQuestStepModel, std::int32_t parentStepId, QuestTreeRoot& root);
     ~QuestStepObjectiveModelBase() override = default;
     QuestStepObjectiveModelBase(const QuestStepObjectiveModelBase&) = delete;
     QuestStepObjectiveModelBase& operator=(const QuestStepObjectiveModelBase&) = delete;
@@ -42,7 +43,7 @@ public:
     std::int32_t Progress = 0;
 
 protected:
-    QuestsModel& Root() const { return *_root; }
+    QuestTreeRoot& Root() const { return *_root; }
     // Finish command, stop listening, then the step goes on.
     void Finish();
     // A handler that does nothing once this objective is gone.
@@ -58,8 +59,9 @@ private:
 
     mutable const Definition::Quest::QuestStepObjectiveDefinition* _definition = nullptr;
     QuestStepModel* _parentQuestStepModel;
+    std::int32_t _parentStepId;
     // Kept apart from the parent chain so that it can still be reached while the tree is torn down.
-    QuestsModel* _root;
+    QuestTreeRoot* _root;
     bool _isListening = false;
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
