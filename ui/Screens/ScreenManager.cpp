@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AppContext.h"
@@ -42,6 +43,10 @@ ScreenBehaviour* ScreenManager::Open(std::type_index type, std::shared_ptr<Popup
 Engine::Vector3 ScreenManager::GetSpecialLootPos() const {
     const Engine::RectTransform* rect = SpecialLootRectangleRect.Get();
     return rect ? rect->transform()->position() : Engine::Vector3{};
+}
+
+void ScreenManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(ScreenManager, "UI.Screens.ScreenManager");
 }
 
 }  // namespace UI::Screens

@@ -48,6 +48,8 @@ public:
 
     std::size_t ScreenCount() const { return _screens.size(); }
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
 

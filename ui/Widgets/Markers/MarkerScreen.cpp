@@ -1,13 +1,17 @@
 #include "ui/Widgets/Markers/MarkerScreen.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "ui/Screens/ScreenManager.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
-#include "ui/Widgets/Markers/NotificationMarkers.h"
+#include "ui/Widgets/Markers/NotificationTextIngameMarkerBehaviour.h"
+#include "ui/Widgets/Markers/NotificationTextMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SavingIndicatorMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SpeciaMaterialRequiredMarkerBehaviour.h"
 
 namespace UI::Widgets::Markers {
 
@@ -93,6 +97,18 @@ NotificationTextMarkerBehaviour* MarkerScreen::CreateNotificationTextMarkerMarke
 void MarkerScreen::ShowSavingIndicator() {
     if (!Constants::DEVELOPER_MODE) return;
     if (MarkerScreen* layer = _instance.Get(); layer && layer->SavingGameIndicator) layer->SavingGameIndicator->Init();
+}
+
+void MarkerScreen::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        MarkerScreen, UI::Screens::ScreenBehaviour, "UI.Widgets.Markers.MarkerScreen",
+        field("SpecialLootRectangle", &MarkerScreen::SpecialLootRectangle),
+        field("LootMarkerTemplate", &MarkerScreen::LootMarkerTemplate),
+        field("SpecialMaterialRequiredMarkerTemplate", &MarkerScreen::SpecialMaterialRequiredMarkerTemplate),
+        field("NotificationTextMarker", &MarkerScreen::NotificationTextMarker),
+        field("NotificationTextIngameMarker", &MarkerScreen::NotificationTextIngameMarker),
+        field("SavingGameIndicator", &MarkerScreen::SavingGameIndicator),
+        field("DeveloperModeLabel", &MarkerScreen::DeveloperModeLabel));
 }
 
 }  // namespace UI::Widgets::Markers

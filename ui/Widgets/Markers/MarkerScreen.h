@@ -55,6 +55,8 @@ public:
 
     static MarkerScreen* Instance() { return _instance.Get(); }
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
