@@ -18,6 +18,10 @@ void ScreenManager::Awake() {
     Engine::GameObject* root = parent ? parent->gameObject() : gameObject();
     for (ScreenBehaviour* layer : root->GetComponentsInChildren<ScreenBehaviour>(true)) _screens.emplace_back(layer);
     AppContext::ScreenManager = this;
+    Engine::Handle<ScreenManager> self(this);
+    Get<Widgets::Markers::MarkerScreen>()->HandOverSpecialLootArea = [self](const Engine::Handle<Engine::RectTransform>& area) {
+        if (ScreenManager* manager = self.Get()) manager->SpecialLootRectangleRect = area;
+    };
     Open<Widgets::Markers::MarkerScreen>();
     Open<MarkerBottomScreen>();
     Open<Tutorial::TutorialScreen>();

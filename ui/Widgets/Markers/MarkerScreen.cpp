@@ -4,9 +4,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "ui/Screens/ScreenManager.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/NotificationTextIngameMarkerBehaviour.h"
 #include "ui/Widgets/Markers/NotificationTextMarkerBehaviour.h"
@@ -29,8 +27,7 @@ void MarkerScreen::OnDestroy() {
 void MarkerScreen::OnOpenScreen(const std::shared_ptr<Popups::PopupConfig>& config) {
     ScreenBehaviour::OnOpenScreen(config);
     if (Engine::GameObject* label = DeveloperModeLabel.Get()) label->SetActive(Constants::DEVELOPER_MODE);
-    if (Screens::ScreenManager* manager = AppContext::ScreenManager.Get())
-        manager->SpecialLootRectangleRect = SpecialLootRectangle;
+    if (HandOverSpecialLootArea) HandOverSpecialLootArea(SpecialLootRectangle);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 // holds it: it calls the static factories, which copy a template onto the layer and start
 // the marker. Without the layer the factories make nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     Engine::TemplateRef NotificationTextIngameMarker;
     Engine::Handle<SavingIndicatorMarkerBehaviour> SavingGameIndicator;
     Engine::Handle<Engine::GameObject> DeveloperModeLabel;
+
+    // Given by the screen manager that collected the layer, which sits above it: takes
+    // SpecialLootRectangle each time the layer opens.
+    std::function<void(const Engine::Handle<Engine::RectTransform>&)> HandOverSpecialLootArea;
 
     void OnOpenScreen(const std::shared_ptr<Popups::PopupConfig>& config) override;
 
