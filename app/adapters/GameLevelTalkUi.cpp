@@ -14,7 +14,7 @@
 #include "level/core/LevelManager.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "engine/Transform.h"
-#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/Dialogs/SignPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/MarkerBottomScreen.h"

@@ -13,7 +13,7 @@
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
-#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
 

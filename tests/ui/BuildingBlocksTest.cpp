@@ -18,9 +18,14 @@
 #include "engine/ui/Text.h"
 #include "frame/Constants.h"
 #include "ui/Components/AnimateAlphaBehaviour.h"
-#include "ui/Components/SmallBehaviours.h"
+#include "ui/Components/CanvasAspectMatcher.h"
+#include "ui/Components/OnlyInDevModeBehaviour.h"
+#include "ui/Components/ScriptableSequenceBehaviour.h"
+#include "ui/Components/ScriptableSequenceElementBehaviour.h"
 #include "ui/Components/SnapScrollBehaviour.h"
+#include "ui/Components/SnapScrollHorizontalBehaviour.h"
 #include "ui/Components/StateMachineComponent.h"
+#include "ui/Components/TextWriterAnimBehaviour.h"
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/npcs/LevelSignBehaviour.h"
 #include "tests/app/GameFlowFixture.h"
-#include "ui/Popups/Dialogs/MessageDialogs.h"
+#include "ui/Popups/Dialogs/SignPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/IngameScreen.h"

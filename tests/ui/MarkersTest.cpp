@@ -14,7 +14,10 @@
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
-#include "ui/Widgets/Markers/NotificationMarkers.h"
+#include "ui/Widgets/Markers/NotificationTextIngameMarkerBehaviour.h"
+#include "ui/Widgets/Markers/NotificationTextMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SavingIndicatorMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SpeciaMaterialRequiredMarkerBehaviour.h"
 
 namespace {
 

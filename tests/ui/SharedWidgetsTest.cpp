@@ -7,8 +7,10 @@
 #include "engine/ui/Text.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Components/StateMachineComponent.h"
+#include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
-#include "ui/Widgets/SharedComponents/SmallWidgets.h"
+#include "ui/Widgets/SharedComponents/OpenURLButtonBehaviour.h"
+#include "ui/Widgets/SharedComponents/TimerBehaviour.h"
 
 namespace {
 

@@ -191,8 +191,10 @@ TEST_F(UiSceneTest, TheScreenManagerOpensTheLayersAndPutsTheMarkersBeneathTheThr
     screens->Close<UI::Widgets::Markers::MarkerScreen>();
     EXPECT_FALSE(markers->gameObject()->activeSelf());
     markers->transform()->SetAsFirstSibling();
+    screens->SpecialLootRectangleRect.Reset();
     screens->Open<UI::Widgets::Markers::MarkerScreen>();
     EXPECT_EQ(markers->transform()->GetSiblingIndex(), last - 3);
+    EXPECT_EQ(screens->SpecialLootRectangleRect.Get(), markers->SpecialLootRectangle.Get()) << "handed over again";
 
     struct Unplaced : UI::Screens::ScreenBehaviour {};
     EXPECT_THROW(screens->Get<Unplaced>(), std::logic_error);

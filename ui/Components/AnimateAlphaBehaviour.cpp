@@ -1,6 +1,7 @@
 #include "ui/Components/AnimateAlphaBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 
@@ -40,6 +41,12 @@ void AnimateAlphaBehaviour::AnimateAlpha(AnimationAlphaType animationType, float
             me->_tweener = {};
         }
     });
+}
+
+void AnimateAlphaBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(AnimateAlphaBehaviour, "UI.Components.AnimateAlphaBehaviour",
+                              field("CanvasGroup", &AnimateAlphaBehaviour::CanvasGroup),
+                              field("DisableSceneObject", &AnimateAlphaBehaviour::DisableSceneObject));
 }
 
 }  // namespace UI::Components

@@ -22,6 +22,8 @@ public:
     void AnimateAlpha(AnimationAlphaType animationType, float animationTime);
     float TargetAlpha() const { return _targetAlpha; }
 
+    static void RegisterType();
+
 protected:
     void Start() override;
     void OnDestroy() override { _tweener.Kill(); }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -108,6 +109,17 @@ void SnapScrollBehaviour::Update() {
         _state = State::ScrollToIndex;
         OnSnapPositionChanged.Raise(_targetIndex);
     }
+}
+
+void SnapScrollBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(SnapScrollBehaviour, "UI.Components.SnapScrollBehaviour",
+                              field("ElementsLayoutGroup", &SnapScrollBehaviour::ElementsLayoutGroup),
+                              field("UnitCount", &SnapScrollBehaviour::UnitCount),
+                              field("SnapEasingSpeed", &SnapScrollBehaviour::SnapEasingSpeed),
+                              field("PositionThreshold", &SnapScrollBehaviour::PositionThreshold),
+                              field("FreeSpinDeceleration", &SnapScrollBehaviour::FreeSpinDeceleration),
+                              field("CustomSnapPositionEnabled", &SnapScrollBehaviour::CustomSnapPositionEnabled),
+                              field("CustomSnapPosition", &SnapScrollBehaviour::CustomSnapPosition));
 }
 
 }  // namespace UI::Components

@@ -1,7 +1,8 @@
 #pragma once
 // Paging scrolls that settle on whole elements. After a drag the content spins on, slows
 // down, then eases to the closest element; the settle is the only moment the index-changed
-// event is raised. One implementation serves both axes.
+// event is raised. One implementation serves both axes (SnapScrollHorizontalBehaviour,
+// SnapScrollVerticalBehaviour).
 #include <functional>
 
 #include "engine/Component.h"
@@ -51,6 +52,8 @@ public:
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnEndDrag(Engine::PointerEventData& data) override;
 
+    static void RegisterType();
+
 protected:
     explicit SnapScrollBehaviour(int axis) : _axis(axis) {}
     virtual float Unit() const = 0;
@@ -71,24 +74,6 @@ private:
     Engine::Handle<Engine::ScrollRect> _targetScrollRect;
     Engine::Handle<Engine::RectTransform> _scrollRectTransform;
     Engine::Handle<Engine::RectTransform> _contentTransform;
-};
-
-class SnapScrollHorizontalBehaviour : public SnapScrollBehaviour {
-public:
-    SnapScrollHorizontalBehaviour() : SnapScrollBehaviour(0) {}
-    float UnitWidth = 350.0f;
-
-protected:
-    float Unit() const override { return UnitWidth; }
-};
-
-class SnapScrollVerticalBehaviour : public SnapScrollBehaviour {
-public:
-    SnapScrollVerticalBehaviour() : SnapScrollBehaviour(1) {}
-    float UnitHeight = 350.0f;
-
-protected:
-    float Unit() const override { return UnitHeight; }
 };
 
 }  // namespace UI::Components

@@ -1,6 +1,7 @@
 #include "ui/Components/StateMachineComponent.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -57,6 +58,21 @@ void StateMachineComponent::ConvertOldStates() {
         state.GraphicsToColorize.push_back(std::move(colorizer));
         state.ObjectsToColorize.clear();
     }
+}
+
+void StateMachineComponent::RegisterType() {
+    using State = StateMachineComponent::HierarchyState;
+    using Colorizer = StateMachineComponent::GraphicsColorizer;
+    ENGINE_REGISTER_RECORD(Colorizer, "UI.Components.StateMachineComponent.GraphicsColorizer",
+                           field("Color", &Colorizer::Color), field("GraphicsToColorize", &Colorizer::GraphicsToColorize));
+    ENGINE_REGISTER_RECORD(State, "UI.Components.StateMachineComponent.HierarchyState", field("Name", &State::Name),
+                           field("GraphicsToColorize", &State::GraphicsToColorize),
+                           field("ObjectsToEnable", &State::ObjectsToEnable), field("ObjectsToDisable", &State::ObjectsToDisable),
+                           field("SelectablesToEnable", &State::SelectablesToEnable),
+                           field("SelectablesToDisable", &State::SelectablesToDisable), field("StateColor", &State::StateColor),
+                           field("ObjectsToColorize", &State::ObjectsToColorize));
+    ENGINE_REGISTER_COMPONENT(StateMachineComponent, "UI.Components.StateMachineComponent",
+                              field("MainStates", &StateMachineComponent::MainStates));
 }
 
 }  // namespace UI::Components

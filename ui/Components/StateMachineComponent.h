@@ -47,6 +47,8 @@ public:
     // Turns states that only have the old single-colour array into one colorizer.
     void ConvertOldStates();
 
+    static void RegisterType();
+
 protected:
     void Awake() override { ConvertOldStates(); }
 

@@ -1,6 +1,7 @@
 #include "ui/Popups/PopupBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiView.h"
 #include "frame/Utils/SceneObjectHelper.h"
@@ -63,6 +64,10 @@ void PopupBase::ClosePopup() {
 void PopupBase::OnDestroy() {
     if (_tutorialToken != 0) Tutorial::TutorialScreen::TutorialInitializedEvent.Remove(_tutorialToken);
     _tutorialToken = 0;
+}
+
+void PopupBase::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(PopupBase, "UI.Popups.PopupBase", field("CloseButtons", &PopupBase::CloseButtons));
 }
 
 }  // namespace UI::Popups

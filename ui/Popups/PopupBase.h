@@ -45,6 +45,8 @@ public:
 
     std::function<void()> OnCloseAction;
 
+    static void RegisterType();
+
 protected:
     virtual void OnInitialized(const std::shared_ptr<PopupConfig>& config) { (void)config; }
     virtual void OnDeinitialized() {}

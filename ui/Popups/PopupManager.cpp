@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Templates.h"
 
@@ -56,6 +57,10 @@ PopupBase* PopupManager::GetPopup(std::type_index type, const std::string& name)
     }
     Engine::Log::Error("Popup " + name + " is not in PopupManager!");
     return nullptr;
+}
+
+void PopupManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(PopupManager, "UI.Popups.PopupManager", field("Popups", &PopupManager::Popups));
 }
 
 }  // namespace UI::Popups

@@ -33,6 +33,8 @@ public:
         return DisplayName(typeid(T));
     }
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

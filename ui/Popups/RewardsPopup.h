@@ -38,6 +38,8 @@ public:
     // The record it was opened with; null before.
     const std::shared_ptr<RewardsPopupConfig>& Config() const { return _config; }
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<PopupConfig>& config) override {
         _config = std::dynamic_pointer_cast<RewardsPopupConfig>(config);

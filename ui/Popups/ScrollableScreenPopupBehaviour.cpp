@@ -1,9 +1,10 @@
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Selectable.h"
 #include "frame/Utils/SceneObjectHelper.h"
-#include "ui/Components/SnapScrollBehaviour.h"
+#include "ui/Components/SnapScrollHorizontalBehaviour.h"
 
 namespace UI::Popups {
 
@@ -52,6 +53,15 @@ void ScrollableScreenPopupBehaviour::OnLeft() {
 void ScrollableScreenPopupBehaviour::OnRight() {
     if (_lastSelectedElement >= GetElementsCount() - 1) return;
     ScrollAndSelect(_lastSelectedElement + 1);
+}
+
+void ScrollableScreenPopupBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(UI::Popups::ScrollableScreenPopupBehaviour, UI::Popups::PopupBase,
+                                      "UI.Popups.ScrollableScreenPopupBehaviour",
+                                      field("ElementsParent", &UI::Popups::ScrollableScreenPopupBehaviour::ElementsParent),
+                                      field("SnapScroll", &UI::Popups::ScrollableScreenPopupBehaviour::SnapScroll),
+                                      field("LeftScrollButton", &UI::Popups::ScrollableScreenPopupBehaviour::LeftScrollButton),
+                                      field("RightScrollButton", &UI::Popups::ScrollableScreenPopupBehaviour::RightScrollButton));
 }
 
 }  // namespace UI::Popups

@@ -26,6 +26,8 @@ public:
     void ScrollAndSelect(int index);
     void UpdateSelection(int selectedElement) { Select(selectedElement); }
 
+    static void RegisterType();
+
 protected:
     // Called by the subclass from its OnInitialized, once its elements are built.
     void InitScrollableScreenPopup();

@@ -1,6 +1,7 @@
 #include "ui/Popups/SpeechPopup.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,15 @@ void SpeechPopup::ClosePopup() {
     if (config && config->OnCloseAction) config->OnCloseAction();
     Screens::IngameScreen::SequenceCoveringClose();
     if (self) PopupBase::ClosePopup();
+}
+
+void SpeechPopup::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(SpeechPopup, PopupBase, "UI.Popups.SpeechPopup",
+                                      field("SpeechText", &SpeechPopup::SpeechText), field("NpcImage", &SpeechPopup::NpcImage),
+                                      field("MaterialImage", &SpeechPopup::MaterialImage),
+                                      field("MaterialText", &SpeechPopup::MaterialText),
+                                      field("MaterialHolder", &SpeechPopup::MaterialHolder),
+                                      field("TextMaskSlider", &SpeechPopup::TextMaskSlider));
 }
 
 }  // namespace UI::Popups

@@ -64,6 +64,8 @@ public:
     // What the wipe takes off the mask each frame.
     static constexpr float WIPE_PER_FRAME = 0.04f;
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<PopupConfig>& config) override;
     void Update() override;

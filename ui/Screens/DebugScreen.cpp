@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,24 @@ void DebugScreen::Update() {
     _frameCounter = 0;
     _timeCounter = 0.0f;
     if (FpsText) FpsText->text = Engine::Numbers::Format(static_cast<std::int64_t>(Engine::Mathf::RoundHalfEven(_lastFramerate))) + " fps";
+}
+
+void DebugScreen::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        DebugScreen, ScreenBehaviour, "UI.Screens.DebugScreen", field("AddEnergyButton", &DebugScreen::AddEnergyButton),
+        field("AddFameButton", &DebugScreen::AddFameButton), field("AddXpButton", &DebugScreen::AddXpButton),
+        field("AddKeysButton", &DebugScreen::AddKeysButton), field("AddCoinsButton", &DebugScreen::AddCoinsButton),
+        field("AddGemsButton", &DebugScreen::AddGemsButton),
+        field("AddToEveryMaterialButton", &DebugScreen::AddToEveryMaterialButton),
+        field("TimePlus1h", &DebugScreen::TimePlus1h), field("TimePlus4h", &DebugScreen::TimePlus4h),
+        field("TimePlus8h", &DebugScreen::TimePlus8h), field("ShowAllHidenUIButton", &DebugScreen::ShowAllHidenUIButton),
+        field("FinishQuestObjectivesButton", &DebugScreen::FinishQuestObjectivesButton),
+        field("OpenOutOfEnergyPopupButton", &DebugScreen::OpenOutOfEnergyPopupButton),
+        field("OpenRateBoxPopupButton", &DebugScreen::OpenRateBoxPopupButton), field("SaveButton", &DebugScreen::SaveButton),
+        field("ResetSavesDataButton", &DebugScreen::ResetSavesDataButton), field("DebugButton", &DebugScreen::DebugButton),
+        field("DebugHolder", &DebugScreen::DebugHolder), field("RecordingToggle", &DebugScreen::RecordingToggle),
+        field("RecordingText", &DebugScreen::RecordingText), field("RecordToggleBgImage", &DebugScreen::RecordToggleBgImage),
+        field("FpsText", &DebugScreen::FpsText));
 }
 
 }  // namespace UI::Screens

@@ -45,6 +45,8 @@ public:
     void OnRecordToggleChanged(bool on);
     void OnDevModeChanged();
 
+    static void RegisterType();
+
 protected:
     void Start() override;
     void Update() override;

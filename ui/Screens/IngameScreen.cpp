@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -104,6 +105,20 @@ void IngameScreen::ShakeInventoryButton() {
     sequence.Append(Engine::Tweens::LocalRotate(t, {0, 0, 20}, 0.1f));
     sequence.Append(Engine::Tweens::LocalRotate(t, {0, 0, -10}, 0.1f));
     sequence.Append(Engine::Tweens::LocalRotate(t, {0, 0, 0}, 0.05f));
+}
+
+void IngameScreen::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        IngameScreen, UI::Popups::PopupBase, "UI.Screens.IngameScreen", field("ShopButton", &IngameScreen::ShopButton),
+        field("InventoryButton", &IngameScreen::InventoryButton), field("CampButton", &IngameScreen::CampButton),
+        field("MapButton", &IngameScreen::MapButton),
+        field("HoldersToHideOnPossessDraggable", &IngameScreen::HoldersToHideOnPossessDraggable),
+        field("HoldersToHideUI", &IngameScreen::HoldersToHideUI),
+        field("AlphaAnimatorsToHideUI", &IngameScreen::AlphaAnimatorsToHideUI),
+        field("SequenceAnimation", &IngameScreen::SequenceAnimation), field("SequenceAnimOpen", &IngameScreen::SequenceAnimOpen),
+        field("SequenceAnimClose", &IngameScreen::SequenceAnimClose),
+        field("SequenceStripesHolder", &IngameScreen::SequenceStripesHolder),
+        field("SequenceClickBlocker", &IngameScreen::SequenceClickBlocker));
 }
 
 }  // namespace UI::Screens

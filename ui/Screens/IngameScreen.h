@@ -51,6 +51,8 @@ public:
     static IngameScreen* Opened() { return _instance.Get(); }
     int CoveringCount() const { return _cinematicsCoveringCounterCounter; }
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
     void OnDeinitialized() override;

@@ -1,6 +1,7 @@
 #include "ui/Screens/IntroScreen.h"
 
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -117,6 +118,21 @@ void IntroScreen::OnDeinitialized() {
 void IntroScreen::OnDestroy() {
     StopWaitingForScene();
     PopupBase::OnDestroy();
+}
+
+void IntroScreen::RegisterType() {
+    using Popups::PopupBase;
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        IntroScreen, PopupBase, "UI.Screens.IntroScreen",
+        field("DelayToStateIntroWarning", &IntroScreen::DelayToStateIntroWarning),
+        field("DelayToStateLetter", &IntroScreen::DelayToStateLetter), field("DelayToFadeout", &IntroScreen::DelayToFadeout),
+        field("IntroHolder__1", &IntroScreen::IntroHolder__1), field("GDPRHolder__2", &IntroScreen::GDPRHolder__2),
+        field("IntroWarningHolder__3", &IntroScreen::IntroWarningHolder__3),
+        field("LetterHolder__4", &IntroScreen::LetterHolder__4), field("FadeOutHolder__5", &IntroScreen::FadeOutHolder__5),
+        field("FadeOutImage", &IntroScreen::FadeOutImage), field("GdprNextButton", &IntroScreen::GdprNextButton),
+        field("SkipIntroWarningButton", &IntroScreen::SkipIntroWarningButton),
+        field("SkipLetterScreenButton", &IntroScreen::SkipLetterScreenButton),
+        field("DEBUG_SkipButton", &IntroScreen::DEBUG_SkipButton));
 }
 
 }  // namespace UI::Screens

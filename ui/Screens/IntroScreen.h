@@ -31,6 +31,8 @@ public:
     int Page() const;
     bool IsDestroying() const { return _isDestroying; }
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
     void OnDeinitialized() override;

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -104,6 +105,16 @@ void LoadingScreen::SetAsyncOperationHandle(Engine::AsyncOperationPtr handle) {
 
 float LoadingScreen::RealProgressPercent() const {
     return _operationHandle ? 100.0f * _operationHandle->progress() : 0.0f;
+}
+
+void LoadingScreen::RegisterType() {
+    using Popups::PopupBase;
+    ENGINE_REGISTER_DERIVED_COMPONENT(LoadingScreen, PopupBase, "UI.Screens.LoadingScreen",
+                                      field("LoadingPercents", &LoadingScreen::LoadingPercents),
+                                      field("LoadingProgressBar", &LoadingScreen::LoadingProgressBar),
+                                      field("LoadingText", &LoadingScreen::LoadingText),
+                                      field("LoadingImage", &LoadingScreen::LoadingImage),
+                                      field("RotationSpeed", &LoadingScreen::RotationSpeed));
 }
 
 }  // namespace UI::Screens

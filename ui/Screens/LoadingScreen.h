@@ -54,6 +54,8 @@ public:
     static constexpr float _firstPercentTime = 0.1f;
     static constexpr float _nextPercentTimeMultiplier = 1.085f;
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
     void OnDeinitialized() override;

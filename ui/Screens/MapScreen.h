@@ -18,6 +18,8 @@ public:
     static bool IsOpened() { return static_cast<bool>(_instance); }
     static MapScreen* Opened() { return _instance.Get(); }
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<Popups::PopupConfig>& config) override;
     void OnDeinitialized() override;

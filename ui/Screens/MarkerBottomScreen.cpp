@@ -1,6 +1,7 @@
 #include "ui/Screens/MarkerBottomScreen.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
@@ -65,6 +66,13 @@ Widgets::Markers::SpeechBubbleMarkerBehaviour* MarkerBottomScreen::CreateSpeechB
     auto* marker = NewSpeechBubble(_instance.Get());
     if (marker) marker->Init(worldPosition, worldOffset, std::move(sprite), isPermanent, std::move(onClick));
     return marker;
+}
+
+void MarkerBottomScreen::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
+                                      field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
+                                      field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker),
+                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker));
 }
 
 }  // namespace UI::Screens

@@ -51,6 +51,8 @@ public:
 
     static MarkerBottomScreen* Instance() { return _instance.Get(); }
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

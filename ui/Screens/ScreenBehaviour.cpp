@@ -1,6 +1,7 @@
 #include "ui/Screens/ScreenBehaviour.h"
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace UI::Screens {
 
@@ -11,6 +12,10 @@ void ScreenBehaviour::SetActiveAsLastSibling(bool isEnabled) {
     Engine::Transform* t = transform();
     t->SetAsLastSibling();
     t->SetSiblingIndex(t->GetSiblingIndex() - 3);
+}
+
+void ScreenBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(ScreenBehaviour, "UI.Screens.ScreenBehaviour");
 }
 
 }  // namespace UI::Screens

@@ -20,6 +20,8 @@ public:
     }
     void SetActive(bool value) { gameObject()->SetActive(value); }
 
+    static void RegisterType();
+
 protected:
     // Enables and activates (or disables and deactivates) the layer. An enabled layer that
     // does not keep its place goes last among its siblings and then three places back, so

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AppContext.h"
@@ -17,6 +18,10 @@ void ScreenManager::Awake() {
     Engine::GameObject* root = parent ? parent->gameObject() : gameObject();
     for (ScreenBehaviour* layer : root->GetComponentsInChildren<ScreenBehaviour>(true)) _screens.emplace_back(layer);
     AppContext::ScreenManager = this;
+    Engine::Handle<ScreenManager> self(this);
+    Get<Widgets::Markers::MarkerScreen>()->HandOverSpecialLootArea = [self](const Engine::Handle<Engine::RectTransform>& area) {
+        if (ScreenManager* manager = self.Get()) manager->SpecialLootRectangleRect = area;
+    };
     Open<Widgets::Markers::MarkerScreen>();
     Open<MarkerBottomScreen>();
     Open<Tutorial::TutorialScreen>();
@@ -42,6 +47,10 @@ ScreenBehaviour* ScreenManager::Open(std::type_index type, std::shared_ptr<Popup
 Engine::Vector3 ScreenManager::GetSpecialLootPos() const {
     const Engine::RectTransform* rect = SpecialLootRectangleRect.Get();
     return rect ? rect->transform()->position() : Engine::Vector3{};
+}
+
+void ScreenManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(ScreenManager, "UI.Screens.ScreenManager");
 }
 
 }  // namespace UI::Screens

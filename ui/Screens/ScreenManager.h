@@ -23,7 +23,8 @@ namespace UI::Screens {
 
 class ScreenManager : public Engine::Component {
 public:
-    // Where special loot gathers; the marker layer hands it over when it opens.
+    // Where special loot gathers; the marker layer hands it over when it opens, through the
+    // callback this gives it at load.
     Engine::Handle<Engine::RectTransform> SpecialLootRectangleRect;
 
     // The layer of exactly this type; throws std::logic_error when the scene holds none.
@@ -47,6 +48,8 @@ public:
     Engine::Vector3 GetSpecialLootPos() const;
 
     std::size_t ScreenCount() const { return _screens.size(); }
+
+    static void RegisterType();
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "gamestate/models/SaveLoadManager.h"
 
 namespace UI::Tutorial {
@@ -56,6 +57,11 @@ void TutorialScreen::DeinitTutorial() {
     if (_tutorialId == TutorialId::NONE) return;
     _tutorialId = TutorialId::NONE;
     SaveLoadManager::UnlockSaving(false);
+}
+
+void TutorialScreen::RegisterType() {
+    using Screens::ScreenBehaviour;
+    ENGINE_REGISTER_DERIVED_COMPONENT(Tutorial::TutorialScreen, ScreenBehaviour, "UI.Tutorial.TutorialScreen");
 }
 
 }  // namespace UI::Tutorial

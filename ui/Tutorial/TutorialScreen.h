@@ -29,6 +29,8 @@ public:
 
     static std::string TutorialIdName(TutorialId id);
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

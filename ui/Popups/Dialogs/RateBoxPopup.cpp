@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/SystemServices.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Selectable.h"
 #include "frame/AppContext.h"
 #include "frame/Utils/SceneObjectHelper.h"
@@ -47,6 +48,12 @@ void RateBoxPopup::OnYes() {
         thanks->Init(config);
     }
     ClosePopup();
+}
+
+void RateBoxPopup::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(RateBoxPopup, PopupBase, "UI.Popups.RateBoxPopup.RateBoxPopup",
+                                      field("RewardInfo", &RateBoxPopup::RewardInfo), field("NoButton", &RateBoxPopup::NoButton),
+                                      field("YesButton", &RateBoxPopup::YesButton), field("AskButton", &RateBoxPopup::AskButton));
 }
 
 }  // namespace UI::Popups::RateBoxPopup

@@ -24,6 +24,8 @@ public:
     // The store's details page of this game.
     static std::string StorePageUrl();
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<PopupConfig>& config) override;
 

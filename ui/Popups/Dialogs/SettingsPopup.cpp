@@ -3,6 +3,7 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SystemServices.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/AppContext.h"
@@ -70,6 +71,16 @@ void SettingsPopup::OnReclaimButton() {
         ClosePopup();
         AppContext::StartGameLevel(name, false, -1);
     }
+}
+
+void SettingsPopup::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(SettingsPopup, PopupBase, "UI.Popups.SettingsPopup.SettingsPopup",
+                                      field("CheckboxGameAudio", &SettingsPopup::CheckboxGameAudio),
+                                      field("CheckboxCameraTilt", &SettingsPopup::CheckboxCameraTilt),
+                                      field("ReclaimButton", &SettingsPopup::ReclaimButton),
+                                      field("ReclaimInputField", &SettingsPopup::ReclaimInputField),
+                                      field("DeviceIdText", &SettingsPopup::DeviceIdText),
+                                      field("DeviceIdButton", &SettingsPopup::DeviceIdButton));
 }
 
 }  // namespace UI::Popups::SettingsPopup

@@ -28,6 +28,8 @@ public:
     // Redeems the typed code; unknown codes, an empty text and used use-once codes do nothing.
     void OnReclaimButton();
 
+    static void RegisterType();
+
 protected:
     void OnInitialized(const std::shared_ptr<PopupConfig>& config) override;
     void OnDeinitialized() override;

@@ -15,6 +15,11 @@ inline Model::Player::PlayerModel* GamePlayer() {
     return models ? models->PlayerModel.get() : nullptr;
 }
 
+inline Model::Camp::CampModel* GameCamp() {
+    Models* models = GameModels();
+    return models ? models->CampModel.get() : nullptr;
+}
+
 // The level being played; null outside a level.
 inline const Model::Levels::IReadOnlyLevelModel* CurrentLevel() {
     Models* models = GameModels();

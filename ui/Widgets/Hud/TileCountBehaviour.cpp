@@ -1,6 +1,7 @@
 #include "ui/Widgets/Hud/TileCountBehaviour.h"
 
 #include "engine/Numbers.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -9,12 +10,6 @@
 #include "ui/Widgets/Markers/MarkerScreen.h"
 
 namespace UI::Widgets::Hud {
-
-void LevelProgressStarBehaviour::SetState(bool on) {
-    _on = on;
-    if (OnPicture) OnPicture->SetActive(on);
-    if (OffPicture) OffPicture->SetActive(!on);
-}
 
 TileCountBehaviour::TileCountBehaviour()
     : _percentage{Constants::LEVEL_RATING_STAR_1, Constants::LEVEL_RATING_STAR_2, Constants::LEVEL_RATING_STAR_3} {}
@@ -52,6 +47,13 @@ void TileCountBehaviour::Refresh(const Model::Levels::OnDigTileEvent* digEvent) 
     Markers::MarkerScreen::CreateLootMarkerScreen(LocationRankStars[index]->transform()->position(), 0.0f,
                                                   static_cast<int>(Definition::SpecialMaterialIdsEnum::SPECIAL_KEY_1),
                                                   digEvent->KeysAmountOnRankUp, false, true);
+}
+
+void TileCountBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(TileCountBehaviour, "UI.Widgets.Hud.TileCountBehaviour",
+                              field("TileDigCounterText", &TileCountBehaviour::TileDigCounterText),
+                              field("TileDigSlider", &TileCountBehaviour::TileDigSlider),
+                              field("LocationRankStars", &TileCountBehaviour::LocationRankStars));
 }
 
 }  // namespace UI::Widgets::Hud

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "ui/Widgets/Hud/LevelProgressStarBehaviour.h"
 
 namespace Engine {
 class Slider;
@@ -18,16 +19,6 @@ struct OnDigTileEvent;
 
 namespace UI::Widgets::Hud {
 
-class LevelProgressStarBehaviour : public Engine::Component {
-public:
-    Engine::Handle<Engine::GameObject> OnPicture, OffPicture;
-    void SetState(bool on);
-    bool IsOn() const { return _on; }
-
-private:
-    bool _on = false;
-};
-
 class TileCountBehaviour : public Engine::Component {
 public:
     TileCountBehaviour();
@@ -37,6 +28,8 @@ public:
     std::vector<Engine::Handle<LevelProgressStarBehaviour>> LocationRankStars;
 
     void Refresh(const Model::Levels::OnDigTileEvent* digEvent);
+
+    static void RegisterType();
 
 protected:
     void OnEnable() override;

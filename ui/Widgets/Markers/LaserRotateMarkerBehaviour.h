@@ -14,6 +14,8 @@ class LaserRotateMarkerBehaviour : public LevelMarkerBase {
 public:
     void Init(Engine::Transform* worldTransform);
 
+    static void RegisterType();
+
 protected:
     void Update() override;
 

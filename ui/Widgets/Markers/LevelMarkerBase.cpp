@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace UI::Widgets::Markers {
 
@@ -18,6 +19,10 @@ void LevelMarkerBase::InitScreenPosition(Engine::Vector3 screenPosition) {
 void LevelMarkerBase::RecalculatePosition() {
     if (Engine::Camera* camera = Engine::Camera::main())
         transform()->SetPosition(camera->WorldToScreenPoint(_worldPosition + _worldOffset));
+}
+
+void LevelMarkerBase::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelMarkerBase, "UI.Widgets.Markers.LevelMarkerBase");
 }
 
 }  // namespace UI::Widgets::Markers

@@ -18,6 +18,8 @@ public:
 
     Engine::Vector3 WorldPosition() const { return _worldPosition; }
 
+    static void RegisterType();
+
 protected:
     static constexpr float kUnset = -std::numeric_limits<float>::infinity();
     Engine::Vector3 _worldPosition{kUnset, kUnset, kUnset};

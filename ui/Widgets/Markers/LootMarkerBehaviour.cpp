@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,16 @@ void LootMarkerBehaviour::SetSetTargetBounceXToMarkers(std::vector<Engine::Handl
         if (b > _animationBounceRangeX) b -= _animationBounceRangeX;
         markers[i]->_animationBounceX = b - 0.5f * _animationBounceRangeX;
     }
+}
+
+void LootMarkerBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LootMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.LootMarkerBehaviour",
+                                      field("MaterialImage", &LootMarkerBehaviour::MaterialImage),
+                                      field("Text", &LootMarkerBehaviour::Text),
+                                      field("AnimationBounceCurve", &LootMarkerBehaviour::AnimationBounceCurve),
+                                      field("AnimationBounceRotationCurve", &LootMarkerBehaviour::AnimationBounceRotationCurve),
+                                      field("AnimationBounceHeight", &LootMarkerBehaviour::AnimationBounceHeight),
+                                      field("AnimationBounceDuration", &LootMarkerBehaviour::AnimationBounceDuration));
 }
 
 }  // namespace UI::Widgets::Markers

@@ -39,6 +39,8 @@ public:
 
     static constexpr float _animationBounceRangeX = 1000.0f;
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "frame/AppContext.h"
@@ -95,6 +96,13 @@ void LootSpecialMarkerBehaviour::StartFlight() {
         if (shakes) Screens::IngameScreen::ShakeInventoryButton();
     });
     Engine::Tweens::LocalScale(moved, 0.1f, 0.5f);
+}
+
+void LootSpecialMarkerBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LootSpecialMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.LootSpecialMarkerBehaviour",
+                                      field("Holder", &LootSpecialMarkerBehaviour::Holder),
+                                      field("MaterialImage", &LootSpecialMarkerBehaviour::MaterialImage),
+                                      field("GlowImages", &LootSpecialMarkerBehaviour::GlowImages));
 }
 
 }  // namespace UI::Widgets::Markers

@@ -25,6 +25,8 @@ public:
     void Init(Engine::Vector3 worldPosition, float delay, std::int32_t materialId);
     LootSpecialMarkerAnimationSteps Step() const { return _animationStep; }
 
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;

@@ -1,13 +1,15 @@
 #include "ui/Widgets/Markers/MarkerScreen.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "ui/Screens/ScreenManager.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
-#include "ui/Widgets/Markers/NotificationMarkers.h"
+#include "ui/Widgets/Markers/NotificationTextIngameMarkerBehaviour.h"
+#include "ui/Widgets/Markers/NotificationTextMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SavingIndicatorMarkerBehaviour.h"
+#include "ui/Widgets/Markers/SpeciaMaterialRequiredMarkerBehaviour.h"
 
 namespace UI::Widgets::Markers {
 
@@ -25,8 +27,7 @@ void MarkerScreen::OnDestroy() {
 void MarkerScreen::OnOpenScreen(const std::shared_ptr<Popups::PopupConfig>& config) {
     ScreenBehaviour::OnOpenScreen(config);
     if (Engine::GameObject* label = DeveloperModeLabel.Get()) label->SetActive(Constants::DEVELOPER_MODE);
-    if (Screens::ScreenManager* manager = AppContext::ScreenManager.Get())
-        manager->SpecialLootRectangleRect = SpecialLootRectangle;
+    if (HandOverSpecialLootArea) HandOverSpecialLootArea(SpecialLootRectangle);
 }
 
 template <class T>
@@ -93,6 +94,18 @@ NotificationTextMarkerBehaviour* MarkerScreen::CreateNotificationTextMarkerMarke
 void MarkerScreen::ShowSavingIndicator() {
     if (!Constants::DEVELOPER_MODE) return;
     if (MarkerScreen* layer = _instance.Get(); layer && layer->SavingGameIndicator) layer->SavingGameIndicator->Init();
+}
+
+void MarkerScreen::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(
+        MarkerScreen, UI::Screens::ScreenBehaviour, "UI.Widgets.Markers.MarkerScreen",
+        field("SpecialLootRectangle", &MarkerScreen::SpecialLootRectangle),
+        field("LootMarkerTemplate", &MarkerScreen::LootMarkerTemplate),
+        field("SpecialMaterialRequiredMarkerTemplate", &MarkerScreen::SpecialMaterialRequiredMarkerTemplate),
+        field("NotificationTextMarker", &MarkerScreen::NotificationTextMarker),
+        field("NotificationTextIngameMarker", &MarkerScreen::NotificationTextIngameMarker),
+        field("SavingGameIndicator", &MarkerScreen::SavingGameIndicator),
+        field("DeveloperModeLabel", &MarkerScreen::DeveloperModeLabel));
 }
 
 }  // namespace UI::Widgets::Markers

@@ -3,6 +3,7 @@
 // holds it: it calls the static factories, which copy a template onto the layer and start
 // the marker. Without the layer the factories make nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     Engine::Handle<SavingIndicatorMarkerBehaviour> SavingGameIndicator;
     Engine::Handle<Engine::GameObject> DeveloperModeLabel;
 
+    // Given by the screen manager that collected the layer, which sits above it: takes
+    // SpecialLootRectangle each time the layer opens.
+    std::function<void(const Engine::Handle<Engine::RectTransform>&)> HandOverSpecialLootArea;
+
     void OnOpenScreen(const std::shared_ptr<Popups::PopupConfig>& config) override;
 
     // None for an amount of 0 or a material hidden from players.
@@ -54,6 +59,8 @@ public:
     static void ShowSavingIndicator();
 
     static MarkerScreen* Instance() { return _instance.Get(); }
+
+    static void RegisterType();
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,15 @@ void SpeechBubbleMarkerBehaviour::Update() {
 
 void SpeechBubbleMarkerBehaviour::OnDestroy() {
     if (Engine::Button* button = ClickButton.Get()) Utils::SceneObjectHelper::ClearOnClickListeners(button);
+}
+
+void SpeechBubbleMarkerBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(SpeechBubbleMarkerBehaviour, LevelMarkerBase, "UI.Widgets.Markers.SpeechBubbleMarkerBehaviour",
+                                      field("BubbleIconHolder", &SpeechBubbleMarkerBehaviour::BubbleIconHolder),
+                                      field("BubbleTextHolder", &SpeechBubbleMarkerBehaviour::BubbleTextHolder),
+                                      field("Text", &SpeechBubbleMarkerBehaviour::Text),
+                                      field("IconImage", &SpeechBubbleMarkerBehaviour::IconImage),
+                                      field("ClickButton", &SpeechBubbleMarkerBehaviour::ClickButton));
 }
 
 }  // namespace UI::Widgets::Markers

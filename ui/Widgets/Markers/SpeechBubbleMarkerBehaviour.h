@@ -50,6 +50,8 @@ public:
 
     float TIME_ON_SCREEN = 2.0f;
 
+    static void RegisterType();
+
 protected:
     void Update() override;
     void OnDestroy() override;

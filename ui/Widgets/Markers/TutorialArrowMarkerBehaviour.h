@@ -18,6 +18,8 @@ public:
     void Init(Engine::Vector3 worldPosition, Engine::Transform* target);
     void OnClickButton() {}
 
+    static void RegisterType();
+
 protected:
     void Update() override { RecalculatePosition(); }
 

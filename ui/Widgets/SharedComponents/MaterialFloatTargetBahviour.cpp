@@ -1,6 +1,7 @@
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "gamestate/definitions/Definitions.h"
 
@@ -20,6 +21,13 @@ Engine::Vector3 MaterialFloatTargetBahviour::GetMaterialTargetPosition(std::int3
         target = registered(MaterialFloatTargetType::XP);
     if (target == nullptr) target = registered(MaterialFloatTargetType::ALL);
     return target ? target->transform()->position() : Engine::Vector3{};
+}
+
+void MaterialFloatTargetBahviour::RegisterType() {
+    ENGINE_REGISTER_ENUM(MaterialFloatTargetType, {"ALL", MaterialFloatTargetType::ALL}, {"XP", MaterialFloatTargetType::XP},
+                         {"VISIBLE_TOKENS", MaterialFloatTargetType::VISIBLE_TOKENS});
+    ENGINE_REGISTER_COMPONENT(MaterialFloatTargetBahviour, "UI.SharedComponents.MaterialFloatTargetBahviour",
+                              field("TargetType", &MaterialFloatTargetBahviour::TargetType));
 }
 
 }  // namespace UI::SharedComponents

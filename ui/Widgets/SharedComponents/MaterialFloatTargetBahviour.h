@@ -20,6 +20,8 @@ public:
     // materials; the zero vector when none of them is there.
     static Engine::Vector3 GetMaterialTargetPosition(std::int32_t materialId);
 
+    static void RegisterType();
+
 protected:
     void Awake() override { _materialTargets[TargetType] = this; }
 

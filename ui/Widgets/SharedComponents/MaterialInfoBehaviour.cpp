@@ -1,6 +1,7 @@
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 
 #include "engine/Numbers.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gamestate/services/AssetManager.h"
@@ -56,10 +57,13 @@ void MaterialInfoBehaviour::UpdateMaterialColor() {
     ProgressText->color = _materialAmount > count ? FontColorNotEnoughtMaterial : FontColorEnoughMaterial;
 }
 
-void MaterialInfoRequirementBehaviour::Init(int first, int second, Engine::SpritePtr sprite) {
-    if (FirstText) FirstText->text = Engine::Numbers::Format(first);
-    if (SecondText) SecondText->text = Engine::Numbers::Format(second);
-    if (sprite && IconImage) IconImage->sprite = std::move(sprite);
+void MaterialInfoBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(MaterialInfoBehaviour, "UI.SharedComponents.MaterialInfoBehaviour",
+                              field("MaterialImage", &MaterialInfoBehaviour::MaterialImage),
+                              field("ProgressText", &MaterialInfoBehaviour::ProgressText),
+                              field("NameText", &MaterialInfoBehaviour::NameText),
+                              field("FontColorEnoughMaterial", &MaterialInfoBehaviour::FontColorEnoughMaterial),
+                              field("FontColorNotEnoughtMaterial", &MaterialInfoBehaviour::FontColorNotEnoughtMaterial));
 }
 
 }  // namespace UI::SharedComponents

@@ -7,7 +7,6 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "engine/ui/Sprite.h"
 #include "gamestate/definitions/MaterialTypes.h"
 
 namespace Engine {
@@ -32,19 +31,14 @@ public:
     void SetupAutoColorUpdate(bool enabled);
     void UpdateMaterialColor();
 
+    static void RegisterType();
+
 protected:
     void OnDisable() override { SetupAutoColorUpdate(false); }
 
 private:
     std::int32_t _materialId = 0;
     double _materialAmount = 0.0;
-};
-
-class MaterialInfoRequirementBehaviour : public Engine::Component {
-public:
-    Engine::Handle<Engine::Image> IconImage;
-    Engine::Handle<Engine::Text> FirstText, SecondText;
-    void Init(int first, int second, Engine::SpritePtr sprite);
 };
 
 }  // namespace UI::SharedComponents

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 
 namespace UI::SharedComponents {
@@ -16,6 +17,13 @@ Engine::GameObject* TreasureChestTemplateList::InstantiateChestElement(std::int3
         return nullptr;
     }
     return Engine::Instantiate(ChestElementTemplates.front().Template, parent);
+}
+
+void TreasureChestTemplateList::RegisterType() {
+    ENGINE_REGISTER_RECORD(TreasureChestElementIdPair, "UI.SharedComponents.TreasureChestElementIdPair",
+                           field("Id", &TreasureChestElementIdPair::Id), field("Template", &TreasureChestElementIdPair::Template));
+    ENGINE_REGISTER_RECORD(TreasureChestTemplateList, "UI.SharedComponents.TreasureChestTemplateList",
+                           field("ChestElementTemplates", &TreasureChestTemplateList::ChestElementTemplates));
 }
 
 }  // namespace UI::SharedComponents

@@ -24,6 +24,8 @@ struct TreasureChestTemplateList {
     // A copy under `parent` of the first pair's template with this id that is set, else of the
     // first pair's template; null for an empty list (logged).
     Engine::GameObject* InstantiateChestElement(std::int32_t chestDefinitionId, Engine::Transform* parent) const;
+
+    static void RegisterType();
 };
 
 }  // namespace UI::SharedComponents
