@@ -16,6 +16,7 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
+#include "gamestate/models/shop/ShopOfferModel.h"
 #include "gamestate/records/SessionJson.h"
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/Services.h"
@@ -394,6 +395,21 @@ TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
     EXPECT_EQ(CountOf("******************* Updating shop offers.."), 1) << "the first tick only";
     EXPECT_NE(Find<SpecialOfferManager>(), nullptr);
     EXPECT_NE(Find<RateBoxManager>(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameFlow, TheSpecialOfferStandInClosesWhatItOpensSoItComesBackOnlyAtItsNextTime) {
+    RunToLevel("Levels/demo_01");
+    auto& shop = *AppContext::Models->ShopModel;
+    Model::Shop::ShopOfferModel* offer = shop.GetFirstOfferByCategory(1);
+    ASSERT_NE(offer, nullptr) << "the packaged shop has a special offer";
+    ASSERT_FALSE(offer->IsExpired(AppContext::ServerTime));
+    AppContext::Models->PlayerModel->AddHappenedEvent(HappenedEventId::SPECIAL_OFFER_POPUP_UNLOCKED);
+    shop.SetNextSpecialOfferPopupTime(DateTime::MinValue());
+    lines.clear();
+    Step(239 * 3);
+    EXPECT_EQ(CountOf("- UI - special offer popup: "), 1);
+    EXPECT_LT(AppContext::ServerTime, shop.NextSpecialOfferPopupAt);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
