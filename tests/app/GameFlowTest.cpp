@@ -1,4 +1,5 @@
 // Start-up and scene switches of the game, run frame by frame on the packaged scenes.
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "frame/AppContextStandIns.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
@@ -90,6 +92,38 @@ TEST_F(GameFlow, FirstRunShowsTheIntroAndLoadsNoLevelUntilItStartsOne) {
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);
     EXPECT_TRUE(AppContext::FLAG_FIRST_LOAD_LEVEL_DONE);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// How much of the screen behind the intro its shown images hide, 0..1.
+float IntroCover(const IntroScreen& intro) {
+    float through = 1.0f;
+    for (const Engine::Image* image : intro.GetComponentsInChildren<Engine::Image>())
+        if (image->isActiveAndEnabled()) through *= 1.0f - image->color.a;
+    const auto* group = intro.GetComponent<Engine::CanvasGroup>();
+    return (1.0f - through) * (group ? group->alpha : 1.0f);
+}
+
+TEST_F(GameFlow, TheIntroFadesIntoTheFirstLevelWhichShowsThroughTheFade) {
+    Step(60);
+    for (int page = 0; page < 3; ++page) Tap();
+    auto* intro = Find<IntroScreen>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(IntroCover(*intro), 1.0f) << "the letter hides everything";
+    ASSERT_TRUE(StepUntil([&] { return intro->Page() == 5; }));
+    std::vector<float> covers;
+    Engine::Handle<IntroScreen> held(intro);
+    while (held && !held->IsDestroying() && covers.size() < 100) {
+        const float cover = IntroCover(*held);
+        EXPECT_NEAR(cover, held->FadeOutImage->color.a, 1e-6f) << "frame " << covers.size() << " of the fade";
+        covers.push_back(cover);
+        Step();
+    }
+    // One second at 30 frames a second, falling all the way.
+    EXPECT_GE(covers.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(covers.rbegin(), covers.rend()));
+    ASSERT_FALSE(covers.empty());
+    EXPECT_LT(covers.back(), 0.05f);
+    EXPECT_TRUE(StepUntil([] { return !IsOpen<IntroScreen>(); }, 60));
 }
 
 TEST_F(GameFlow, LaterRunsResumeTheLastVisitedLevelOrTheFirstOne) {
