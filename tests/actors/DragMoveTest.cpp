@@ -425,6 +425,21 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
     }
 }
 
+TEST_F(PushMode, ALaserPiecesDragEndsWithTheCharacterOnItsTileToo) {
+    auto* piece = Laser(5, 1);
+    Start();
+    auto& queue = player->GetActionQueue();
+    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
+    queue.StartActionInQueue();
+    ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
+    TapOn({6, 0, 1});
+    FramesWithRouter(13, true);
+    EXPECT_TRUE(Idle(piece->GetActionQueue()));
+    EXPECT_EQ(piece->transform()->position(), (Engine::Vector3{6, 0, 1}));
+    EXPECT_EQ(player->transform()->position(), (Engine::Vector3{5, 0, 1}));
+    EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
+}
+
 TEST_F(PushMode, ATapElsewhereHandsControlBackAndReplaysTheTapForTheCharacter) {
     auto* block = Block(5, 1);
     Start();
