@@ -102,8 +102,9 @@ TEST_F(HudLayout, EveryButtonAndRankStarIsOnScreenAndNoTwoButtonsOverlap) {
             for (std::size_t j = i + 1; j < buttons.size(); ++j)
                 EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect)) << buttons[i].name << " and " << buttons[j].name;
         // Nothing else over a button takes its taps.
+        const Engine::Vector2 probes[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
         for (const Shown& b : buttons)
-            for (const Engine::Vector2 at : {Engine::Vector2{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}) {
+            for (const Engine::Vector2 at : probes) {
                 const auto hits =
                     Engine::EventSystem::RaycastAll({b.rect.x + at.x * b.rect.width, b.rect.y + at.y * b.rect.height});
                 ASSERT_FALSE(hits.empty()) << b.name;
