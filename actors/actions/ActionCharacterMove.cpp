@@ -139,8 +139,8 @@ void ActionCharacterMove::RotateActionableObject(float xDiff, float zDiff) {
     _characterRotationTweener = TurnTo(t, FacingYaw(xDiff, zDiff), 0.45f);
 }
 
-void ActionCharacterMove::StopTurn() {
-    if (_characterRotationTweener) _characterRotationTweener.Kill();
+void ActionCharacterMove::StopTurn(bool finish) {
+    if (_characterRotationTweener) _characterRotationTweener.Kill(finish);
     _characterRotationTweener = Engine::Tween();
 }
 
@@ -208,8 +208,9 @@ void ActionCharacterMove::Update() {
     }
     t->SetPosition(position);
 
-    const float arrive = _speed * Constants::GetDeltaTime();
-    if (!(std::fabs(step.x) < arrive && std::fabs(step.y) < arrive && std::fabs(step.z) < arrive)) return;
+    // Against the tick's own step: the walk speed a ladder's end switches back to would take
+    // a ladder step for the whole remaining way.
+    if (!(std::fabs(step.x) < s && std::fabs(step.y) < s && std::fabs(step.z) < s)) return;
 
     auto* level = CurrentLevel();
     if (next->GetIsTeleport() && level && level->GetAStarGrid()) {
@@ -263,7 +264,8 @@ void ActionCharacterMove::DestroyFootMarkers() {
 
 void ActionCharacterMove::Complete() {
     DebugLog::Log("DEBUG - ACTION - ActionMove - Complete " + TileText(_x, _y), false);
-    StopTurn();
+    // A last leg shorter than the turn (the walk off a ladder) still ends facing its way.
+    StopTurn(true);
     StopWalkSound();
     if (!isCancelled) {
         _actionableObject->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);

@@ -45,7 +45,7 @@ private:
     void SetCharacterState(const Pathfinding::IAStarNodeReadOnly* lastNode);
     void RotateActionableObject(float xDiff, float zDiff);
     void EnsureAnimation(ActionCharacterMoveType kind, float dx, float dz);
-    void StopTurn();
+    void StopTurn(bool finish = false);
     void DestroyFootMarkers();
     void CreateFootMarkers();
     void StopWalkSound();

@@ -7,8 +7,10 @@ ActionQueueBase::ActionQueueBase() : _self(std::make_shared<ActionQueueBase*>(th
 void ActionQueueBase::AddToActionQueue(std::shared_ptr<ActionBase> action) {
     if (!action) return;
     std::weak_ptr<ActionQueueBase*> self = _self;
-    action->SetOnCompleteCallback([self] {
-        if (auto queue = self.lock()) (*queue)->OnComplateAction();
+    // The action owns this callback, so the pointer is alive whenever it runs.
+    const ActionBase* completing = action.get();
+    action->SetOnCompleteCallback([self, completing] {
+        if (auto queue = self.lock()) (*queue)->OnComplateAction(completing);
     });
     action->SetOnClearQueueCallback([self] {
         if (auto queue = self.lock()) (*queue)->OnClearQueue();
@@ -46,9 +48,10 @@ void ActionQueueBase::ClearQueue(bool forceCancel) {
     _currentAction = kept;
 }
 
-void ActionQueueBase::OnComplateAction() {
+void ActionQueueBase::OnComplateAction(const ActionBase* completing) {
     std::shared_ptr<ActionBase> finished;
-    if (!_actionQueue.empty()) {
+    // A completion callback may already have cleared the list and started a new batch.
+    if (!_actionQueue.empty() && _actionQueue.front().get() == completing) {
         finished = _actionQueue.front();
         _actionQueue.erase(_actionQueue.begin());
     }

@@ -28,7 +28,8 @@ public:
     // current unless forceCancel.
     void ClearQueue(bool forceCancel);
     void OnClearQueue() { ClearQueue(false); }
-    void OnComplateAction();
+    // Drops the completing action if it is still the head, then starts the next.
+    void OnComplateAction(const ActionBase* completing);
 
     int GetActionCount() const { return static_cast<int>(_actionQueue.size()); }
     bool IsActorDigging() const;

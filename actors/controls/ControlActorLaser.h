@@ -21,6 +21,8 @@ public:
     void OnMouseUp(Engine::Vector3 mousePosition) override;
     void Update() override;
     void ClickOnTile(int, int, Engine::Vector3, LevelComponent*) override {}
+    // The hand-back comes in the object's last step, after this frame's tick: glue once more.
+    void Release() override { Update(); }
 
     bool IsHorizontal() const { return isHorizontal; }
 

@@ -20,17 +20,27 @@ void ControlActors::RegisterPlayer(Actors::ActorCharacter* player) {
 
 void ControlActors::PossessCharacter(Actors::ActorCharacter* character) {
     LevelCamera::SetCameraSkewMode(false, false);
+    ReleaseActive();
     _actorControls = std::make_unique<ControlActorCharacter>(character);
 }
 
 void ControlActors::PossessDraggable(Actors::ActorDraggable* draggable) {
     LevelCamera::SetCameraSkewMode(true, false);
-    if (draggable && MakeDraggableControl) _actorControls = MakeDraggableControl(*draggable, _player.Get());
+    if (!draggable || !MakeDraggableControl) return;
+    // Before the new controller measures the character's offset.
+    ReleaseActive();
+    _actorControls = MakeDraggableControl(*draggable, _player.Get());
 }
 
 void ControlActors::PossessLaser(Actors::ActorLaser* laser) {
     LevelCamera::SetCameraSkewMode(true, false);
-    if (laser && MakeLaserControl) _actorControls = MakeLaserControl(*laser, _player.Get());
+    if (!laser || !MakeLaserControl) return;
+    ReleaseActive();
+    _actorControls = MakeLaserControl(*laser, _player.Get());
+}
+
+void ControlActors::ReleaseActive() {
+    if (_actorControls) _actorControls->Release();
 }
 
 void ControlActors::ClickOnTile(int posX, int posY, Engine::Vector3 mousePosition, LevelComponent* levelComponent) {

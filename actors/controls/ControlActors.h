@@ -39,9 +39,15 @@ public:
     Actors::ActorCharacter* Player() const;
     bool IsMouseDown() const { return _isMouseDown; }
     // Tests and tools may put their own controller in place.
-    void SetActiveControl(std::unique_ptr<IControlActor> control) { _actorControls = std::move(control); }
+    void SetActiveControl(std::unique_ptr<IControlActor> control) {
+        ReleaseActive();
+        _actorControls = std::move(control);
+    }
 
 private:
+    // Tells the active controller it is about to go, before its successor is made.
+    void ReleaseActive();
+
     Engine::Handle<Actors::ActorCharacter> _player;
     std::unique_ptr<IControlActor> _actorControls;
     bool _isMouseDown = false;

@@ -21,6 +21,8 @@ public:
     virtual void Update() = 0;
     // A tap already resolved to a tile and, where one was hit, its level component.
     virtual void ClickOnTile(int posX, int posY, Engine::Vector3 mousePosition, LevelComponent* levelComponent) = 0;
+    // Control passes to another controller, possibly from inside a call on this one.
+    virtual void Release() {}
 };
 
 }  // namespace Game::Level::Controls

@@ -1,7 +1,7 @@
 #include "actors/markers/PlayerPathBehaviour.h"
 
+#include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/tween/Tweens.h"
 
 namespace Game::Level::Actors {
 
@@ -9,16 +9,26 @@ void PlayerPathBehaviour::Init(int index, bool isStatic) {
     _index = index;
     _isStatic = isStatic;
     transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
-    _sequence = Engine::Tweens::NewSequence();
-    if (!isStatic) _sequence.AppendInterval(static_cast<float>(index) * 0.07f);
-    _sequence.Append(Engine::Tweens::LocalScale(transform(), 1.0f, 0.2f))
-        .Append(Engine::Tweens::LocalScale(transform(), 0.85f, 0.4f))
-        .Append(Engine::Tweens::LocalScale(transform(), 1.0f, 0.4f))
-        .SetLink(transform());
+    _isInit = true;
 }
 
-void PlayerPathBehaviour::OnDestroy() {
-    if (_sequence) _sequence.Kill();
+void PlayerPathBehaviour::Update() {
+    if (!_isInit) return;
+    _timePassed += Engine::Time::deltaTime;
+    if (!_isStatic && _timePassed <= static_cast<float>(_index) * 0.07f) return;
+    constexpr float STEP = 0.1f;
+    Engine::Vector3 scale = transform()->localScale();
+    if (_isIncreasing) {
+        scale = {scale.x + STEP, scale.y + STEP, scale.z + STEP};
+        if (scale.x > 1.0f) _isIncreasing = false;
+    } else if (!_isStatic) {
+        scale = {scale.x - STEP, scale.y - STEP, scale.z - STEP};
+        // Float steps never land on zero: snap the last one there.
+        if (scale.x < 0.002f) scale = {0.0f, 0.0f, 0.0f};
+    } else {
+        return;
+    }
+    transform()->SetLocalScale(scale);
 }
 
 }  // namespace Game::Level::Actors

@@ -1,8 +1,8 @@
 #pragma once
-// One foot marker of a walk: grows in after its turn (index x 0.07 s; the target marker at
-// once) and then pulses while it lasts.
+// One dot of a walk's path preview: after its turn (index x 0.07 s; the static last dot at
+// once) it grows by 0.1 a frame to full size; every dot but the static one then shrinks
+// away by 0.1 a frame and stays at zero.
 #include "engine/Component.h"
-#include "engine/tween/Tween.h"
 
 namespace Game::Level::Actors {
 
@@ -13,12 +13,14 @@ public:
     bool IsStatic() const { return _isStatic; }
 
 protected:
-    void OnDestroy() override;
+    void Update() override;
 
 private:
-    int _index = 0;
     bool _isStatic = false;
-    Engine::Sequence _sequence;
+    int _index = 0;
+    float _timePassed = 0.0f;
+    bool _isIncreasing = true;
+    bool _isInit = false;
 };
 
 }  // namespace Game::Level::Actors

@@ -3,6 +3,7 @@
 #include "frame/DebugLog.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
+#include "gamestate/commands/shop/ShopCommands.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
@@ -38,8 +39,10 @@ public:
     void OpenRateBoxPopup() override {
         if (auto* popup = Popups::PopupManager::GetPopup<Popups::RateBoxPopup::RateBoxPopup>()) popup->Init(nullptr);
     }
+    // Until the shop popups exist: closed unbought at once, which sets its next time.
     void OpenSpecialOfferPopup(Model::Shop::ShopOfferModel& offer) override {
         DebugLog::Log("DEBUG - UI - special offer popup: " + offer.ToString());
+        Commands::Shop::SpecialOfferPopupClosedCommand(offer, Commands::Shop::SpecialOfferPopupClosedCommand::Purchased::No);
     }
     void OpenFamePopup() override { DebugLog::Log("DEBUG - UI - fame popup"); }
     // The camp tutorial's steps come with the tutorial; starting it now would only lock saving.

@@ -113,6 +113,49 @@ TEST_F(CharacterWalk, AClimbUpWalksAQuarterRisesAtClimbSpeedThenWalksOn) {
     EXPECT_THAT(journal, ElementsAre("move 1,0", "actor moved", "walkable stale"));
 }
 
+TEST_F(CharacterWalk, AWalkOverALadderEndsOnTheTileCentreFacingTheWayWalked) {
+    struct Case {
+        const char* what;
+        float from, to;
+        std::vector<std::string> animations;
+        float climbYaw;  // facing while rising or sinking
+    };
+    const Case cases[] = {
+        {"climb up 1", 0.0f, 1.0f, {"Move", "Climb", "Move", "Idle"}, 90.0f},
+        {"step down 2", 2.0f, 0.0f, {"Move", "ClimbDown", "Move", "Idle"}, 270.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        animations.clear();
+        StartLevel(2, 1, {c.from, c.to});
+        Level().RegisterLadder(0, 1);
+        auto* character = MakeCharacter(0, 0);
+        character->transform()->SetPosition({0, c.from, 0});
+        Walk(character, 1, 0);
+        character->GetActionQueue().StartActionInQueue();
+
+        std::vector<char> phases;
+        float yawWhileClimbing = -1.0f;
+        Engine::Vector3 last = character->transform()->position();
+        while (character->GetActionQueue().GetCurrentAction() && phases.size() < 300) {
+            Engine::Runtime::Step();
+            const Engine::Vector3 now = character->transform()->position();
+            const char phase = now.y != last.y ? 'y' : 'x';
+            if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+            if (phase == 'y') yawWhileClimbing = character->transform()->eulerAngles().y;
+            last = now;
+        }
+        EXPECT_THAT(phases, ElementsAre('x', 'y', 'x'));
+        EXPECT_THAT(animations, testing::ElementsAreArray(c.animations));
+        EXPECT_NEAR(yawWhileClimbing, c.climbYaw, 1e-2f);
+        EXPECT_EQ(character->transform()->position(), (Engine::Vector3{1, c.to, 0}));
+        EXPECT_NEAR(character->transform()->eulerAngles().y, 90.0f, 1e-2f);
+        EXPECT_EQ(std::static_pointer_cast<ContentPlayer>(character->Content)->TileX, 1);
+        Engine::Destroy(character->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(CharacterWalk, ADifferenceOfPointNineIsAPlainWalk) {
     StartLevel(2, 1, {0.0f, 0.9f});
     auto* c = MakeCharacter(0, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/actions/ActionQueue.h"
+#include "actors/actions/CharacterSmallActions.h"
 
 namespace {
 
@@ -164,6 +165,36 @@ TEST_F(ActionQueue, AnActionMayClearAndCompleteItsQueueFromInsideItsOwnCall) {
     EXPECT_EQ(queue.GetActionCount(), 0);
     EXPECT_EQ(queue.GetCurrentAction(), nullptr);
     EXPECT_TRUE(watched.expired());
+}
+
+// A sensor's "stop player actions" then "player move": the callback of a running action
+// replaces the whole queue, and the replacement must survive that action's completion.
+TEST_F(ActionQueue, ABatchStartedInsideACompletingActionKeepsItsHead) {
+    using Game::Level::Actors::Actions::ActionCharacterOnComplete;
+    for (const bool walkCancellable : {false, true}) {
+        SCOPED_TRACE(walkCancellable ? "cancellable head" : "walk head");
+        calls.clear();
+        ActionQueueBase queue;
+        std::shared_ptr<Recording> walk;
+        queue.AddToActionQueue(std::make_shared<ActionCharacterOnComplete>([&] {
+            queue.ClearQueue(false);
+            walk = std::make_shared<Recording>("walk", walkCancellable);
+            queue.AddToActionQueue(walk);
+            queue.AddToActionQueue(std::make_shared<Recording>("turn", true));
+            queue.StartActionInQueue();
+        }));
+        queue.StartActionInQueue();
+        queue.Update();
+
+        EXPECT_THAT(calls, ElementsAre("walk.Execute", "walk.Update"));
+        EXPECT_THAT(Names(queue), ElementsAre("walk", "turn"));
+        EXPECT_EQ(queue.GetCurrentAction(), walk.get());
+
+        walk->Complete();
+        EXPECT_THAT(Names(queue), ElementsAre("turn"));
+        ASSERT_NE(queue.GetCurrentAction(), nullptr);
+        EXPECT_EQ(static_cast<Recording*>(queue.GetCurrentAction())->name, "turn");
+    }
 }
 
 TEST_F(ActionQueue, CallbacksOfAGoneQueueDoNothing) {

@@ -317,11 +317,13 @@ protected:
         queue.AddToQueue(std::make_shared<ActionPossessDraggable>(block->GetTileX(), block->GetTileY(), player, block));
         queue.StartActionInQueue();
     }
-    // Ticks the router as the hub does, and the frame.
-    void FramesWithRouter(int n) {
+    // Ticks the router and the frame; the hub's tick comes before the level objects' in a
+    // level, so the held object's steps come after the router's.
+    void FramesWithRouter(int n, bool routerFirst = false) {
         for (int i = 0; i < n; ++i) {
+            if (routerFirst) Router().Update();
             Engine::Runtime::Step();
-            Router().Update();
+            if (!routerFirst) Router().Update();
         }
     }
 };
@@ -404,10 +406,11 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
         int blockX;      // where the block ends
         int characterX;  // where the character ends
         int frames;
+        bool routerFirst;
     };
-    const Case cases[] = {{2, 2, 1, 39}, {8, 8, 7, 39}};
+    const Case cases[] = {{2, 2, 1, 39, false}, {8, 8, 7, 39, false}, {2, 2, 1, 39, true}, {6, 6, 5, 13, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tapX);
+        SCOPED_TRACE(testing::Message() << c.tapX << (c.routerFirst ? ", router first" : ""));
         Engine::Runtime::Reset();
         Engine::Templates::ClearCache();
         Row();
@@ -419,14 +422,16 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
         auto* control = Router().ActiveControl();
         ASSERT_NE(dynamic_cast<ControlActorDraggable*>(control), nullptr);
         for (int i = 1; i <= c.frames; ++i) {
-            FramesWithRouter(1);
-            if (i < c.frames) {
+            FramesWithRouter(1, c.routerFirst);
+            // Router first, the character follows a frame behind until the last.
+            if (!c.routerFirst || i == c.frames) {
                 const Engine::Vector3 glued = block->transform()->position() + Engine::Vector3{-1, 0, 0};
                 EXPECT_EQ(player->transform()->position(), glued) << "frame " << i;
             }
         }
         EXPECT_TRUE(Idle(block->GetActionQueue()));
         EXPECT_EQ(block->transform()->position(), (Engine::Vector3{float(c.blockX), 0, 1}));
+        EXPECT_EQ(player->transform()->position(), (Engine::Vector3{float(c.characterX), 0, 1}));
         EXPECT_EQ(player->GetTileX(), c.characterX);
         EXPECT_EQ(PlayerRecord().TileX, c.characterX);
         EXPECT_EQ(block->Content->TileX, c.blockX);
@@ -436,6 +441,21 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
         EXPECT_EQ(animations.back(), "Idle");
         Commands::Level::SetLevelCommandNeighbours(&named);
     }
+}
+
+TEST_F(PushMode, ALaserPiecesDragEndsWithTheCharacterOnItsTileToo) {
+    auto* piece = Laser(5, 1);
+    Start();
+    auto& queue = player->GetActionQueue();
+    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
+    queue.StartActionInQueue();
+    ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
+    TapOn({6, 0, 1});
+    FramesWithRouter(13, true);
+    EXPECT_TRUE(Idle(piece->GetActionQueue()));
+    EXPECT_EQ(piece->transform()->position(), (Engine::Vector3{6, 0, 1}));
+    EXPECT_EQ(player->transform()->position(), (Engine::Vector3{5, 0, 1}));
+    EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
 }
 
 TEST_F(PushMode, ATapElsewhereHandsControlBackAndReplaysTheTapForTheCharacter) {

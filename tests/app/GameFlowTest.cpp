@@ -1,4 +1,5 @@
 // Start-up and scene switches of the game, run frame by frame on the packaged scenes.
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "frame/AppContextStandIns.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
@@ -16,6 +18,7 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveParts.h"
+#include "gamestate/models/shop/ShopOfferModel.h"
 #include "gamestate/records/SessionJson.h"
 #include "gamestate/services/GameNotificationManager.h"
 #include "gamestate/services/Services.h"
@@ -89,6 +92,38 @@ TEST_F(GameFlow, FirstRunShowsTheIntroAndLoadsNoLevelUntilItStartsOne) {
     EXPECT_EQ(Engine::Preferences::GetInt("loading_time"), 1);
     EXPECT_TRUE(AppContext::FLAG_FIRST_LOAD_LEVEL_DONE);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// How much of the screen behind the intro its shown images hide, 0..1.
+float IntroCover(const IntroScreen& intro) {
+    float through = 1.0f;
+    for (const Engine::Image* image : intro.GetComponentsInChildren<Engine::Image>())
+        if (image->isActiveAndEnabled()) through *= 1.0f - image->color.a;
+    const auto* group = intro.GetComponent<Engine::CanvasGroup>();
+    return (1.0f - through) * (group ? group->alpha : 1.0f);
+}
+
+TEST_F(GameFlow, TheIntroFadesIntoTheFirstLevelWhichShowsThroughTheFade) {
+    Step(60);
+    for (int page = 0; page < 3; ++page) Tap();
+    auto* intro = Find<IntroScreen>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(IntroCover(*intro), 1.0f) << "the letter hides everything";
+    ASSERT_TRUE(StepUntil([&] { return intro->Page() == 5; }));
+    std::vector<float> covers;
+    Engine::Handle<IntroScreen> held(intro);
+    while (held && !held->IsDestroying() && covers.size() < 100) {
+        const float cover = IntroCover(*held);
+        EXPECT_NEAR(cover, held->FadeOutImage->color.a, 1e-6f) << "frame " << covers.size() << " of the fade";
+        covers.push_back(cover);
+        Step();
+    }
+    // One second at 30 frames a second, falling all the way.
+    EXPECT_GE(covers.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(covers.rbegin(), covers.rend()));
+    ASSERT_FALSE(covers.empty());
+    EXPECT_LT(covers.back(), 0.05f);
+    EXPECT_TRUE(StepUntil([] { return !IsOpen<IntroScreen>(); }, 60));
 }
 
 TEST_F(GameFlow, LaterRunsResumeTheLastVisitedLevelOrTheFirstOne) {
@@ -394,6 +429,21 @@ TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
     EXPECT_EQ(CountOf("******************* Updating shop offers.."), 1) << "the first tick only";
     EXPECT_NE(Find<SpecialOfferManager>(), nullptr);
     EXPECT_NE(Find<RateBoxManager>(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameFlow, TheSpecialOfferStandInClosesWhatItOpensSoItComesBackOnlyAtItsNextTime) {
+    RunToLevel("Levels/demo_01");
+    auto& shop = *AppContext::Models->ShopModel;
+    Model::Shop::ShopOfferModel* offer = shop.GetFirstOfferByCategory(1);
+    ASSERT_NE(offer, nullptr) << "the packaged shop has a special offer";
+    ASSERT_FALSE(offer->IsExpired(AppContext::ServerTime));
+    AppContext::Models->PlayerModel->AddHappenedEvent(HappenedEventId::SPECIAL_OFFER_POPUP_UNLOCKED);
+    shop.SetNextSpecialOfferPopupTime(DateTime::MinValue());
+    lines.clear();
+    Step(239 * 3);
+    EXPECT_EQ(CountOf("- UI - special offer popup: "), 1);
+    EXPECT_LT(AppContext::ServerTime, shop.NextSpecialOfferPopupAt);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "level/core/LevelManager.h"
@@ -85,6 +87,41 @@ TEST_F(MarkersTest, ABatchFansOutEvenlyFromItsPhase) {
         EXPECT_GE(four[0]->TargetBounceX(), -500.0f);
         EXPECT_LE(four[0]->TargetBounceX(), -250.0f);
         for (int i = 1; i < 4; ++i) EXPECT_NEAR(four[i]->TargetBounceX() - four[i - 1]->TargetBounceX(), 250.0f, 1e-3f) << i;
+    }
+}
+
+TEST_F(MarkersTest, ABatchsAmountsShowWithTheirIconsAndBesideThem) {
+    struct Case {
+        const char* what;
+        float distance;  // from the camera: a scale of 15 / distance, at most 2
+        bool scaling;
+    };
+    const Case cases[] = {{"unscaled", 10, false}, {"zoomed in twice", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Handle<LootMarkerBehaviour>> batch;
+        for (int amount = 1; amount <= 3; ++amount)
+            batch.emplace_back(MarkerScreen::CreateLootMarkerWorld(Ahead(c.distance), 0.5f, 200, amount, true, c.scaling));
+        LootMarkerBehaviour::SetSetTargetBounceXToMarkers(batch);
+        ASSERT_EQ(batch.size(), 3u);
+        int bouncing = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step(1);
+            Engine::Canvas::ForceUpdateCanvases();
+            for (const auto& marker : batch) {
+                if (!marker) continue;
+                const bool iconShown = marker->MaterialImage->gameObject()->activeInHierarchy();
+                EXPECT_EQ(marker->Text->isActiveAndEnabled(), iconShown) << "frame " << frame;
+                if (!iconShown || marker->Step() != LootMarkerAnimationSteps::ANIMATION_BOUNCE) continue;
+                ++bouncing;
+                const auto icon = Engine::ScreenRectOf(*marker->MaterialImage->GetComponent<Engine::RectTransform>());
+                const auto text = Engine::ScreenRectOf(*marker->Text->GetComponent<Engine::RectTransform>());
+                ASSERT_TRUE(icon && text);
+                // The turning icon's box: the amount ends left of it.
+                EXPECT_LE(text->xMax(), icon->xMin()) << marker->Text->text << " at frame " << frame;
+            }
+        }
+        EXPECT_GT(bouncing, 30);
     }
 }
 

@@ -2,6 +2,8 @@
 // view and every designer reference set, and the overlay layers in their drawing order.
 #include <gtest/gtest.h>
 #include <cctype>
+#include <cmath>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameBoot.h"
 #include "engine/GameObject.h"
@@ -75,6 +79,62 @@ std::set<std::string> TypesTheCodeOpens() {
         }
     }
     return found;
+}
+
+// WCAG contrast of two colours given as [r, g, b(, a)] in sRGB.
+double Contrast(const nlohmann::json& a, const nlohmann::json& b) {
+    auto luminance = [](const nlohmann::json& c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2]);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+const nlohmann::json* FieldsOf(const nlohmann::json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const auto& component : object["components"])
+        if (component.value("type", "") == type) {
+            static const nlohmann::json none = nlohmann::json::object();
+            return component.contains("fields") ? &component["fields"] : &none;
+        }
+    return nullptr;
+}
+
+// A text is drawn over the nearest mostly opaque image at or above its object; a text in
+// (nearly) that image's colour cannot be read.
+TEST(UiData, NoTextIsDrawnInTheColourOfTheImageBeneathIt) {
+    const nlohmann::json white = {1, 1, 1, 1};
+    std::vector<fs::path> files{fs::path(STRATA_DATA_DIR) / "Scenes" / "UIScene.json"};
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(STRATA_DATA_DIR) / "Resources" / "UI"))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    int texts = 0;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+        if (!document.is_object() || !document.contains("objects")) continue;
+        std::map<int, const nlohmann::json*> byId;
+        for (const auto& object : document["objects"]) byId[object.value("id", 0)] = &object;
+        for (const auto& object : document["objects"]) {
+            const nlohmann::json* text = FieldsOf(object, "Engine.Text");
+            if (text == nullptr) continue;
+            ++texts;
+            const nlohmann::json textColour = text->value("color", white);
+            for (const nlohmann::json* at = &object; at != nullptr;) {
+                const nlohmann::json* image = FieldsOf(*at, "Engine.Image");
+                const nlohmann::json imageColour = image ? image->value("color", white) : white;
+                if (image && imageColour[3].get<double>() >= 0.5) {
+                    EXPECT_GE(Contrast(textColour, imageColour), 1.25)
+                        << file.filename().string() << ": '" << object.value("name", "") << "' on '" << at->value("name", "")
+                        << "'";
+                    break;
+                }
+                const auto parent = at->contains("parent") ? byId.find((*at)["parent"].get<int>()) : byId.end();
+                at = parent == byId.end() ? nullptr : parent->second;
+            }
+        }
+    }
+    EXPECT_GT(texts, 20);
 }
 
 class UiSceneTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Numbers.h"
@@ -20,7 +21,9 @@
 namespace UI::Widgets::Markers {
 
 void LootMarkerBehaviour::Awake() {
+    // The amount appears with its icon: shown at once, a batch's amounts pile up on the tile.
     if (MaterialImage) MaterialImage->gameObject()->SetActive(false);
+    if (Text) Text->SetEnabled(false);
     _animationBounceX = Engine::Random::Range(-0.5f * _animationBounceRangeX, 0.5f * _animationBounceRangeX);
 }
 
@@ -41,6 +44,7 @@ void LootMarkerBehaviour::Update() {
         _delay -= dt;
         if (_delay <= 0.0f) {
             if (icon) icon->gameObject()->SetActive(true);
+            if (Text) Text->SetEnabled(true);
             _animationStep = LootMarkerAnimationSteps::ANIMATION_BOUNCE;
         }
     }
@@ -58,7 +62,9 @@ void LootMarkerBehaviour::Update() {
         }
     }
     if (Text && icon) {
-        Text->transform()->SetPosition(icon->position() + _textOffsetFromImage);
+        // The offset is in the icon's units, so the amount stays beside it at any zoom and
+        // canvas scale.
+        Text->transform()->SetPosition(icon->position() + _textOffsetFromImage * std::fabs(icon->lossyScale().x));
         Text->transform()->SetLocalEulerAngles({0, 0, 0});
     }
     if (_animationStep != LootMarkerAnimationSteps::ANIMATION_FLY_TO_INV && _isScalingByZoom && icon)
