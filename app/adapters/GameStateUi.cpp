@@ -1,7 +1,6 @@
 #include "app/adapters/GameStateUi.h"
 
 #include "frame/DebugLog.h"
-#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/MessageDialogs.h"
@@ -17,7 +16,7 @@ namespace UI {
 
 namespace {
 
-class GameStateUi : public Commands::IGameUi {
+class PopupGameUi : public Commands::IGameUi {
 public:
     void OpenWarningPopup(const std::string& titleText, const std::string& mainText) override {
         Popups::WarningPopup::WarningPopup::Open(titleText, mainText);
@@ -48,10 +47,11 @@ public:
 
 }  // namespace
 
-void InstallGameStateUi() {
-    static GameStateUi ui;
-    Commands::SetGameUi(&ui);
-    SaveLoadManager::SetShowSavingIndicator([] { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); });
+Commands::IGameUi& GameStateUi() {
+    static PopupGameUi ui;
+    return ui;
 }
+
+void ShowSavingIndicator() { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); }
 
 }  // namespace UI

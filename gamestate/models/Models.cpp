@@ -6,6 +6,7 @@
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/GameUi.h"
+#include "frame/services/ServiceTable.h"
 
 // Answers the player model's questions from the models held here.
 class Models::PlayerNeighboursAdapter : public Model::Player::IPlayerModelNeighbours {
@@ -57,7 +58,7 @@ public:
     bool IsNpcInCamp(std::int32_t npcId) const override { return _models.CampModel->IsNpcInCamp(npcId); }
     std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
     Commands::CommandContext Context() override {
-        return Commands::CommandContext{_models, *_models._definitions, Commands::Level::LevelCommandNeighbours(),
+        return Commands::CommandContext{_models, *_models._definitions, Service<Commands::Level::ILevelCommandNeighbours>(),
                                         AppContext::ServerTime};
     }
 
@@ -96,7 +97,7 @@ Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Defin
     };
     puzzleLinks.GetLevels = [this]() -> const Model::Levels::IReadOnlyLevelsModel* { return LevelsModel.get(); };
     puzzleLinks.OpenCompletePopup = [](const std::string& timeText) {
-        Commands::GameUi().OpenDailyPuzzleChallangeCompletePopup(timeText);
+        Service<Commands::IGameUi>().OpenDailyPuzzleChallangeCompletePopup(timeText);
     };
     PuzzleChallangeModels = std::make_unique<Model::DailyPuzzle::DailyPuzzleChallangeModels>(
         *sessions.DailyPuzzleChallangesSession, *_definitions, std::move(puzzleLinks));

@@ -13,6 +13,7 @@
 #include "gamestate/models/quests/QuestsModel.h"
 #include "gamestate/services/GameServices.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 namespace CommandContexts {
@@ -36,7 +37,7 @@ TEST_F(CommandContextTest, CommandsChangeTheModelsOfTheContextTheyAreGivenWithIt
     ownSessions.ShopSession->NextSpecialOfferPopupAt = DateTime::MaxValue();
     auto ownDefinitions = MakeDefinitions({{"special_offer_popup_show_after_purchase_minutes", "600"}});
     Models own(ownSessions, ownDefinitions);
-    const Commands::CommandContext context{own, *ownDefinitions, Commands::Level::LevelCommandNeighbours(), At(15)};
+    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(), At(15)};
 
     Commands::Camp::CampChargeMuseumCommand(context, 0, nullptr);
     Commands::Camp::CampVisitedCommand{context};
@@ -82,7 +83,7 @@ TEST_F(CommandContextTest, AServiceTickWorksOnTheContextItIsGiven) {
     auto ownDefinitions = MakeDefinitions();
     Models own(ownSessions, ownDefinitions);
     // Five minutes on the context's clock: three charges of 100 s, the museum's most.
-    const Commands::CommandContext context{own, *ownDefinitions, Commands::Level::LevelCommandNeighbours(),
+    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(),
                                            At(10, 5)};
 
     CampChargesService().Charge(context);

@@ -7,6 +7,7 @@
 #include "engine/AppData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/SaveParts.h"
@@ -43,11 +44,11 @@ public:
 class ServicesTest : public GameStateFixture {
 protected:
     RecordingUi ui;
+    ScopedService<Commands::IGameUi> installedUi{&ui};
     std::filesystem::path folder;
     std::filesystem::path previousFolder;
 
     void SetUp() override {
-        Commands::SetGameUi(&ui);
         AutosaveService::ResetCountdown();
         previousFolder = Engine::AppData::Folder();
         folder = std::filesystem::temp_directory_path() /
@@ -59,7 +60,6 @@ protected:
         SaveLoadManager::StopAsyncSaving();
         SaveLoadManager::SetModelsSource(nullptr);
         SaveLoadManager::UnlockSaving(true);
-        Commands::SetGameUi(nullptr);
         Engine::Runtime::Reset();
         Engine::AppData::SetFolder(previousFolder);
         std::filesystem::remove_all(folder);
