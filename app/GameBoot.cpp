@@ -86,7 +86,9 @@ void InstallServices() {
     ServiceTable::Install<IAppFlow>(&AppFlow::Instance());
     ServiceTable::Install<Utils::ICurrentLevelWidth>(&CurrentLevelWidth());
     ServiceTable::Install<Commands::IGameUi>(&UI::GameStateUi());
-    SaveLoadManager::SetShowSavingIndicator(&UI::ShowSavingIndicator);
+    static ModelsSaveSources saves([] { return AppContext::Models.get(); });
+    ServiceTable::Install<ISaveSourceProvider>(&saves);
+    ServiceTable::Install<ISavingIndicator>(&UI::SavingIndicator());
     ServiceTable::Install<Commands::Level::ILevelCommandNeighbours>(&Level::GameLevelCommandNeighbours());
     ServiceTable::Install<Commands::Quest::IQuestCommandNeighbours>(&UI::Popups::GameQuestCommandNeighbours());
     ServiceTable::Install<Level::ILevelActors>(&Level::Actors::GameLevelActors());

@@ -52,6 +52,12 @@ Commands::IGameUi& GameStateUi() {
     return ui;
 }
 
-void ShowSavingIndicator() { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); }
+ISavingIndicator& SavingIndicator() {
+    static class : public ISavingIndicator {
+    public:
+        void Show() override { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); }
+    } indicator;
+    return indicator;
+}
 
 }  // namespace UI

@@ -4,6 +4,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/Definitions.h"
 
 namespace Definition {
@@ -15,17 +16,22 @@ const Definitions& gameData() {
     return *AppContext::Definitions;
 }
 
-std::string firstLevel() {
-    return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
-}
-
-bool materialShown(int materialId) {
-    auto category = gameData().GetMaterialDefinition(materialId).Category;
-    return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
-}
+class ApplicationGameData : public IGameDataReaders {
+public:
+    std::string FirstLevel() override {
+        return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+    }
+    bool MaterialShown(int materialId) override {
+        auto category = gameData().GetMaterialDefinition(materialId).Category;
+        return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
+    }
+};
 
 }  // namespace
 
-void InstallConstantsGameData() { Constants::SetGameDataReaders({&firstLevel, &materialShown}); }
+void InstallConstantsGameData() {
+    static ApplicationGameData readers;
+    ServiceTable::Install<IGameDataReaders>(&readers);
+}
 
 }  // namespace Definition

@@ -7,6 +7,7 @@
 #include "app/GameBoot.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/savegame/ISaveSource.h"
 #include "frame/services/ServiceTable.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
@@ -31,11 +32,11 @@ void ExpectEachInstalledByBoot() {
 }
 
 TEST(GameBoot, InstallsTheGamesAnswerForEveryService) {
-    ExpectEachInstalledByBoot<IAppFlow, Utils::ICurrentLevelWidth, Commands::IGameUi,
-                              Commands::Level::ILevelCommandNeighbours, Commands::Quest::IQuestCommandNeighbours,
-                              Game::Level::ILevelActors, Game::Level::Controls::IPushModeControls,
-                              Game::Level::Actors::IActorsUi, Game::Level::Components::ILevelTalkUi,
-                              Game::Level::Components::ITutorialArrowMarkers>();
+    ExpectEachInstalledByBoot<IAppFlow, Utils::ICurrentLevelWidth, ISaveSourceProvider, ISavingIndicator,
+                              Commands::IGameUi, Commands::Level::ILevelCommandNeighbours,
+                              Commands::Quest::IQuestCommandNeighbours, Game::Level::ILevelActors,
+                              Game::Level::Controls::IPushModeControls, Game::Level::Actors::IActorsUi,
+                              Game::Level::Components::ILevelTalkUi, Game::Level::Components::ITutorialArrowMarkers>();
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override {
         SaveLoadManager::StopAsyncSaving();
-        SaveLoadManager::SetModelsSource(nullptr);
         SaveLoadManager::UnlockSaving(true);
         Engine::Runtime::Reset();
         Engine::AppData::SetFolder(previousFolder);
@@ -181,7 +180,8 @@ TEST_F(ServicesTest, ShopKeepsOneOfferPerAvailableDefinitionAndSkipsRewardTypesW
 
 TEST_F(ServicesTest, AutosaveWritesEvery120SecondsAndRetriesEvery10WhileLocked) {
     Start();
-    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+    ModelsSaveSources models([] { return AppContext::Models.get(); });
+    ScopedService<ISaveSourceProvider> installed(&models);
     Services services;
     auto saves = [&] {
         SaveLoadManager::StopAsyncSaving();

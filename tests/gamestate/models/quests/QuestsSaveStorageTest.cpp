@@ -52,9 +52,9 @@ protected:
                                                       AppContext::Definitions);
     }
     void Save() {
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+        ModelsSaveSources saves([] { return AppContext::Models.get(); });
+        ScopedService<ISaveSourceProvider> installed(&saves);
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        SaveLoadManager::SetModelsSource(nullptr);
     }
     Model::Quests::QuestsModel& Quests() { return *AppContext::Models->QuestsModel; }
     Model::Player::PlayerModel& Player() { return *AppContext::Models->PlayerModel; }
