@@ -58,8 +58,8 @@ public:
     bool IsNpcInCamp(std::int32_t npcId) const override { return _models.CampModel->IsNpcInCamp(npcId); }
     std::string CurrentLevelName() const override { return _models.LevelsModel->CurrentLevelName; }
     Commands::CommandContext Context() override {
-        return Commands::CommandContext{_models, *_models._definitions, Service<Commands::Level::ILevelCommandNeighbours>(),
-                                        AppContext::ServerTime};
+        return Commands::CommandContext{_models, *_models._definitions,
+                                        Service<Commands::Level::ILevelCommandNeighbours>(), AppContext::ServerTime};
     }
 
 private:

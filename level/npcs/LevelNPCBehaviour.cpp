@@ -53,8 +53,8 @@ void LevelNPCBehaviour::OnChangeState() {
             _circleUnderNpc = Engine::Handle<Engine::GameObject>(
                 Engine::Instantiate(appContext->CircleUnderNpcPrefab, transform(), position));
     }
-    _emoticonMarker = Engine::Handle<Engine::GameObject>(
-        Service<ILevelTalkUi>().CreateEmoticonBubble(position + Engine::Vector3{0.0f, 1.5f, 0.0f}, state->NpcEmoticon, this));
+    _emoticonMarker = Engine::Handle<Engine::GameObject>(Service<ILevelTalkUi>().CreateEmoticonBubble(
+        position + Engine::Vector3{0.0f, 1.5f, 0.0f}, state->NpcEmoticon, this));
 }
 
 void LevelNPCBehaviour::InteractUse() {
@@ -73,7 +73,8 @@ void LevelNPCBehaviour::InteractUse() {
         return;
     }
     if (state->IsInBubble) {
-        Service<ILevelTalkUi>().ShowSpeechBubble(transform()->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, state->TextData);
+        Service<ILevelTalkUi>().ShowSpeechBubble(transform()->position() + Engine::Vector3{0.0f, 2.0f, 0.0f},
+                                                 state->TextData);
         OnSpeechPopupClose();
         return;
     }

@@ -72,7 +72,9 @@ DecorationWaterSetActiveCommand::DecorationWaterSetActiveCommand(const CommandCo
                                                                  bool IsActivated)
     : DecorationWaterSetActiveCommand(content, IsActivated) {}
 
-DoorInteractCommand::DoorInteractCommand(ContentDoor& content) { interactDoor(Service<ILevelCommandNeighbours>(), content); }
+DoorInteractCommand::DoorInteractCommand(ContentDoor& content) {
+    interactDoor(Service<ILevelCommandNeighbours>(), content);
+}
 DoorInteractCommand::DoorInteractCommand(const CommandContext& context, ContentDoor& content) {
     interactDoor(context.levelNeighbours, content);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/camp/CampCommands.h"
@@ -37,7 +38,8 @@ TEST_F(CommandContextTest, CommandsChangeTheModelsOfTheContextTheyAreGivenWithIt
     ownSessions.ShopSession->NextSpecialOfferPopupAt = DateTime::MaxValue();
     auto ownDefinitions = MakeDefinitions({{"special_offer_popup_show_after_purchase_minutes", "600"}});
     Models own(ownSessions, ownDefinitions);
-    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(), At(15)};
+    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(),
+                                           At(15)};
 
     Commands::Camp::CampChargeMuseumCommand(context, 0, nullptr);
     Commands::Camp::CampVisitedCommand{context};
@@ -90,6 +92,24 @@ TEST_F(CommandContextTest, AServiceTickWorksOnTheContextItIsGiven) {
 
     EXPECT_EQ(own.CampModel->Museum->ChargeCount, 3);
     EXPECT_EQ(Camp().Museum->ChargeCount, 0) << "the application object's camp is untouched";
+}
+
+TEST_F(CommandContextTest, TheGamesContextIsTheApplicationObjectsStateWithTheInstalledLevelNeighbours) {
+    Start();
+    Commands::Level::OutsideLevelNeighbours level;
+    {
+        ScopedService<Commands::Level::ILevelCommandNeighbours> installed(&level);
+        const auto context = Commands::CommandContext::Current();
+        EXPECT_EQ(&context.models, AppContext::Models.get());
+        EXPECT_EQ(&context.definitions, AppContext::Definitions.get());
+        EXPECT_EQ(&context.levelNeighbours, &level);
+        EXPECT_EQ(context.serverTime, At(10));
+    }
+    ScopedService<Commands::Level::ILevelCommandNeighbours> none(nullptr);
+    EXPECT_EQ(&Commands::CommandContext::Current().levelNeighbours,
+              &Commands::Level::ILevelCommandNeighbours::NullService());
+    AppContext::Models.reset();
+    EXPECT_THROW(Commands::CommandContext::Current(), std::logic_error) << "before start-up";
 }
 
 }  // namespace CommandContexts

@@ -70,7 +70,8 @@ TEST_F(PlayerCommandsTest, CommandsNeedTheModels) {
 TEST_F(PlayerCommandsTest, ACommandChangesTheModelsOfTheContextItIsGiven) {
     auto definitions = MakeDefinitions();
     Models models(sessions, definitions);
-    Commands::CommandContext context{models, *definitions, Service<Commands::Level::ILevelCommandNeighbours>(), kServerTime};
+    Commands::CommandContext context{models, *definitions, Service<Commands::Level::ILevelCommandNeighbours>(),
+                                     kServerTime};
     MaterialAddCommand(context, COINS, 5);
     RateBoxClosedCommand(context, RateBoxClosedCommand::Answer::No);
     EXPECT_EQ(models.PlayerModel->GetMaterialCountInInventory(COINS), 5.0);
