@@ -130,7 +130,6 @@ void AppFlow::StartUp() {
         DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
         file = (Engine::AppData::Folder() / Constants::SRC_SAVEGAME_MAIN_DIR).string();
         AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
         DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
         AppContext::Services = std::make_shared<::Services>();
         // The server stub comes with its own work; its slot stays empty.

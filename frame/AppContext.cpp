@@ -17,6 +17,7 @@
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/services/cloud/QuillFirebaseAuth.h"
 #include "frame/services/cloud/QuillFirebaseBackupStorage.h"
 #include "frame/services/cloud/QuillFirebaseRealtimeDB.h"
@@ -24,6 +25,7 @@
 #include "frame/services/adapters/AppsFlyerManager.h"
 #include "frame/services/notifications/LocalNotifications.h"
 #include "frame/services/analytics/AnalyticsManager.h"
+#include "frame/services/analytics/AnalyticsSender.h"
 #include "engine/Preferences.h"
 
 namespace StandIn = AppContextStandIns;
@@ -32,44 +34,18 @@ namespace {
 
 DateTime UtcNow() { return DateTime::FromUtc(Engine::Clock::UtcNow()); }
 
-// Stands in for the game's flow until Game::Boot installs it: every operation is refused
-// with an error line, so a tool or test that never booted the game sees why nothing moves.
-class NoFlow : public IAppFlow {
-public:
-    void StartUp() override { Refuse("start-up"); }
-    void TickServices() override {}
-    void StartGameLevel(const std::string&, bool, int) override { Refuse("StartGameLevel"); }
-    void StartGameLocation(int, int, bool) override { Refuse("StartGameLocation"); }
-    void StartGameDailyPuzzleChallange(int, bool) override { Refuse("StartGameDailyPuzzleChallange"); }
-    void StartMap(bool) override { Refuse("StartMap"); }
-    void StartCamp(bool) override { Refuse("StartCamp"); }
-    void ClearScenesAndScreensAndSounds() override { Refuse("ClearScenesAndScreensAndSounds"); }
-    std::string LevelToResume() override {
-        Refuse("LevelToResume");
-        return std::string();
-    }
-    std::shared_ptr<Sessions> ExportDebugSessionData() override {
-        Refuse("ExportDebugSessionData");
-        return nullptr;
-    }
-    void Reset() override {}
+// The game's flow as the table holds it (the logging stand-in until Game::Boot).
+IAppFlow& Flow() { return Service<IAppFlow>(); }
 
-private:
-    static void Refuse(const char* what) {
-        DebugLog::Log(std::string("DEBUG - APP - no game flow installed (Game::Boot not run): ") + what, true);
-    }
+// The analytics go out through the application object's routines.
+class AppContextAnalyticsSender : public IAnalyticsSender {
+public:
+    void Send(Engine::HttpRequest request) override { AppContext::SendDataToAnalytics(std::move(request)); }
 };
 
-IAppFlow* installedFlow = nullptr;
+AppContextAnalyticsSender analyticsSender;
 
 }  // namespace
-
-void AppContext::SetFlow(IAppFlow* flow) { installedFlow = flow; }
-
-IAppFlow& AppContext::Flow() {
-    static NoFlow none;
-    return installedFlow ? *installedFlow : none;
-}
 
 const std::vector<Engine::ShaderRef>& AppContext::ShadersStatic() {
     static const std::vector<Engine::ShaderRef> none;
@@ -90,6 +66,7 @@ void AppContext::Awake() {
     _instance = this;
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
+    ServiceTable::Install<IAnalyticsSender>(&analyticsSender);
     _logToken = Engine::Log::AddListener(&AppContext::HandleEngineLog);
     DeploymentSettings::Require("ERRORLOG", DeploymentSettings::ERROR_LOG_URL);
     Engine::Application::SetTargetFrameRate(Constants::FPS);

@@ -6,7 +6,7 @@
 // The slots name their types by forward declaration only, so any layer may include this.
 // Building the game state at start-up and switching between the level, map and camp scenes
 // know the scenes and screens above this layer: those operations go through the flow the
-// game installs at boot (IAppFlow, app/AppFlow).
+// game installs in the service table at boot (IAppFlow, app/AppFlow).
 #include <map>
 #include <memory>
 #include <string>
@@ -110,10 +110,6 @@ public:
     // else the theme's first level. A name that is not a safe resource key falls back to the
     // first level (logged), so a damaged save cannot point a load outside the data.
     static std::string LevelToResume();
-
-    // The game's flow, set once at boot; null puts the logging stand-in back.
-    static void SetFlow(IAppFlow* flow);
-    static IAppFlow& Flow();
 
     // ---- the frame's own
     static bool IsTouchOverUI();

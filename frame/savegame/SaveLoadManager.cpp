@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 
 // The storage goes by the game's name for it here; the game's SaveLoadManager (gamestate)
 // derives from it and adds the records.
@@ -16,9 +17,7 @@ namespace {
 struct Wiring {
     std::mutex mutex;
     std::shared_ptr<IFileOperations> files = std::make_shared<PosixFileOperations>();
-    std::function<void()> showSavingIndicator;
     std::function<void()> waitingForWrite;
-    std::function<std::unique_ptr<ISaveSource>()> source;
     // The level files of the current generation as the last save here wrote them; anything
     // else changing the folder forgets them, so an unchanged level is then written again.
     fs::path storedFolder;
@@ -190,12 +189,7 @@ void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, Save
     }
     if (_isSaving) return;  // the running write wins; this save is skipped
     _savingThread.Join();   // a finished worker
-    std::function<void()> show;
-    {
-        std::lock_guard lock(wiring().mutex);
-        show = wiring().showSavingIndicator;
-    }
-    if (show) show();
+    Service<ISavingIndicator>().Show();
     config.IsAsync = true;
 
     _isSaving = true;
@@ -223,12 +217,7 @@ void SaveLoadManager::SaveModelDataInstant(const ISaveSource& models, SaveGameCo
     }
     if (IsLockedSaving()) return;
     StopAsyncSaving();
-    std::function<void()> show;
-    {
-        std::lock_guard lock(wiring().mutex);
-        show = wiring().showSavingIndicator;
-    }
-    if (show) show();
+    Service<ISavingIndicator>().Show();
     config.IsAsync = false;
     SaveModelData(models, std::move(config));
 }
@@ -308,25 +297,26 @@ void SaveLoadManager::SaveModelData(SaveGameConfig config) {
     if (auto source = Source()) SaveModelData(*source, std::move(config));
 }
 
-void SaveLoadManager::SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source) {
-    std::lock_guard lock(wiring().mutex);
-    wiring().source = std::move(source);
+ISaveSourceProvider& ISaveSourceProvider::NullService() {
+    static class : public ISaveSourceProvider {
+    public:
+        std::unique_ptr<ISaveSource> Current() override { return nullptr; }
+    } none;
+    return none;
+}
+
+ISavingIndicator& ISavingIndicator::NullService() {
+    static class : public ISavingIndicator {
+    public:
+        void Show() override {}
+    } none;
+    return none;
 }
 
 std::unique_ptr<ISaveSource> SaveLoadManager::Source() {
-    std::function<std::unique_ptr<ISaveSource>()> source;
-    {
-        std::lock_guard lock(wiring().mutex);
-        source = wiring().source;
-    }
-    auto made = source ? source() : nullptr;
+    auto made = Service<ISaveSourceProvider>().Current();
     if (!made) DebugLog::Log("DEBUG - SAVEGAME - Nothing to save: the models are not built yet", true);
     return made;
-}
-
-void SaveLoadManager::SetShowSavingIndicator(std::function<void()> show) {
-    std::lock_guard lock(wiring().mutex);
-    wiring().showSavingIndicator = std::move(show);
 }
 
 void SaveLoadManager::SetFileOperations(std::shared_ptr<IFileOperations> files) {

@@ -33,7 +33,7 @@ public:
         std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder, std::string& error)>;
     static bool LoadSaveFolder(const GenerationReader& read);
 
-    // The saves take the game state from the source set below.
+    // The saves take the game state from the installed ISaveSourceProvider.
     static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
     static void SaveModelDataInstant(SaveGameConfig config);
     static void SaveModelData(SaveGameConfig config);
@@ -52,11 +52,7 @@ public:
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
 
-    // Wiring. The save source is set at start-up (SaveLoadManager::SetModelsSource does it for the models);
-    // null, or a source answering null, means nothing to save yet. The file operations and
-    // the wait hook are seams for tests.
-    static void SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source);
-    static void SetShowSavingIndicator(std::function<void()> show);
+    // Seams for tests: the file operations and the wait hook.
     static void SetFileOperations(std::shared_ptr<IFileOperations> files);
     // Called on the main thread right before it waits for a running asynchronous write.
     static void SetWaitingForWriteHook(std::function<void()> hook);

@@ -201,15 +201,9 @@ SaveSnapshot ModelsSaveSource::TakeSnapshot(const SaveGameConfig& config, const 
     return snapshot;
 }
 
-void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
-    if (!source) {
-        SaveLoadManager::SetSaveSource(nullptr);
-        return;
-    }
-    SaveLoadManager::SetSaveSource([source = std::move(source)]() -> std::unique_ptr<ISaveSource> {
-        const Models* models = source();
-        return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
-    });
+std::unique_ptr<ISaveSource> ModelsSaveSources::Current() {
+    const Models* models = _models ? _models() : nullptr;
+    return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
 }
 
 namespace RecordJson {

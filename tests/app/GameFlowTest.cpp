@@ -14,6 +14,7 @@
 #include "frame/AppContextStandIns.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
@@ -454,17 +455,17 @@ TEST_F(GameFlow, TheErrorLogNamesTheLevelAndTheTileThePlayerStandsOn) {
     const std::string playerPart = "PlayerLevel:" + Engine::Numbers::Format(AppContext::Models->PlayerModel->GetLevel()) +
                                    "; PlayerEnergy:" +
                                    Engine::Numbers::Format(AppContext::Models->PlayerModel->GetEnergy()) + "; ";
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(),
               "LevelName:demo_01; PlayerPositionInLevel:x=1,y=1; " + playerPart);
 
     // The actor's tile, halves to even, not its record's.
     player->transform()->SetPosition(Engine::Vector3(4.5f, 0.0f, 2.0f));
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(),
               "LevelName:demo_01; PlayerPositionInLevel:x=4,y=2; " + playerPart);
 
     AppContext::StartMap(false);
     Step(3);
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(), playerPart) << "no level, no position";
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(), playerPart) << "no level, no position";
 }
 
 }  // namespace

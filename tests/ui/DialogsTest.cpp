@@ -26,6 +26,7 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(DialogsTest, AWarningShowsItsTextsFiltersMaterialsAndRunsItsActionAfterCl
     Constants::DEVELOPER_MODE = false;
 
     // The game state's warnings open this popup.
-    Commands::GameUi().OpenWarningPopup("Not enought materials!", "You don't have enought fame!");
+    Service<Commands::IGameUi>().OpenWarningPopup("Not enought materials!", "You don't have enought fame!");
     EXPECT_EQ(OpenCount<WarningPopup::WarningPopup>(), 1);
 }
 
@@ -190,7 +191,7 @@ TEST_F(DialogsTest, AResetCodeRestartsTheLevelWithoutSavingIt) {
 
 TEST_F(DialogsTest, TheRateBoxYesGrantsThanksAndOpensTheStorePageWhenTheThanksClose) {
     const double gems = Count(2);
-    Commands::GameUi().OpenRateBoxPopup();
+    Service<Commands::IGameUi>().OpenRateBoxPopup();
     auto* box = Find<RateBoxPopup::RateBoxPopup>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->RewardInfo->ProgressText->text, "x10");
@@ -208,7 +209,7 @@ TEST_F(DialogsTest, TheRateBoxYesGrantsThanksAndOpensTheStorePageWhenTheThanksCl
     EXPECT_EQ(Engine::SystemServices::OpenedUrls()[0], RateBoxPopup::RateBoxPopup::StorePageUrl());
     EXPECT_NE(LineOf("Open URL: " + RateBoxPopup::RateBoxPopup::StorePageUrl()), -1);
 
-    Commands::GameUi().OpenRateBoxPopup();
+    Service<Commands::IGameUi>().OpenRateBoxPopup();
     for (auto* popup : Engine::SceneManager::FindObjectsOfType<RateBoxPopup::RateBoxPopup>())
         if (popup->IsOpen()) popup->NoButton->Click();
     EXPECT_EQ(OpenCount<RateBoxPopup::RateBoxPopup>(), 0);

@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 #include "tests/frame/services/ServicesFixture.h"
 
 namespace ServicesTest {
@@ -104,13 +105,12 @@ TEST_F(ErrorLogUploadTest, AnUploadThatLogsAnErrorNeverUploadsAgain) {
             return "x";
         }
     } nested;
-    AppContext::SetFlow(&nested);
+    ScopedService<IAppFlow> nestedFlow(&nested);
     ::Test::LogRecorder log(true);
     DebugLog::Log("DEBUG - first", true);
     ASSERT_TRUE(StepUntil([&] { return log.Has("Error log sent, status code: 200"); }));
     StepFor(0.2);
     EXPECT_EQ(server.Count(), 1u);
-    AppContext::SetFlow(&flow);
 }
 
 TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
@@ -139,7 +139,6 @@ TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
 TEST_F(ErrorLogUploadTest, WithoutTheSettingOneInformationLineAtStartAndNothingSent) {
     Engine::Runtime::Reset();
     AppContext::ResetStatics();
-    AppContext::SetFlow(&flow);
     ::unsetenv("STRATA_ERROR_LOG_URL");
     DeploymentSettings::Reset();
     ::Test::LogRecorder log(true);
