@@ -47,7 +47,8 @@ bool writeFully(int fd, std::string_view content) {
 }  // namespace
 
 bool WriteAll(const std::filesystem::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link planted in the data folder would carry the write outside it.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     bool ok = writeFully(fd, content);
     return (::close(fd) == 0) && ok;
@@ -56,7 +57,10 @@ bool WriteAll(const std::filesystem::path& path, std::string_view content) {
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
     auto temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever stands at the temporary name (a file left by a crash, a planted link) goes first,
+    // and the file is then made new: never written through a link.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     if (!writeFully(fd, content)) {
         ::close(fd);

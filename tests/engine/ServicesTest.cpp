@@ -235,6 +235,53 @@ TEST_F(ServicesTest, ADamagedPreferencesFileIsSetAsideUnderAFreeNameOrKeptAndRep
     Engine::Preferences::Reload();
 }
 
+TEST_F(ServicesTest, WritesAndTheLockNeverFollowALinkPlantedInTheDataFolder) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    const auto data = temp.path / "data";
+    const auto outside = temp.path / "outside";
+    struct Case {
+        const char* what;
+        const char* link;  // planted in the data folder, to `outside`
+        bool (*act)(const std::filesystem::path& data);
+        bool succeeds;
+    } cases[] = {
+        {"the temporary file of a replacing write", "preferences.json.tmp",
+         [](const std::filesystem::path& d) {
+             bool written = Engine::Files::WriteAtomic(d / "preferences.json", "new");
+             EXPECT_EQ(Engine::Files::ReadText(d / "preferences.json"), "new");
+             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(d / "preferences.json.tmp")));
+             return written;
+         },
+         true},
+        {"a plain write", "data_player",
+         [](const std::filesystem::path& d) { return Engine::Files::WriteAll(d / "data_player", "new"); }, false},
+        {"the lock file", Engine::AppData::LockFileName,
+         [](const std::filesystem::path&) {
+             std::string error;
+             bool locked = Engine::AppData::Lock(error);
+             EXPECT_THAT(error, ::testing::HasSubstr("is a link"));
+             return locked;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool dangling : {true, false}) {
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(outside);
+            std::filesystem::create_directories(data);
+            Engine::AppData::SetFolder(data);
+            if (!dangling) std::ofstream(outside) << "kept";
+            std::filesystem::create_symlink(outside, data / c.link);
+            EXPECT_EQ(c.act(data), c.succeeds);
+            EXPECT_EQ(Engine::Files::ReadText(outside), dangling ? std::nullopt : std::optional<std::string>("kept"))
+                << "nothing written outside the data folder";
+        }
+    }
+    Engine::AppData::SetFolder(previous);
+}
+
 TEST_F(ServicesTest, TheAppDataFolderIsHeldByOneProcessAtATime) {
     TempFolder temp;
     auto previous = Engine::AppData::Folder();
