@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace Engine::Files {
 
@@ -76,6 +77,20 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
     auto parent = path.parent_path();
     Sync(parent.empty() ? std::filesystem::path(".") : parent);
     return true;
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = path;
+        aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) || n == 1000) break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) return aside;
+    error = "could not be set aside as " + aside.string() + " (" + ec.message() + ")";
+    return std::nullopt;
 }
 
 }  // namespace Engine::Files
