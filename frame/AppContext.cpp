@@ -88,6 +88,8 @@ std::string AppContext::LevelToResume() { return Flow().LevelToResume(); }
 
 void AppContext::Awake() {
     _instance = this;
+    // First: whatever a file read below runs into, quitting, pausing and Ctrl+C still save.
+    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
     _logToken = Engine::Log::AddListener(&AppContext::HandleEngineLog);
@@ -97,7 +99,6 @@ void AppContext::Awake() {
     Engine::Application::SetVSyncCount(0);
     // The channel of the local notifications: the schedule kept from earlier runs.
     LocalNotifications::Initialize();
-    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     DebugLog::Log("DEBUG - APP - created: " + std::to_string(Constants::FPS) + " frames per second, no screen sleep, no vertical sync");
 }
 

@@ -226,6 +226,25 @@ TEST_F(GameFlow, PauseSavesAtOnceUnlessSavingIsLocked) {
     EXPECT_EQ(SavedLevelsField("CurrentLevelName"), "demo_01");
 }
 
+TEST_F(GameFlow, ADamagedNotificationsFileIsSetAsideAndThePauseStillSaves) {
+    const char* damaged[] = {
+        R"({"notifications":[{"id":1,"fire_time":"2026-01-01T00:00:00Z","title":5}]})",
+        R"({"notifications":[{"id":4294967297,"fire_time":"2026-01-01T00:00:00Z"}]})",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(folder / "notifications.json.damaged");
+        std::ofstream(folder / "notifications.json") << text;
+        FreshRun();
+        RunToLevel("Levels/demo_01");
+        std::filesystem::remove_all(folder / "savegame");
+        Engine::Application::SetPaused(true);
+        EXPECT_TRUE(std::filesystem::exists(SaveFile("data_levels")));
+        Engine::Application::SetPaused(false);
+        EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.damaged"));
+    }
+}
+
 TEST_F(GameFlow, StartingALevelWithASaveUnlocksSavingAndWritesBeforeTheSceneGoes) {
     RunToLevel("Levels/demo_01");
     SaveLoadManager::LockSaving();
