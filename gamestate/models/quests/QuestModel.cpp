@@ -1,5 +1,7 @@
 #include "gamestate/models/quests/QuestModel.h"
 
+#include "frame/DebugLog.h"
+
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
 #include "gamestate/models/quests/QuestlineModel.h"
@@ -12,8 +14,16 @@ QuestModel::QuestModel(const QuestSession& questSession, QuestlineModel& parentQ
       IsRewardClaimed(questSession.IsRewardClaimed),
       IsFinished(questSession.IsFinished),
       _parentQuestlineModel(&parentQuestlineModel) {
-    for (const auto& record : questSession.QuestlineQuestStepSession)
+    for (const auto& record : questSession.QuestlineQuestStepSession) {
+        if (Root().GetDefinitions().QuestStepTable().Find(record.DefId) == nullptr) {
+            DebugLog::Log("DEBUG - QUESTS - saved step " + std::to_string(record.DefId) + " of quest " +
+                              std::to_string(DefId) + " is not in the game data; it is kept as saved",
+                          true);
+            _stepsWithoutDefinition.push_back(record);
+            continue;
+        }
         QuestlineQuestStepModels.push_back(std::make_unique<QuestStepModel>(record, *this));
+    }
 }
 
 QuestsModel& QuestModel::Root() const { return _parentQuestlineModel->Root(); }
@@ -72,6 +82,7 @@ QuestSession QuestModel::Export() const {
     session.IsRewardClaimed = IsRewardClaimed;
     session.IsFinished = IsFinished;
     for (const auto& step : QuestlineQuestStepModels) session.QuestlineQuestStepSession.push_back(step->Export());
+    for (const auto& record : _stepsWithoutDefinition) session.QuestlineQuestStepSession.push_back(record);
     return session;
 }
 

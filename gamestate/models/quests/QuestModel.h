@@ -44,6 +44,8 @@ public:
 
 private:
     QuestlineModel* _parentQuestlineModel;
+    // Saved steps the game data lacks: not played, written back as they were.
+    std::vector<QuestStepSession> _stepsWithoutDefinition;
 };
 
 }  // namespace Model::Quests

@@ -45,6 +45,8 @@ public:
 
 private:
     QuestsModel* _owner;
+    // Saved quests the game data lacks: not played, written back as they were.
+    std::vector<QuestSession> _questsWithoutDefinition;
 };
 
 }  // namespace Model::Quests
