@@ -107,8 +107,9 @@ public:
     static void ClearScenesAndScreensAndSounds();
     void ExportDebugSessionData();
     // The level to open when the UI scene is ready on a later run: the last visited level,
-    // else the theme's first level. A name that is not a safe resource key falls back to the
-    // first level (logged), so a damaged save cannot point a load outside the data.
+    // else the theme's first level. A name that is not a safe resource key, or names no level
+    // of the game data, falls back to the first level (logged), so a damaged save can neither
+    // point a load outside the data nor into a scene that is no level.
     static std::string LevelToResume();
 
     // The game's flow, set once at boot; null puts the logging stand-in back.
