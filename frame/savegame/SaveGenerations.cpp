@@ -192,6 +192,6 @@ bool SaveGenerations::RemoveAll() {
 bool IsSafeLevelFileName(const std::optional<std::string>& name) {
     if (!name || name->empty() || *name == "." || *name == ".." || name->size() > 255) return false;
     for (char c : *name)
-        if (c == '/' || c == '\\' || c == '\0') return false;
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;
 }

@@ -102,5 +102,6 @@ private:
 };
 
 // A level name becomes a file name in "savegame/levels": refuse anything that could point
-// elsewhere (empty, ".", "..", separators, NUL) or that no file system would take.
+// elsewhere (empty, ".", "..", separators) or that no file system would take, and control
+// characters.
 bool IsSafeLevelFileName(const std::optional<std::string>& name);

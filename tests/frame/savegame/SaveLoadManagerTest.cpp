@@ -328,7 +328,9 @@ TEST_F(SaveGame, LevelResetDoesNotSurviveInThePreviousGeneration) {
 }
 
 TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
-    const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash"};
+    // Control characters make names no terminal or file dialog shows as they are.
+    const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash",
+                           "line\nbreak", "bell\a", "tab\t", "escape\x1b[2J", "delete\x7f"};
     Sessions game = MakeGeneration(1);
     for (const char* name : names) {
         auto level = std::make_shared<LevelSession>();
