@@ -1,6 +1,7 @@
 #include "frame/savegame/SaveLoadManager.h"
 
 #include <climits>
+#include <optional>
 #include <mutex>
 
 #include "frame/DebugLog.h"
@@ -47,6 +48,9 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     SaveGenerations generations(*files, saveFolder());
     const fs::path& current = generations.Current();
     bool keepCurrent = false;
+    // The previous generation stands in only for a damaged current one or a cut swap; a save
+    // folder that is simply gone (deleted, reset) is a new game.
+    bool fallBack = false;
     // Saves replace the folder by renames, which a link defeats; a copy of what it points to
     // takes its place so that nothing is written outside the data folder.
     if (files->IsLink(current) && files->IsFolder(current / ".")) {
@@ -57,6 +61,8 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
             logError("The savegame '" + current.filename().string() +
                      "' is a link that could not be replaced by a folder, saves will fail: " + error);
     } else if (files->Exists(current) && !files->IsFolder(current)) {
+        // Damage like any other: the generation before it is still whole.
+        fallBack = true;
         logError("The savegame '" + current.filename().string() + "' is not a folder");
         if (auto aside = generations.SetAside(current)) {
             logError("Damaged savegame kept as '" + aside->filename().string() + "'");
@@ -67,36 +73,65 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     }
     if (!generations.Recover()) logError("Could not finish the last interrupted save");
 
-    // The previous generation stands in only for a damaged current one or a cut swap; a save
-    // folder that is simply gone (deleted, reset) is a new game.
-    bool fallBack = generations.FoundCutSwap();
+    fallBack = fallBack || generations.FoundCutSwap();
+    auto setAside = [&](const fs::path& folder) {
+        if (auto aside = generations.SetAside(folder)) {
+            logError("Damaged savegame kept as '" + aside->filename().string() + "'");
+            return;
+        }
+        logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
+        if (folder == generations.Current()) keepCurrent = true;
+    };
+    // Becomes the save folder again when the current one is gone.
+    auto useAsCurrent = [&](const fs::path& folder) {
+        if (folder == generations.Current()) return;
+        DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
+        if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
+            files->SyncFolder(generations.Current().parent_path());
+    };
+    // A partly damaged generation waits for a whole one; the first (the newer) is kept.
+    std::optional<fs::path> partial;
+    std::vector<DamagedSaveFile> partialDamage;
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
         if (folder == generations.Previous() && !fallBack) break;
         std::string error;
-        switch (read(*files, folder, error)) {
+        std::vector<DamagedSaveFile> damaged;
+        switch (read(*files, folder, error, damaged)) {
             case SaveReadOutcome::Loaded:
-                if (folder != generations.Current()) {
-                    DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() +
-                                  "'");
-                    if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
-                        files->SyncFolder(generations.Current().parent_path());
+                if (partial) {
+                    for (const auto& file : partialDamage) logError(file.Error);
+                    setAside(*partial);
                 }
+                useAsCurrent(folder);
                 DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
                 return true;
             case SaveReadOutcome::NoSave:
                 break;
-            case SaveReadOutcome::Damaged: {
+            case SaveReadOutcome::Damaged:
                 fallBack = true;
                 logError(error);
-                if (auto aside = generations.SetAside(folder)) {
-                    logError("Damaged savegame kept as '" + aside->filename().string() + "'");
-                } else {
-                    logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
-                    if (folder == generations.Current()) keepCurrent = true;
+                setAside(folder);
+                break;
+            case SaveReadOutcome::PartlyDamaged:
+                fallBack = true;
+                if (!partial) {
+                    partial = folder;
+                    partialDamage = std::move(damaged);
                 }
                 break;
-            }
         }
+    }
+    if (partial) {
+        // Only the damaged files start anew; the rest of the game goes on as saved.
+        std::vector<std::string> names;
+        for (const auto& file : partialDamage) names.push_back(file.File);
+        auto kept = generations.KeepCopies(*partial, names);
+        for (const auto& file : partialDamage)
+            logError(file.Error + "; it starts as in a new game" +
+                     (kept && files->IsFile(*partial / file.File) ? " (a copy is kept in '" + kept->filename().string() + "')" : ""));
+        useAsCurrent(*partial);
+        DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
+        return true;
     }
 
     // Never delete a damaged save that could not be moved aside.
