@@ -90,6 +90,7 @@ void AppContext::Awake() {
     _instance = this;
     // First: whatever a file read below runs into, quitting, pausing and Ctrl+C still save.
     _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
+    _quitToken = Engine::Application::quitting().Add(this, [this] { OnApplicationQuit(); });
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
     _logToken = Engine::Log::AddListener(&AppContext::HandleEngineLog);
@@ -112,6 +113,8 @@ void AppContext::Update() {
 void AppContext::OnDestroy() {
     Engine::Application::pauseChanged().Remove(_pauseToken);
     _pauseToken = 0;
+    Engine::Application::quitting().Remove(_quitToken);
+    _quitToken = 0;
     Engine::Log::RemoveListener(_logToken);
     _logToken = 0;
     // A save still being written finishes before the game state goes.
@@ -125,6 +128,11 @@ void AppContext::OnApplicationPause(bool paused) {
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.
     SaveAllNow(false);
+}
+
+void AppContext::OnApplicationQuit() {
+    if (Engine::Application::Failed()) return;
+    SaveStorage::SaveLockedStateAtEnd();
 }
 
 void AppContext::SaveAllNow(bool forcedUnlock) {

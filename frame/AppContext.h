@@ -156,6 +156,9 @@ public:
 
     // The engine's pause report; only a pause (not a resume) saves.
     void OnApplicationPause(bool paused);
+    // The application's real end (after its pause): a save the pause skipped because saving
+    // was locked writes the game as it was when the lock was taken.
+    void OnApplicationQuit();
 
 protected:
     void Awake() override;
@@ -168,5 +171,6 @@ private:
     Engine::Routine UploadErrorLog(std::string json);
 
     Engine::EventToken _pauseToken = 0;
+    Engine::EventToken _quitToken = 0;
     Engine::Log::Token _logToken = 0;
 };

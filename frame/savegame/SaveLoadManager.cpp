@@ -24,6 +24,8 @@ struct Wiring {
     // else changing the folder forgets them, so an unchanged level is then written again.
     fs::path storedFolder;
     StoredLevelStamps stored;
+    // The game as it was when saving was last locked; only the main thread touches it.
+    std::shared_ptr<SaveSnapshot> lockedSnapshot;
 };
 
 Wiring& wiring() {
@@ -44,6 +46,7 @@ void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + t
 bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     const fs::path& current = generations.Current();
@@ -284,6 +287,24 @@ void SaveLoadManager::StopAsyncSaving() {
 // ---- lock ----
 
 void SaveLoadManager::LockSaving() {
+    if (_LockSavingCounter == 0) {
+        DropLockedSnapshot();
+        std::function<std::unique_ptr<ISaveSource>()> source;
+        {
+            std::lock_guard lock(wiring().mutex);
+            source = wiring().source;
+        }
+        // Before the models exist there is nothing to keep (and nothing to say).
+        if (auto made = source && Constants::SAVEGAME_ENABLED ? source() : nullptr) {
+            try {
+                auto snapshot = std::make_shared<SaveSnapshot>(TakeSnapshot(*made, SaveGameConfig(true)));
+                std::lock_guard lock(wiring().mutex);
+                wiring().lockedSnapshot = std::move(snapshot);
+            } catch (const std::exception& e) {
+                logError(std::string("No snapshot of the game when saving was locked: ") + e.what());
+            }
+        }
+    }
     if (_LockSavingCounter < INT_MAX) ++_LockSavingCounter;
     DebugLog::Log("DEBUG - SAVEGAME - Lock saving (counter: " + std::to_string(_LockSavingCounter) + ")");
 }
@@ -291,17 +312,46 @@ void SaveLoadManager::LockSaving() {
 void SaveLoadManager::UnlockSaving(bool isForced) {
     _LockSavingCounter = _LockSavingCounter > 0 ? _LockSavingCounter - 1 : 0;
     if (isForced) _LockSavingCounter = 0;
+    if (_LockSavingCounter == 0) DropLockedSnapshot();
     DebugLog::Log("DEBUG - SAVEGAME - Unlock saving (counter:" + std::to_string(_LockSavingCounter) +
                   ", isForced:" + boolText(isForced) + ")");
 }
 
 bool SaveLoadManager::IsLockedSaving() { return _LockSavingCounter > 0; }
 
+void SaveLoadManager::DropLockedSnapshot() {
+    std::lock_guard lock(wiring().mutex);
+    wiring().lockedSnapshot.reset();
+}
+
+void SaveLoadManager::SaveLockedStateAtEnd() {
+    if (!IsLockedSaving() || !Constants::SAVEGAME_ENABLED) return;
+    std::shared_ptr<SaveSnapshot> snapshot;
+    {
+        std::lock_guard lock(wiring().mutex);
+        snapshot = std::move(wiring().lockedSnapshot);
+    }
+    if (!snapshot) return;
+    StopAsyncSaving();
+    _isSaving = true;
+    auto files = Files();
+    bool ok = false;
+    try {
+        ok = Store(*files, *snapshot);
+    } catch (const std::exception& e) {
+        logError(std::string("Saving failed, the previous savegame stays: ") + e.what());
+    }
+    if (ok) DebugLog::Log("DEBUG - SAVEGAME - Saving is locked at the end: saved the game as it was when the lock was taken");
+    DropDiscarded(*files, snapshot->Path);
+    _isSaving = false;
+}
+
 // ---- resets ----
 
 void SaveLoadManager::ResetModelData() {
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     if (!generations.RemoveAll()) logError("Could not remove every savegame folder");
@@ -315,6 +365,7 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
     }
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     // A save cut short is finished first, so the file goes from the generation the next start reads.
     SaveGenerations generations(*files, saveFolder());

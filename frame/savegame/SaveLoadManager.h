@@ -53,9 +53,14 @@ public:
     // Returns when no asynchronous write runs: waits for a running one.
     static void StopAsyncSaving();
 
+    // The lock going from free to held takes a snapshot of the game as it was then (never a
+    // talk or sign half done); the lock coming free, a reset or a load drops it.
     static void LockSaving();
     static void UnlockSaving(bool isForced);
     static bool IsLockedSaving();
+    // The application's real end while saving is locked: writes the snapshot taken when the
+    // lock was taken. Nothing when saving is free (the end's pause saved) or disabled.
+    static void SaveLockedStateAtEnd();
 
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
@@ -98,6 +103,7 @@ private:
     // The save folder changed other than by a save: every level is written at the next one.
     static void ForgetStoredLevels();
     static std::unique_ptr<ISaveSource> Source();
+    static void DropLockedSnapshot();
 
     static inline std::atomic<bool> _isSaving{false};
     static inline SavingThread _savingThread;
