@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace Engine::Files {
 
@@ -47,7 +48,8 @@ bool writeFully(int fd, std::string_view content) {
 }  // namespace
 
 bool WriteAll(const std::filesystem::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link planted in the data folder would carry the write outside it.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     bool ok = writeFully(fd, content);
     return (::close(fd) == 0) && ok;
@@ -56,7 +58,10 @@ bool WriteAll(const std::filesystem::path& path, std::string_view content) {
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
     auto temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever stands at the temporary name (a file left by a crash, a planted link) goes first,
+    // and the file is then made new: never written through a link.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     if (!writeFully(fd, content)) {
         ::close(fd);
@@ -72,6 +77,20 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content) {
     auto parent = path.parent_path();
     Sync(parent.empty() ? std::filesystem::path(".") : parent);
     return true;
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = path;
+        aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) || n == 1000) break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) return aside;
+    error = "could not be set aside as " + aside.string() + " (" + ec.message() + ")";
+    return std::nullopt;
 }
 
 }  // namespace Engine::Files

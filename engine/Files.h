@@ -15,5 +15,9 @@ bool WriteAll(const std::filesystem::path& path, std::string_view content);
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // fsync of a file or folder; false on failure.
 bool Sync(const std::filesystem::path& path);
+// Renames a damaged file out of the way, so that nothing overwrites it: to "<name>.damaged",
+// or the first free "<name>.damaged-N" (N up to 1000). The new path, or none with `error`
+// saying what failed.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string& error);
 
 }  // namespace Engine::Files

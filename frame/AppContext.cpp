@@ -64,6 +64,9 @@ std::string AppContext::LevelToResume() { return Flow().LevelToResume(); }
 
 void AppContext::Awake() {
     _instance = this;
+    // First: whatever a file read below runs into, quitting, pausing and Ctrl+C still save.
+    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
+    _quitToken = Engine::Application::quitting().Add(this, [this] { OnApplicationQuit(); });
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
     ServiceTable::Install<IAnalyticsSender>(&analyticsSender);
@@ -74,7 +77,6 @@ void AppContext::Awake() {
     Engine::Application::SetVSyncCount(0);
     // The channel of the local notifications: the schedule kept from earlier runs.
     LocalNotifications::Initialize();
-    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     DebugLog::Log("DEBUG - APP - created: " + std::to_string(Constants::FPS) + " frames per second, no screen sleep, no vertical sync");
 }
 
@@ -88,6 +90,8 @@ void AppContext::Update() {
 void AppContext::OnDestroy() {
     Engine::Application::pauseChanged().Remove(_pauseToken);
     _pauseToken = 0;
+    Engine::Application::quitting().Remove(_quitToken);
+    _quitToken = 0;
     Engine::Log::RemoveListener(_logToken);
     _logToken = 0;
     // A save still being written finishes before the game state goes.
@@ -101,6 +105,11 @@ void AppContext::OnApplicationPause(bool paused) {
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.
     SaveAllNow(false);
+}
+
+void AppContext::OnApplicationQuit() {
+    if (Engine::Application::Failed()) return;
+    SaveStorage::SaveLockedStateAtEnd();
 }
 
 void AppContext::SaveAllNow(bool forcedUnlock) {

@@ -107,8 +107,9 @@ public:
     static void ClearScenesAndScreensAndSounds();
     void ExportDebugSessionData();
     // The level to open when the UI scene is ready on a later run: the last visited level,
-    // else the theme's first level. A name that is not a safe resource key falls back to the
-    // first level (logged), so a damaged save cannot point a load outside the data.
+    // else the theme's first level. A name that is not a safe resource key, or names no level
+    // of the game data, falls back to the first level (logged), so a damaged save can neither
+    // point a load outside the data nor into a scene that is no level.
     static std::string LevelToResume();
 
     // ---- the frame's own
@@ -151,6 +152,9 @@ public:
 
     // The engine's pause report; only a pause (not a resume) saves.
     void OnApplicationPause(bool paused);
+    // The application's real end (after its pause): a save the pause skipped because saving
+    // was locked writes the game as it was when the lock was taken.
+    void OnApplicationQuit();
 
 protected:
     void Awake() override;
@@ -163,5 +167,6 @@ private:
     Engine::Routine UploadErrorLog(std::string json);
 
     Engine::EventToken _pauseToken = 0;
+    Engine::EventToken _quitToken = 0;
     Engine::Log::Token _logToken = 0;
 };

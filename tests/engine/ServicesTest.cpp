@@ -235,6 +235,99 @@ TEST_F(ServicesTest, ADamagedPreferencesFileIsSetAsideUnderAFreeNameOrKeptAndRep
     Engine::Preferences::Reload();
 }
 
+TEST_F(ServicesTest, APreferenceNumberOutOfItsTypesRangeIsADamagedEntry) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path);
+    std::vector<std::string> errors;
+    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Error) errors.push_back(m);
+    });
+    Engine::Log::SetStderrEnabled(false);
+    struct Case {
+        const char* stored;
+        bool asInt;  // else read as a float
+        double expected;
+        bool damaged;
+    } cases[] = {
+        {"1e300", true, -1, true},
+        {"-1e30", true, -1, true},
+        {"2147483648", true, -1, true},
+        {"18446744073709551615", true, -1, true},
+        {"-2147483648", true, -2147483648.0, false},
+        {"2147483647.5", true, 2147483647, false},
+        {"-7.9", true, -7, false},
+        {"1e300", false, -1, true},
+        {"-1e39", false, -1, true},
+        {"18446744073709551615", false, 18446744073709551615.0, false},
+        {"0.25", false, 0.25, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.asInt ? " as int" : " as float"));
+        std::ofstream(temp.path / "preferences.json") << "{\"n\":" << c.stored << ",\"kept\":3}";
+        Engine::Preferences::Reload();
+        errors.clear();
+        if (c.asInt)
+            EXPECT_EQ(Engine::Preferences::GetInt("n", -1), c.expected);
+        else
+            EXPECT_EQ(Engine::Preferences::GetFloat("n", -1.0f), static_cast<float>(c.expected));
+        EXPECT_EQ(errors.size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(Engine::Preferences::HasKey("n"), !c.damaged) << "a damaged entry is dropped, once";
+        EXPECT_EQ(Engine::Preferences::GetInt("kept"), 3) << "the other entries stay";
+    }
+    Engine::Log::SetStderrEnabled(true);
+    Engine::Log::RemoveListener(token);
+    Engine::AppData::SetFolder(previous);
+    Engine::Preferences::Reload();
+}
+
+TEST_F(ServicesTest, WritesAndTheLockNeverFollowALinkPlantedInTheDataFolder) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    const auto data = temp.path / "data";
+    const auto outside = temp.path / "outside";
+    struct Case {
+        const char* what;
+        const char* link;  // planted in the data folder, to `outside`
+        bool (*act)(const std::filesystem::path& data);
+        bool succeeds;
+    } cases[] = {
+        {"the temporary file of a replacing write", "preferences.json.tmp",
+         [](const std::filesystem::path& d) {
+             bool written = Engine::Files::WriteAtomic(d / "preferences.json", "new");
+             EXPECT_EQ(Engine::Files::ReadText(d / "preferences.json"), "new");
+             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(d / "preferences.json.tmp")));
+             return written;
+         },
+         true},
+        {"a plain write", "data_player",
+         [](const std::filesystem::path& d) { return Engine::Files::WriteAll(d / "data_player", "new"); }, false},
+        {"the lock file", Engine::AppData::LockFileName,
+         [](const std::filesystem::path&) {
+             std::string error;
+             bool locked = Engine::AppData::Lock(error);
+             EXPECT_THAT(error, ::testing::HasSubstr("is a link"));
+             return locked;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool dangling : {true, false}) {
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(outside);
+            std::filesystem::create_directories(data);
+            Engine::AppData::SetFolder(data);
+            if (!dangling) std::ofstream(outside) << "kept";
+            std::filesystem::create_symlink(outside, data / c.link);
+            EXPECT_EQ(c.act(data), c.succeeds);
+            EXPECT_EQ(Engine::Files::ReadText(outside), dangling ? std::nullopt : std::optional<std::string>("kept"))
+                << "nothing written outside the data folder";
+        }
+    }
+    Engine::AppData::SetFolder(previous);
+}
+
 TEST_F(ServicesTest, TheAppDataFolderIsHeldByOneProcessAtATime) {
     TempFolder temp;
     auto previous = Engine::AppData::Folder();
