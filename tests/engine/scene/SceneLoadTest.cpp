@@ -164,6 +164,11 @@ TEST_F(SceneTest, BadFilesFailWholeAndNameWhereTheFaultIs) {
         // Numbers beyond a double and nesting deep enough to overflow the stack are load errors too.
         {"NumberBeyondDouble", probe(R"({"Speed": 1e999})"), "", "", "malformed JSON"},
         {"PositionBeyondDouble", R"({"id": 1, "transform": {"position": [-1e999, 0, 0]}})", "", "", "malformed JSON"},
+        // A number a double holds but a float does not would load as infinity and dump as "Infinity".
+        {"ScaleBeyondFloat", R"({"id": 1, "name": "S", "transform": {"scale": [1, 1e+99, 1]}})", "object 1 'S'", "transform.scale", "beyond a float"},
+        {"FloatBeyondFloat", probe(R"({"Speed": -1e39})"), pc, "Speed", "beyond a float"},
+        {"ColourBeyondFloat", probe(R"({"Tint": [1, 1, 1e300, 1]})"), pc, "Tint", "beyond a float"},
+        {"CurveBeyondFloat", probe(R"({"Ease": [{"time": 0, "value": 1e40}]})"), pc, "Ease[0]", "beyond a float"},
         {"NestedTooDeep", probe(("{\"Book\": " + std::string(300, '[') + std::string(300, ']') + "}").c_str()), "", "",
          "nested deeper than 256 levels"},
         {"NestedMillionDeep", std::string(1'000'000, '[') + std::string(1'000'000, ']'), "", "", "nested deeper"},
