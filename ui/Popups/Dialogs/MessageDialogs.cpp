@@ -77,6 +77,8 @@ void WarningPopup::WarningPopup::OnInitialized(const std::shared_ptr<PopupConfig
 }
 
 void WarningPopup::WarningPopup::OnConfirm() {
+    // Once per opening: a second tap while it closes does nothing.
+    if (!IsOpen()) return;
     auto action = _confirmAction;
     ClosePopup();
     if (action) action();
@@ -97,6 +99,7 @@ void ConfirmPopup::ConfirmPopup::OnInitialized(const std::shared_ptr<PopupConfig
 void ConfirmPopup::ConfirmPopup::OnDeinitialized() { SceneObjectHelper::ClearOnClickListeners(ConfirmButton.Get()); }
 
 void ConfirmPopup::ConfirmPopup::OnConfirm() {
+    if (!IsOpen()) return;
     if (!_config || !_config->ConfirmAction) {
         DebugLog::Log("You have empty confirm action!", true);
         return;
