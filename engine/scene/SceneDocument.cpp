@@ -454,8 +454,9 @@ SceneDocument SceneDocument::ParseTree(const std::string& text, const std::strin
 }
 
 SceneDocument SceneDocument::Load(const std::filesystem::path& path, const std::string& file) {
-    auto text = Files::ReadText(path);
-    if (!text) throw SceneLoadError(file, "", "", "the file cannot be read");
+    std::string why;
+    auto text = Files::ReadText(path, &why);
+    if (!text) throw SceneLoadError(file, "", "", "the file cannot be read: " + why);
     return Parse(*text, file);
 }
 

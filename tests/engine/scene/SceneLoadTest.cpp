@@ -1,8 +1,13 @@
 // Scene files: what loads, what a dump gives back, and what a bad file leaves behind.
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -104,6 +109,37 @@ TEST_F(SceneTest, FieldsAndReferencesResolveToTheLoadedObjects) {
     // Children keep file order.
     ASSERT_EQ(root->transform()->childCount(), 2);
     EXPECT_EQ(root->transform()->GetChild(0)->gameObject(), door);
+}
+
+// With every descriptor in use the load fails naming that, not the file.
+TEST_F(SceneTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("strata_scene_fds_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"objects": []})";
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; held.size() < 256 && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    // Looked at once the descriptors are back: the sanitizers' checks need one.
+    std::exception_ptr caught;
+    try {
+        Engine::SceneDocument::Load(file, "Scenes/Levels/LevelScene.json");
+    } catch (...) {
+        caught = std::current_exception();
+    }
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    std::string error;
+    try {
+        if (caught) std::rethrow_exception(caught);
+    } catch (const Engine::SceneLoadError& e) {
+        error = e.what();
+    }
+    std::filesystem::remove(file);
+    EXPECT_NE(error.find("Scenes/Levels/LevelScene.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("the file cannot be read: Too many open files"), std::string::npos) << error;
 }
 
 TEST_F(SceneTest, ObjectsAreAllWokenInFileOrderBeforeAnyStarts) {
