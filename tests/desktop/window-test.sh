@@ -21,6 +21,8 @@ fi
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset WAYLAND_DISPLAY
+# Every log line is led by its frame and game time ("[f12 0.400s] ").
+lead='^\[f[0-9]+ [0-9]+\.[0-9]{3}s\] '
 status=0
 xvfb-run -a -s "-screen 0 1280x720x24" "$strata" --data-dir "$out/appdata" --screenshot "$out/shot.png" \
   --log-file "$out/log.txt" "${game[@]}" >"$out/output.txt" 2>&1 || status=$?
@@ -29,20 +31,20 @@ if [ $status -ne 0 ]; then
   tail -20 "$out/output.txt" >&2
   exit 1
 fi
-if ! grep -q "^\[Info\] Window " "$out/output.txt"; then
+if ! grep -qE "${lead}\[Info\] Window " "$out/output.txt"; then
   echo "the game did not open a window:" >&2
   tail -20 "$out/output.txt" >&2
   exit 1
 fi
 failed=0
-if [ "${NO_ERRORS:-0}" = 1 ] && grep -E "^\[(Error|Exception)\]" "$out/output.txt" >&2; then
+if [ "${NO_ERRORS:-0}" = 1 ] && grep -E "${lead}\[(Error|Exception)\]" "$out/output.txt" >&2; then
   echo "FAIL: the run logged the errors above" >&2
   failed=1
 fi
 IFS=, read -ra expected <<<"${EXPECT_ERRORS:-}"
 for name in "${expected[@]}"; do
   [ -n "$name" ] || continue
-  count=$(grep -c "^\[Error\].*$name" "$out/output.txt" || true)
+  count=$(grep -cE "${lead}\[Error\].*$name" "$out/output.txt" || true)
   if [ "$count" -ne 1 ]; then
     echo "FAIL: $count error lines name $name, expected 1" >&2
     failed=1
