@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/scene/SceneTestFixture.h"
 
