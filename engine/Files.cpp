@@ -5,18 +5,39 @@
 
 #include <cerrno>
 #include <fstream>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
 namespace Engine::Files {
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* why) {
+    // The system's reason (a missing file, no permission, no descriptor left), not a guess.
+    auto fail = [why] {
+        // strerror_r: no virtual call, so it also works with every descriptor in use.
+        char text[256];
+        if (why) *why = ::strerror_r(errno, text, sizeof text);
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail();
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno == EISDIR) {
+            break;  // a folder reads as empty, as it always has
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return fail();
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 bool Sync(const std::filesystem::path& path) {

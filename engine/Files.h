@@ -7,7 +7,8 @@
 
 namespace Engine::Files {
 
-std::optional<std::string> ReadText(const std::filesystem::path& path);
+// The whole file; nothing when it cannot be opened or read, with the reason in `why` if given.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* why = nullptr);
 // Creates or truncates `path` and writes all of `content` (no sync); false on any failure.
 bool WriteAll(const std::filesystem::path& path, std::string_view content);
 // Writes to a sibling temporary file, syncs it, renames it over `path` and syncs the folder,

@@ -1,6 +1,7 @@
 #include "frame/AppContext.h"
 
 #include <cstdio>
+#include <deque>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,8 @@ public:
 
 AppContextAnalyticsSender analyticsSender;
 
+void ReportDroppedUploads();
+
 }  // namespace
 
 const std::vector<Engine::ShaderRef>& AppContext::ShadersStatic() {
@@ -84,6 +87,7 @@ void AppContext::Start() { Flow().StartUp(); }
 
 void AppContext::Update() {
     ServerTime = UtcNow();
+    ReportDroppedUploads();
     if (Services) Flow().TickServices();
 }
 
@@ -134,6 +138,47 @@ struct UploadGuard {
     ~UploadGuard() { inErrorLogUpload = false; }
 };
 
+// Uploads behind the running ones, oldest first, and what a burst past them dropped.
+struct ErrorUploads {
+    std::size_t running = 0;
+    std::deque<std::string> waiting;
+    std::size_t dropped = 0;
+    std::int64_t droppedInFrame = -1;
+};
+
+ErrorUploads& errorUploads() {
+    static ErrorUploads uploads;
+    return uploads;
+}
+
+// Counts a running upload for as long as its routine lives (also when it is stopped).
+struct RunningUpload {
+    RunningUpload() { ++errorUploads().running; }
+    ~RunningUpload() { --errorUploads().running; }
+    RunningUpload(const RunningUpload&) = delete;
+    RunningUpload& operator=(const RunningUpload&) = delete;
+};
+
+// Said once a burst is over (a frame without a drop), so a burst gives one line.
+void ReportDroppedUploads() {
+    ErrorUploads& uploads = errorUploads();
+    if (uploads.dropped == 0 || uploads.droppedInFrame == Engine::Time::frameCount) return;
+    const std::size_t dropped = uploads.dropped;
+    uploads.dropped = 0;
+    UploadGuard guard;
+    DebugLog::Log("Error log: " + std::to_string(dropped) + " uploads dropped, the oldest first (" +
+                  std::to_string(AppContext::MAX_ERROR_UPLOADS_RUNNING) + " go at once, " +
+                  std::to_string(AppContext::MAX_ERROR_UPLOADS_WAITING) + " wait)");
+}
+
+// The start of a long answer, cut where a character begins, and its length.
+std::string LoggedAnswer(const std::string& text) {
+    if (text.size() <= AppContext::ANALYTICS_ANSWER_LOGGED) return text;
+    std::size_t cut = AppContext::ANALYTICS_ANSWER_LOGGED;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string dumpJson(const nlohmann::ordered_json& json) {
     // Log text may hold bytes that are not UTF-8; they must not stop the upload.
     return Engine::JsonText::Dump(json, -1, Engine::JsonText::ErrorHandler::replace);
@@ -166,7 +211,17 @@ void AppContext::HandleEngineLog(const std::string& logString, const std::string
         data.log_stacktrace = stackTrace;
         data.log_type = Engine::ToString(type);
         data.custom_data = Flow().ErrorLogCustomData();
-        instance->StartRoutine(instance->UploadErrorLog(data.ToJson()));
+        ErrorUploads& uploads = errorUploads();
+        if (uploads.running < MAX_ERROR_UPLOADS_RUNNING) {
+            instance->StartRoutine(instance->UploadErrorLog(data.ToJson()));
+            return;
+        }
+        uploads.waiting.push_back(data.ToJson());
+        if (uploads.waiting.size() > MAX_ERROR_UPLOADS_WAITING) {
+            uploads.waiting.pop_front();
+            ++uploads.dropped;
+            uploads.droppedInFrame = Engine::Time::frameCount;
+        }
     } catch (const std::exception& e) {
         std::printf("Error log upload failed: %s\n", e.what());
         std::fflush(stdout);
@@ -175,17 +230,27 @@ void AppContext::HandleEngineLog(const std::string& logString, const std::string
 }
 
 Engine::Routine AppContext::UploadErrorLog(std::string json) {
-    auto url = DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL);
-    if (!url) co_return;
-    Engine::HttpRequest request;
-    request.method = "PUT";
-    request.url = *url + ERROR_LOG_PATH;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = std::move(json);
-    Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
-    co_await Engine::AsyncOperationPtr(operation);
-    UploadGuard guard;
-    DebugLog::Log("Error log sent, status code: " + std::to_string(operation->responseCode()));
+    RunningUpload counted;
+    // Then the waiting ones, oldest first, one after the other.
+    for (;;) {
+        auto url = DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL);
+        if (!url) co_return;
+        Engine::HttpRequest request;
+        request.method = "PUT";
+        request.url = *url + ERROR_LOG_PATH;
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = std::move(json);
+        Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
+        co_await Engine::AsyncOperationPtr(operation);
+        {
+            UploadGuard guard;
+            DebugLog::Log("Error log sent, status code: " + std::to_string(operation->responseCode()));
+        }
+        ErrorUploads& uploads = errorUploads();
+        if (uploads.waiting.empty()) co_return;
+        json = std::move(uploads.waiting.front());
+        uploads.waiting.pop_front();
+    }
 }
 
 void AppContext::SendDataToAnalytics(Engine::HttpRequest request) {
@@ -201,7 +266,7 @@ Engine::Routine AppContext::SendAnalytics(Engine::HttpRequest request) {
     Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
     co_await Engine::AsyncOperationPtr(operation);
     // The error is curl's generic text or the status: never a header or the credential.
-    DebugLog::Log(operation->succeeded() ? operation->text() : operation->error());
+    DebugLog::Log(operation->succeeded() ? LoggedAnswer(operation->text()) : operation->error());
 }
 
 void AppContext::LogAnalytics() {
@@ -307,6 +372,8 @@ void AppContext::ResetStatics() {
     ServerTime = DateTime();
     FLAG_FIRST_LOAD_LEVEL_DONE = false;
     IS_ANALYTICS_FIST_LOG_SENT = false;
+    errorUploads().waiting.clear();
+    errorUploads().dropped = 0;
     DeploymentSettings::Reset();
     LocalNotifications::Reset();
     Game::Services::AppsFlyerManager::ResetRun();

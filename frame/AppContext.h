@@ -133,6 +133,8 @@ public:
         std::string ToJson() const;
     };
     // The engine log hook: while LOG_TO_SERVER is set, uploads every Error and Exception line.
+    // At most MAX_ERROR_UPLOADS_RUNNING go at once and MAX_ERROR_UPLOADS_WAITING wait behind
+    // them; past that the oldest waiting are dropped, said in one line once the burst is over.
     static void HandleEngineLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type);
     // Sends a prepared analytics request from a routine on the application object.
     static void SendDataToAnalytics(Engine::HttpRequest request);
@@ -140,6 +142,10 @@ public:
     // then "login", the advertising id and "capabilities" once per run.
     static void LogAnalytics();
     static constexpr const char* ERROR_LOG_PATH = "/applogs/kq7/";
+    static constexpr std::size_t MAX_ERROR_UPLOADS_RUNNING = 4;
+    static constexpr std::size_t MAX_ERROR_UPLOADS_WAITING = 32;
+    // Of an analytics answer, the log shows this many bytes and the length.
+    static constexpr std::size_t ANALYTICS_ANSWER_LOGGED = 1024;
 
     // ---- cloud sign-in
     // Signs in (creating the account on a first run) with the e-mail "<device id>@<domain>"

@@ -142,7 +142,36 @@ TEST_F(ServicesTest, ListenersGetTheMarkupAndTheLogFilePlainText) {
     std::ifstream file(temp.path / "log.txt");
     std::string line;
     std::getline(file, line);
-    EXPECT_EQ(line, "[Info] DEBUG - SAVEGAME - saved");
+    EXPECT_EQ(line, "[f0 0.000s] [Info] DEBUG - SAVEGAME - saved");
+}
+
+// The file and standard error lead each line with the frame and game time it was logged in
+// (a worker's line with the frame running when it logged); listeners get the message alone.
+TEST_F(ServicesTest, TheLogFileLeadsEachLineWithTheFrameAndTheGameTime) {
+    TempFolder temp;
+    std::vector<std::string> received;
+    auto token = Engine::Log::AddListener(
+        [&](const std::string& m, const std::string&, Engine::LogType) { received.push_back(m); });
+    Engine::Runtime::SetFixedDelta(0.25f);
+    ASSERT_TRUE(Engine::Log::SetFile((temp.path / "log.txt").string()));
+    Engine::Log::Info("before the first frame");
+    Frames(3);
+    Engine::Log::Warning("in frame 3");
+    std::thread worker([] { Engine::Log::Error("from a worker\n  second line"); });
+    worker.join();
+    Frames(7);
+    Engine::Log::Info("[f9 9.999s] a message that looks like a prefix");
+    Engine::Log::SetFile("");
+    Engine::Log::RemoveListener(token);
+    EXPECT_EQ(Engine::Files::ReadText(temp.path / "log.txt"),
+              "[f0 0.000s] [Info] before the first frame\n"
+              "[f3 0.750s] [Warning] in frame 3\n"
+              "[f3 0.750s] [Error] from a worker\n  second line\n"
+              "[f10 2.500s] [Info] [f9 9.999s] a message that looks like a prefix\n");
+    EXPECT_THAT(received, ElementsAre("before the first frame", "in frame 3", "from a worker\n  second line",
+                                      "[f9 9.999s] a message that looks like a prefix"));
+    EXPECT_EQ(Engine::Log::ClockPrefix(123, 4.1), "[f123 4.100s] ");
+    EXPECT_EQ(Engine::Log::ClockPrefix(7, 3599.99951), "[f7 3600.000s] ");
 }
 
 TEST_F(ServicesTest, ResourceKeysThatCouldLeaveTheDataRootAreRefused) {
@@ -385,7 +414,7 @@ TEST_F(ServicesTest, LoggedValuesReachEveryOutputWithTheirControlCharactersEscap
     Engine::Log::RemoveListener(token);
     EXPECT_THAT(seen, ElementsAre("level '\\x00a\\x1b[2J' refused", "grid\n##\n.."));
     EXPECT_EQ(Engine::Files::ReadText(temp.path / "log.txt"),
-              "[Error] level '\\x00a\\x1b[2J' refused\n[Info] grid\n##\n..\n");
+              "[f0 0.000s] [Error] level '\\x00a\\x1b[2J' refused\n[f0 0.000s] [Info] grid\n##\n..\n");
     EXPECT_FALSE(Engine::Log::SetFile((temp.path / "no" / "such" / "log.txt").string()));
 }
 
