@@ -9,6 +9,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/render/Mesh.h"
+#include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "level/core/LevelHelper.h"
 
@@ -121,7 +122,7 @@ double HowMuchEnergyInScene(const LevelSceneFile& scene, const std::function<dou
 LevelSize FindLevelSize(const LevelSceneFile& scene) {
     const auto helpers =
         scene.ActiveComponents([](const std::string& type) { return type == LevelTypeNames::LevelHelper; });
-    if (helpers.empty()) throw std::runtime_error("scene '" + scene.SceneName() + "' has no active level helper");
+    if (helpers.empty()) throw std::runtime_error(scene.FileLabel() + ": no active " + LevelTypeNames::LevelHelper);
     const Json& fields = scene.Fields(helpers.front());
     LevelSize size;
     size.HelperObject = helpers.front().Object;
@@ -130,9 +131,10 @@ LevelSize FindLevelSize(const LevelSceneFile& scene) {
     if (fields.contains("LevelHeight") && fields["LevelHeight"].is_number_integer())
         size.Height = fields["LevelHeight"].get<int>();
     if (size.Width <= 0 || size.Height <= 0 || size.Width > 4096 || size.Height > 4096)
-        throw std::runtime_error("scene '" + scene.SceneName() + "': the level helper's size " +
+        throw std::runtime_error(scene.FileLabel() + ": " + scene.ObjectLabel(size.HelperObject) + ", component " +
+                                 LevelTypeNames::LevelHelper + ", fields 'LevelWidth' and 'LevelHeight': " +
                                  std::to_string(size.Width) + " x " + std::to_string(size.Height) +
-                                 " is not a level size");
+                                 " is not a level size (1 to 4096 each)");
     return size;
 }
 
@@ -186,7 +188,7 @@ std::int64_t AppendTemplateCopy(LevelSceneFile& scene, const Json& objectTemplat
 CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate) {
     if (!gridPointTemplate.is_object() || !gridPointTemplate.contains("objects") ||
         !gridPointTemplate["objects"].is_array() || gridPointTemplate["objects"].empty())
-        throw std::runtime_error("the grid point template has no objects");
+        throw std::runtime_error("Resources/" + Constants::PREFAB_GRID_POINT + ".json: no objects");
     const LevelSize size = FindLevelSize(scene);
     const std::int64_t helperId = scene.Objects()[size.HelperObject]["id"].get<std::int64_t>();
 
@@ -364,9 +366,10 @@ AlignResult AlignGridPointsToColliders(LevelSceneFile& scene, const std::vector<
     if (!gridId)
         throw std::runtime_error(scene.FileLabel() + ": no \"Grid\" under the level helper's " +
                                  scene.ObjectLabel(size.HelperObject));
-    // A tile standing on a cell shows the height the designer meant for it.
+    // A level piece standing on a cell shows the height the designer meant for it.
     std::map<std::pair<int, int>, std::size_t> tiles;
-    for (const auto& ref : scene.ActiveComponents([](const std::string& type) { return type == LevelTypeNames::Tile; })) {
+    for (const auto& ref : scene.ActiveComponents(isLevelComponent)) {
+        if (UnderLevelComponentOrGrid(scene, ref.Object, [](const std::string&) { return false; }, gridId)) continue;
         const Engine::Vector3 t = scene.WorldPosition(ref.Object);
         tiles.emplace(std::pair{Utils::RoundToInt(t.x), Utils::RoundToInt(t.z)}, ref.Object);
     }

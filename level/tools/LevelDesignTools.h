@@ -83,7 +83,8 @@ CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate
 // without a level component, or a scenery mesh (one on no level component's object or
 // subtree), in `scene` or the scenery scenes given. Meshes count because pieces of scenery
 // often have no collider, and a point under one would drop through to the ground below.
-// A point with no hit stays, with a warning.
+// A point with no hit stays, with a warning; so is a point that moves off the height of a
+// level piece standing on its cell (a sign of scenery missing from the scenes given).
 struct AlignResult {
     int Moved = 0;
     std::vector<std::string> Warnings;

@@ -256,7 +256,9 @@ TEST_F(LevelToolCommands, GenerateBuildsTheRoomFromItsMarkersAndARunAgainReplace
             EXPECT_EQ(o["parent"], 13);
             EXPECT_EQ(o["components"][0]["fields"]["UID"].get<std::string>().size(), 36u) << "a fresh UID each";
         }
-        if (o.value("name", "") == "GridPoint_2_0") EXPECT_EQ(o["transform"]["position"][1], 1);
+        if (o.value("name", "") == "GridPoint_2_0") {
+            EXPECT_EQ(o["transform"]["position"][1], 1);
+        }
     }
     EXPECT_EQ(walls, 1);
     EXPECT_EQ(blockers, 3);
