@@ -76,11 +76,11 @@ Json LoadTemplate(const fs::path& dataDir, const std::string& key) {
     return Engine::JsonText::ParseOrdered(text.str());
 }
 
-void Wrote(std::ostream& out, const LevelSceneFile& file, bool wrote) {
+void ReportWrite(std::ostream& out, const LevelSceneFile& file, bool wrote) {
     out << (wrote ? "wrote " : "unchanged, not written: ") << file.FileLabel() << "\n";
 }
 
-int Validate(const std::string& scene, std::ostream& out) {
+int ValidateSceneKey(const std::string& scene, std::ostream& out) {
     // The game's own lines while the scene wakes outside a running game (no current level,
     // say) are not findings of the check; a load failure comes back as its problem line.
     Engine::Log::SetStderrEnabled(false);
@@ -112,16 +112,16 @@ int Validate(const std::string& scene, std::ostream& out) {
     return problems.empty() ? 0 : 1;
 }
 
-int Run(const fs::path& dataDir, const std::string& command, const std::string& scene, const std::string& out,
+int RunToolCommand(const fs::path& dataDir, const std::string& command, const std::string& scene, const std::string& out,
         const std::string& with, std::ostream& result) {
-    if (command == "validate") return Validate(scene, result);
+    if (command == "validate") return ValidateSceneKey(scene, result);
 
     LevelSceneFile file = LevelSceneFile::Load(dataDir, scene);
     if (command == "create-grid") {
         const Json gridPoint = LoadTemplate(dataDir, Constants::PREFAB_GRID_POINT);
         const auto added = CreateGrid(file, gridPoint);
         result << file.SceneName() << ": added " << added.Added << " grid points, removed " << added.Removed << "\n";
-        Wrote(result, file, file.Save());
+        ReportWrite(result, file, file.Save());
     } else if (command == "align-grid") {
         std::vector<LevelSceneFile> scenery;
         if (!with.empty()) {
@@ -137,7 +137,7 @@ int Run(const fs::path& dataDir, const std::string& command, const std::string& 
         const auto aligned = AlignGridPointsToColliders(file, others, IsLevelComponent);
         for (const std::string& warning : aligned.Warnings) result << "warning: " << warning << "\n";
         result << file.SceneName() << ": " << aligned.Moved << " grid points set on the surface under them\n";
-        Wrote(result, file, file.Save());
+        ReportWrite(result, file, file.Save());
     } else if (command == "generate") {
         std::mt19937_64 random(std::random_device{}());
         GenerateServices services;
@@ -150,17 +150,17 @@ int Run(const fs::path& dataDir, const std::string& command, const std::string& 
         result << file.SceneName() << ": " << generated.Pieces << " pieces and " << generated.TileBlockers
                << " tile blockers placed, " << generated.Removed << " objects cleared, " << generated.GridPointsMoved
                << " grid points set to their cell's height\n";
-        Wrote(result, file, file.Save());
+        ReportWrite(result, file, file.Save());
     } else if (command == "fix-uids" || command == "reset-and-fix-uids") {
         if (command == "reset-and-fix-uids") ResetAllLevelComponentIds(file, IsLevelComponent);
         std::mt19937_64 random(std::random_device{}());
         const auto fixed = SetMissingOrDuplicateComponentIds(file, IsLevelComponent, [&] { return NewUidText(random); });
         result << fixed.Log << "fixed " << fixed.Fixes.size() << "\n";
-        Wrote(result, file, file.Save());
+        ReportWrite(result, file, file.Save());
     } else if (command == "reset-uids") {
         const int count = ResetAllLevelComponentIds(file, IsLevelComponent);
         result << "reset " << count << " UIDs\n";
-        Wrote(result, file, file.Save());
+        ReportWrite(result, file, file.Save());
     } else if (command == "count-energy") {
         Definition::Definitions definitions;
         definitions.Parse();
@@ -226,7 +226,7 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         const fs::path root = fs::canonical(dataDir, ec);
         if (ec) return fail("data folder '" + dataDir + "' cannot be read: " + ec.message());
         Engine::Resources::SetRoot(root);
-        return Run(root, command, scene, outFile, with, out);
+        return RunToolCommand(root, command, scene, outFile, with, out);
     } catch (const std::exception& e) {
         return fail(e.what());
     }

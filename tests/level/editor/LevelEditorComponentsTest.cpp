@@ -107,4 +107,15 @@ TEST_F(LevelEditorComponents, ASceneWithEveryToolLoadsWithItsFieldsAndDefaultsAn
     EXPECT_EQ(editor->HolderTarget->childCount(), 0);
 }
 
+TEST_F(LevelEditorComponents, TheLevelHelpersGridFieldsDefaultToAHiddenMagentaGridAtHeightZero) {
+    std::string error;
+    ASSERT_NE(Engine::SceneManager::LoadScene("Levels/gridless", &error), nullptr) << error;
+    auto* helper = Find<LevelHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_FALSE(helper->IsShowGrid);
+    EXPECT_EQ(helper->GridColor, (Engine::Color{1, 0, 1, 1}));
+    EXPECT_EQ(helper->GridY, 0.0f);
+    EXPECT_EQ(LevelHelper::MAXIMUM_HEIGHT, 100);
+}
+
 }  // namespace
