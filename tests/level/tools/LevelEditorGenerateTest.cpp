@@ -175,6 +175,19 @@ TEST(LevelEditorGenerate, TheLaterMarkerOfACellWinsAndAnEarlierRunIsCleared) {
     EXPECT_EQ(file.Objects()[10]["parent"], 4);
     // What it leaves loads as the game loads it.
     EXPECT_NO_THROW(CheckFileAsTheGameLoads(Engine::JsonText::Dump(file.Document()), "room"));
+
+    // The lighting set-up's room list loses the cleared rooms (kept ones stay in order); another
+    // list keeps an empty place.
+    Json lit = file.Document();
+    lit["objects"].push_back(Engine::JsonText::ParseOrdered(R"({"id": 50, "name": "Lighting", "components": [{"type": "Lighting",
+      "fields": {"Interior": {"InteriorRooms": [{"ref": 2}, {"ref": 60}, {"ref": 3}, {"ref": 61}]}, "Others": [{"ref": 60}]}}]})"));
+    lit["objects"].push_back(Engine::JsonText::ParseOrdered(R"({"id": 60, "name": "OldRoom", "parent": 2})"));
+    lit["objects"].push_back(Engine::JsonText::ParseOrdered(R"({"id": 61, "name": "OldLogic", "parent": 4})"));
+    auto relit = LevelSceneFile::FromJson(lit, "room");
+    GenerateLevel(relit, services);
+    const Json& fields = relit.Objects()[8]["components"][0]["fields"];
+    EXPECT_EQ(fields["Interior"]["InteriorRooms"], Engine::JsonText::ParseOrdered(R"([{"ref": 2}, {"ref": 3}])"));
+    EXPECT_EQ(fields["Others"], Engine::JsonText::ParseOrdered("[null]"));
 }
 
 }  // namespace
