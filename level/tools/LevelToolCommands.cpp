@@ -76,6 +76,12 @@ Json LoadTemplate(const fs::path& dataDir, const std::string& key) {
     return Engine::JsonText::ParseOrdered(text.str());
 }
 
+// Scene texts (object names) reach the terminal with their control characters escaped.
+void PrintLines(std::ostream& out, const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) out << Engine::EscapeControlCharacters(line) << "\n";
+}
+
 void ReportWrite(std::ostream& out, const LevelSceneFile& file, bool wrote) {
     out << (wrote ? "wrote " : "unchanged, not written: ") << file.FileLabel() << "\n";
 }
@@ -135,7 +141,7 @@ int RunToolCommand(const fs::path& dataDir, const std::string& command, const st
             result << "scenery: " << s.FileLabel() << "\n";
         }
         const auto aligned = AlignGridPointsToColliders(file, others, IsLevelComponent);
-        for (const std::string& warning : aligned.Warnings) result << "warning: " << warning << "\n";
+        for (const std::string& warning : aligned.Warnings) PrintLines(result, "warning: " + warning);
         result << file.SceneName() << ": " << aligned.Moved << " grid points set on the surface under them\n";
         ReportWrite(result, file, file.Save());
     } else if (command == "generate") {
@@ -146,7 +152,7 @@ int RunToolCommand(const fs::path& dataDir, const std::string& command, const st
         services.NewUid = [&] { return NewUidText(random); };
         services.IsLevelComponent = IsLevelComponent;
         const auto generated = GenerateLevel(file, services);
-        for (const std::string& warning : generated.Warnings) result << "warning: " << warning << "\n";
+        for (const std::string& warning : generated.Warnings) PrintLines(result, "warning: " + warning);
         result << file.SceneName() << ": " << generated.Pieces << " pieces and " << generated.TileBlockers
                << " tile blockers placed, " << generated.Removed << " objects cleared, " << generated.GridPointsMoved
                << " grid points set to their cell's height\n";
@@ -155,7 +161,8 @@ int RunToolCommand(const fs::path& dataDir, const std::string& command, const st
         if (command == "reset-and-fix-uids") ResetAllLevelComponentIds(file, IsLevelComponent);
         std::mt19937_64 random(std::random_device{}());
         const auto fixed = SetMissingOrDuplicateComponentIds(file, IsLevelComponent, [&] { return NewUidText(random); });
-        result << fixed.Log << "fixed " << fixed.Fixes.size() << "\n";
+        PrintLines(result, fixed.Log);
+        result << "fixed " << fixed.Fixes.size() << "\n";
         ReportWrite(result, file, file.Save());
     } else if (command == "reset-uids") {
         const int count = ResetAllLevelComponentIds(file, IsLevelComponent);
