@@ -3,6 +3,7 @@
 #include "actors/ActorDraggable.h"
 #include "actors/ActorLaser.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/records/ContentRecords.h"
 
@@ -43,6 +44,12 @@ bool ActorBase::IsRotationable() const {
     if (!dynamic_cast<const ActorLaser*>(this)) return false;
     const std::shared_ptr<ContentBase> content = GetContent();
     return ReadLaserFlag(content.get(), [](const auto& c) { return c.IsRotateable; });
+}
+
+void ActorBase::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(Actors::ActorBase, LevelBaseComponentBehaviour, "Game.Level.Actors.ActorBase");
+    ENGINE_REGISTER_ENUM(Actors::DragDirection, {"ALL", Actors::DragDirection::ALL},
+                         {"HORIZONTAL", Actors::DragDirection::HORIZONTAL}, {"VERTICAL", Actors::DragDirection::VERTICAL});
 }
 
 }  // namespace Game::Level::Actors

@@ -13,6 +13,8 @@ namespace Game::Level::Actors {
 
 class ActorBase : public Components::LevelBaseComponentBehaviour, public IActionable {
 public:
+    static void RegisterType();
+
     // The actor's tile: its world X and Z rounded to the nearest integer, halves to even.
     int GetTileId() const final;
     int GetTileX() const final;

@@ -1,6 +1,7 @@
 #include "actors/markers/PlayerPathBehaviour.h"
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 
 namespace Game::Level::Actors {
@@ -19,6 +20,10 @@ void PlayerPathBehaviour::Init(int index, bool isStatic) {
 
 void PlayerPathBehaviour::OnDestroy() {
     if (_sequence) _sequence.Kill();
+}
+
+void PlayerPathBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Actors.PlayerPathBehaviour");
 }
 
 }  // namespace Game::Level::Actors

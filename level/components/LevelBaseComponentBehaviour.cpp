@@ -8,6 +8,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -157,5 +158,10 @@ void LevelBaseComponentBehaviour::DestroyDusts() {
 }
 
 void LevelBaseComponentBehaviour::OnDestroy() { DestroyDusts(); }
+
+void LevelBaseComponentBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelBaseComponentBehaviour, "Game.Level.Components.LevelBaseComponentBehaviour",
+                              field("UID", &LevelBaseComponentBehaviour::UID));
+}
 
 }  // namespace Game::Level::Components

@@ -1,6 +1,8 @@
 #include "level/components/LevelEntranceBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
+#include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
 
 namespace Game::Level::Components {
@@ -8,6 +10,13 @@ namespace Game::Level::Components {
 void LevelEntranceBehaviour::Init() {
     LevelBaseComponentBehaviour::Init();
     if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterEntrance(this);
+}
+
+void LevelEntranceBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelEntranceBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelEntranceBehaviour",
+                                      field("Content", &LevelEntranceBehaviour::Content),
+                                      field("TargetLandingPosition", &LevelEntranceBehaviour::TargetLandingPosition));
 }
 
 }  // namespace Game::Level::Components

@@ -20,6 +20,8 @@ namespace Game::Level::Components {
 
 class DraggablePathBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::GameObject> PartRectangleGO;
     Engine::Handle<Engine::GameObject> PartRectangleInnerGO;
 
@@ -37,6 +39,8 @@ private:
 
 class TutorialArrowBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     // What makes the arrow marker at a world position for a target (the user interface's
     // marker layer installs it); without one there is no marker.
     using MarkerFactory = std::function<Engine::GameObject*(Engine::Vector3 worldPosition, Engine::Transform* target)>;

@@ -3,9 +3,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
+#include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
 
 namespace Game::Level::Components {
@@ -46,6 +48,13 @@ void LevelPlayerBehaviour::PlayAnimation(const std::string& animationName) {
     }
     if (Engine::Animator* animator = _animator.Get()) animator->Play(animationName);
     if (Engine::GameObject* smoke = Smoke.Get(); smoke != nullptr && !smoke->activeSelf()) smoke->SetActive(true);
+}
+
+void LevelPlayerBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelPlayerBehaviour, Actors::ActorBase, "Game.Level.Components.LevelPlayerBehaviour",
+                                      field("Content", &LevelPlayerBehaviour::Content),
+                                      field("Trail", &LevelPlayerBehaviour::Trail),
+                                      field("Smoke", &LevelPlayerBehaviour::Smoke));
 }
 
 }  // namespace Game::Level::Components

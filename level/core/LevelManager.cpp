@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -422,6 +423,10 @@ void LevelManager::OnDestroy() {
     if (_loadOperation && !_loadOperation->isDone()) UnloadWhenLoaded(_loadOperation, _levelSceneKey);
     if (_graphicsLoadOperation && !_graphicsLoadOperation->isDone())
         UnloadWhenLoaded(_graphicsLoadOperation, _graphicsSceneKey);
+}
+
+void LevelManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelManager, "Game.Level.LevelManager");
 }
 
 }  // namespace Game::Level

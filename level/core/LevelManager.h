@@ -47,6 +47,8 @@ namespace Game::Level {
 
 class LevelManager : public Engine::Component, public Model::Levels::ILevelPathHub {
 public:
+    static void RegisterType();
+
     using ActorMovedEvent = LevelSignal<Actors::ActorBase*>;
     using TileDestroyedEvent = LevelSignal<Components::LevelTileBehaviour*>;
     using SignalToken = std::uint64_t;

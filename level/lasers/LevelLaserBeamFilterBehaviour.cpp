@@ -1,5 +1,7 @@
 #include "level/lasers/LevelLaserBeamFilterBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
+#include "level/components/ContentField.h"
 #include "level/lasers/LaserRules.h"
 
 namespace Game::Level::Components {
@@ -36,6 +38,12 @@ bool LevelLaserBeamFilterBehaviour::IsLaserBeamActive(LaserBeamBehaviour* laserB
     if (!_pairedLaserBeams.IsOutput(laserBeam)) return false;
     const Engine::Vector3 a = transform()->position(), b = laserBeam->transform()->position();
     return Utils::RoundToInt(a.x) == Utils::RoundToInt(b.x) || Utils::RoundToInt(a.z) == Utils::RoundToInt(b.z);
+}
+
+void LevelLaserBeamFilterBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserBeamFilterBehaviour, LevelLaserPieceBehaviour,
+                                      "Game.Level.Components.LevelLaserBeamFilterBehaviour",
+                                      field("Content", &LevelLaserBeamFilterBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

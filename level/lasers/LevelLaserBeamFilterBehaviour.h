@@ -8,6 +8,8 @@ namespace Game::Level::Components {
 
 class LevelLaserBeamFilterBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamTarget, public ILaserBeamSource {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentLaserFilter> Content;
 
     void Init() override;

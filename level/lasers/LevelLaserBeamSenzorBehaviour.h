@@ -10,6 +10,8 @@ namespace Game::Level::Components {
 
 class LevelLaserBeamSenzorBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamTarget {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<LevelActions::LevelActionLaserSenzorBase>> LevelActionsSpecials;
     std::shared_ptr<ContentLaserSenzor> Content;
 

@@ -1,6 +1,8 @@
 #include "level/lasers/LevelLaserMirrorBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Utils/TilePos.h"
+#include "level/components/ContentField.h"
 #include "level/lasers/LaserRules.h"
 
 namespace Game::Level::Components {
@@ -57,6 +59,12 @@ void LevelLaserMirrorBehaviour::DeactivateLaser(LaserBeamBehaviour* laserBeamSou
 bool LevelLaserMirrorBehaviour::IsLaserBeamActive(LaserBeamBehaviour* laserBeam) {
     return _pairedLaserBeams.IsOutput(laserBeam) &&
            OnOneGridLine(transform()->position(), laserBeam->transform()->position());
+}
+
+void LevelLaserMirrorBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserMirrorBehaviour, LevelLaserPieceBehaviour,
+                                      "Game.Level.Components.LevelLaserMirrorBehaviour",
+                                      field("Content", &LevelLaserMirrorBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

@@ -11,6 +11,8 @@ namespace Game::Level::Components {
 
 class LevelLaserMirrorBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamTarget, public ILaserBeamSource {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentLaserMirror> Content;
 
     void Init() override;

@@ -1,6 +1,7 @@
 #include "level/levelactions/LevelActionTriggerFloorPlatform.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "level/triggers/LevelTriggerFloorBehaviour.h"
 
 namespace Game::Level::LevelActions {
@@ -37,6 +38,20 @@ void LevelActionTriggerFloorPlatform::Execute(bool isOnEnter) {
             ExecuteLevelActions(entry.ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
         }
     }
+}
+
+void LevelActionTriggerFloorPlatformData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LevelActionTriggerFloorPlatformData, "Game.Level.LevelActions.LevelActionTriggerFloorPlatformData",
+                           field("ActorComponent", &LevelActionTriggerFloorPlatformData::ActorComponent),
+                           field("ActorComponents", &LevelActionTriggerFloorPlatformData::ActorComponents),
+                           field("ActionsOnEnter", &LevelActionTriggerFloorPlatformData::ActionsOnEnter),
+                           field("ActionsOnExit", &LevelActionTriggerFloorPlatformData::ActionsOnExit));
+}
+
+void LevelActionTriggerFloorPlatform::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTriggerFloorPlatform, LevelActionTriggerFloorPlatformBase,
+                                      "Game.Level.LevelActions.LevelActionTriggerFloorPlatform",
+                                      field("LevelActionDraggablePlatformData", &LevelActionTriggerFloorPlatform::LevelActionDraggablePlatformData));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -1,5 +1,6 @@
 #include "level/levelactions/LevelActionTriggerFloorPlatformBase.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "level/triggers/LevelTriggerFloorBehaviour.h"
 
 namespace Game::Level::LevelActions {
@@ -7,6 +8,11 @@ namespace Game::Level::LevelActions {
 void LevelActionTriggerFloorPlatformBase::Init(Actors::ActorBase* actor, Components::LevelTriggerFloorBehaviour* levelFloor) {
     _activatedByActor = Engine::Handle<Actors::ActorBase>(actor);
     _levelFloor = Engine::Handle<Components::LevelTriggerFloorBehaviour>(levelFloor);
+}
+
+void LevelActionTriggerFloorPlatformBase::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTriggerFloorPlatformBase, LevelActionSpecialBase,
+                                      "Game.Level.LevelActions.LevelActionTriggerFloorPlatformBase");
 }
 
 }  // namespace Game::Level::LevelActions

@@ -13,6 +13,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionTriggerFloorPlatformBase : public LevelActionSpecialBase {
 public:
+    static void RegisterType();
+
     // Keeps both until the next call; nothing clears them.
     virtual void Init(Actors::ActorBase* actor, Components::LevelTriggerFloorBehaviour* levelFloor);
     virtual void Execute(bool isOnEnter) { (void)isOnEnter; }

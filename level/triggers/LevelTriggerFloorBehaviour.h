@@ -15,6 +15,8 @@ namespace Game::Level::Components {
 
 class LevelTriggerFloorBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<LevelActions::LevelActionTriggerFloorPlatformBase>> LevelActionsSpecial;
     std::shared_ptr<ContentTriggerFloor> Content;
     Engine::TemplateRef ParticleCorrectPrefab;

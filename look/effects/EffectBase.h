@@ -5,10 +5,15 @@
 
 namespace Game::Look {
 
-class EffectBase : public Engine::Component {};
+class EffectBase : public Engine::Component {
+public:
+    static void RegisterType();
+};
 
 class ExplosionEffect : public EffectBase {
 public:
+    static void RegisterType();
+
     // Seconds of game time the copy lives.
     float TimeToAutoDestroy = 0.0f;
 
