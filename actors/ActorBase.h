@@ -31,8 +31,8 @@ public:
     }
 
     // From the record of a draggable block or a laser piece; every other actor answers false.
-    bool IsDraggable() const;
-    bool IsRotationable() const;
+    virtual bool IsDraggable() const { return false; }
+    virtual bool IsRotationable() const { return false; }
 };
 
 }  // namespace Game::Level::Actors

@@ -1,15 +1,14 @@
 #include "level/components/LevelEntranceBehaviour.h"
 
 #include "engine/scene/ComponentRegistration.h"
-#include "frame/AppContext.h"
 #include "level/components/ContentField.h"
-#include "level/core/LevelManager.h"
+#include "level/core/ILevelComponentHub.h"
 
 namespace Game::Level::Components {
 
 void LevelEntranceBehaviour::Init() {
     LevelBaseComponentBehaviour::Init();
-    if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterEntrance(this);
+    if (auto* hub = ILevelComponentHub::Current()) hub->RegisterEntrance(this);
 }
 
 void LevelEntranceBehaviour::RegisterType() {

@@ -4,18 +4,18 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistration.h"
-#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "level/components/ContentField.h"
-#include "level/core/LevelManager.h"
+#include "level/core/ILevelActors.h"
+#include "level/core/ILevelComponentHub.h"
 
 namespace Game::Level::Components {
 
 void LevelPlayerBehaviour::Init() {
     Actors::ActorCharacter::Init();
     FocusCameraOnPlayer();
-    if (auto* hub = AppContext::LevelManager.Get()) {
+    if (auto* hub = ILevelComponentHub::Current()) {
         hub->RegisterPlayer(this);
         hub->OnActorMoved(this);
     }
@@ -27,7 +27,7 @@ void LevelPlayerBehaviour::Init() {
 }
 
 void LevelPlayerBehaviour::FocusCameraOnPlayer() {
-    if (ILevelActors* actors = LevelManager::Actors()) actors->FocusCamera(transform()->position(), 0.0f);
+    if (ILevelActors* actors = ILevelComponentHub::Actors()) actors->FocusCamera(transform()->position(), 0.0f);
 }
 
 void LevelPlayerBehaviour::Update() {

@@ -56,6 +56,10 @@ Utils::TilePos TileOf(const Engine::Vector3& p) { return {Utils::RoundToInt(p.x)
 void LevelManager::SetActors(ILevelActors* actors) { installedActors = actors; }
 ILevelActors* LevelManager::Actors() { return installedActors; }
 
+ILevelComponentHub* ILevelComponentHub::Current() { return AppContext::LevelManager.Get(); }
+Model::Levels::LevelModel* ILevelComponentHub::GameLevelModel() { return LevelManager::GameLevelModel(); }
+ILevelActors* ILevelComponentHub::Actors() { return LevelManager::Actors(); }
+
 Model::Levels::LevelModel* LevelManager::GameLevelModel() {
     if (!AppContext::Models || !AppContext::Models->LevelsModel) return nullptr;
     return AppContext::Models->LevelsModel->CurrentLevel.get();

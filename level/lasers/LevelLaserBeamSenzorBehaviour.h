@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/lasers/LevelLaserPieceBehaviour.h"
-#include "level/levelactions/LevelActionSpecials.h"
+#include "level/levelactions/LevelActionLaserSenzorBase.h"
 
 namespace Game::Level::Components {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistration.h"
-#include "level/triggers/LevelTriggerFloorBehaviour.h"
+#include "level/triggers/ITriggerFloor.h"
 
 namespace Game::Level::LevelActions {
 
@@ -33,7 +33,7 @@ void LevelActionTriggerFloorPlatform::Execute(bool isOnEnter) {
         if (!entry.Names(actor.Get())) continue;
         if (isOnEnter) {
             ExecuteLevelActions(entry.ActionsOnEnter, "You have empty ActionsOnEnter in " + ToString());
-            if (auto* floor = _levelFloor.Get()) floor->SpawnParticleCorrect();
+            if (auto* floor = dynamic_cast<Components::ITriggerFloor*>(_levelFloor.Get())) floor->SpawnParticleCorrect();
         } else {
             ExecuteLevelActions(entry.ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
         }

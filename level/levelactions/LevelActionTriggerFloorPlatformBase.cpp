@@ -1,13 +1,12 @@
 #include "level/levelactions/LevelActionTriggerFloorPlatformBase.h"
 
 #include "engine/scene/ComponentRegistration.h"
-#include "level/triggers/LevelTriggerFloorBehaviour.h"
 
 namespace Game::Level::LevelActions {
 
-void LevelActionTriggerFloorPlatformBase::Init(Actors::ActorBase* actor, Components::LevelTriggerFloorBehaviour* levelFloor) {
+void LevelActionTriggerFloorPlatformBase::Init(Actors::ActorBase* actor, Components::LevelBaseComponentBehaviour* levelFloor) {
     _activatedByActor = Engine::Handle<Actors::ActorBase>(actor);
-    _levelFloor = Engine::Handle<Components::LevelTriggerFloorBehaviour>(levelFloor);
+    _levelFloor = Engine::Handle<Components::LevelBaseComponentBehaviour>(levelFloor);
 }
 
 void LevelActionTriggerFloorPlatformBase::RegisterType() {

@@ -11,6 +11,7 @@
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
+#include "level/levelactions/LevelActionTriggerFloorPlatform.h"
 #include "actors/ActorCharacter.h"
 
 namespace Game::Level::Components {
