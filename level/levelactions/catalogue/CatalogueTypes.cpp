@@ -1,6 +1,7 @@
 #include "level/levelactions/catalogue/CatalogueTypes.h"
 
 #include "look/effects/EffectBase.h"
+#include "look/effects/ExplosionEffect.h"
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"

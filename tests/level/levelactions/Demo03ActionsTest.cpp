@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "look/effects/EffectBase.h"
+#include "look/effects/ExplosionEffect.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/PlayerMoveCommand.h"

@@ -11,7 +11,7 @@
 
 #include "actors/camera/LevelCamera.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
-#include "look/effects/EffectBase.h"
+#include "look/effects/ExplosionEffect.h"
 #include "app/AppFlow.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
