@@ -328,6 +328,22 @@ protected:
             if (!routerFirst) Router().Update();
         }
     }
+    // Off the held object's row: no candidate; the character gets control back and walks there,
+    // and the hand-back's lines carry the held kind's name.
+    void ExpectATapElsewhereHandsBack(const std::string& logName) {
+        auto* floor = Engine::GameObject::Create("Far");
+        floor->transform()->SetPosition({3, -0.5f, 2});
+        floor->AddComponent<Engine::BoxCollider>();
+        Frames(1);
+        auto recorder = std::make_unique<::Test::LogRecorder>();
+        TapOn({3, 0, 2});
+        EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
+        ASSERT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
+        EXPECT_NE(dynamic_cast<ActionCharacterMove*>(player->GetActionQueue().GetCurrentAction()), nullptr);
+        EXPECT_EQ(animations.back(), "Idle");
+        EXPECT_EQ(recorder->Count("DEBUG - ACTION - " + logName + " - Start", false), 1);
+        EXPECT_EQ(recorder->Count("DEBUG - ACTION - " + logName + " - Complete", false), 1);
+    }
 };
 
 TEST_F(PushMode, TakingABlockOnItsAxisHandsControlToItAndMarksItUsed) {
@@ -463,17 +479,19 @@ TEST_F(PushMode, ATapElsewhereHandsControlBackAndReplaysTheTapForTheCharacter) {
     Start();
     Possess(block);
     ASSERT_NE(dynamic_cast<ControlActorDraggable*>(Router().ActiveControl()), nullptr);
-    // Off the block's row: no candidate; the character walks there instead.
-    auto* floor = Engine::GameObject::Create("Far");
-    floor->transform()->SetPosition({3, -0.5f, 2});
-    floor->AddComponent<Engine::BoxCollider>();
-    Frames(1);
-    TapOn({3, 0, 2});
-    EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
+    ExpectATapElsewhereHandsBack("ActionPossessCharacter");
     EXPECT_FALSE(block->IsPathShowing());
-    ASSERT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
-    EXPECT_NE(dynamic_cast<ActionCharacterMove*>(player->GetActionQueue().GetCurrentAction()), nullptr);
-    EXPECT_EQ(animations.back(), "Idle");
+}
+
+TEST_F(PushMode, ATapElsewhereHandsALaserPieceBackTheSameWay) {
+    auto* piece = Laser(5, 1);
+    Start();
+    auto& queue = player->GetActionQueue();
+    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
+    queue.StartActionInQueue();
+    ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
+    ExpectATapElsewhereHandsBack("ActionPossesCharacterFromLaser");
+    EXPECT_FALSE(piece->IsPathShowing());
 }
 
 TEST_F(PushMode, ATapThatHitsNothingKeepsTheHold) {

@@ -17,6 +17,7 @@
 #include "gamestate/commands/level/PlayerMoveCommand.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelPickupBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"

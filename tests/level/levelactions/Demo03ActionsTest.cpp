@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "look/effects/EffectBase.h"
+#include "look/effects/ExplosionEffect.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/PlayerMoveCommand.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelDoorBehaviour.h"
-#include "level/components/LevelGridLinks.h"
+#include "level/components/LevelRoomBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
