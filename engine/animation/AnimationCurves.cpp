@@ -47,6 +47,7 @@ void SampleCurves(GameObject& root, const std::vector<AnimationCurveBinding>& cu
     };
     Handle<GameObject> alive(&root);
     std::vector<EulerPose> eulers;
+    // A pose held still writes no transform: every write makes the ray casts refit.
     for (const AnimationCurveBinding& b : curves) {
         if (!alive) return;
         GameObject* target = &root;
@@ -70,7 +71,7 @@ void SampleCurves(GameObject& root, const std::vector<AnimationCurveBinding>& cu
         if (p <= static_cast<int>(AnimatedProperty::LocalPositionZ)) {
             Vector3 v = t->localPosition();
             SetAxis(v, p - static_cast<int>(AnimatedProperty::LocalPositionX), value);
-            t->SetLocalPosition(v);
+            if (v != t->localPosition()) t->SetLocalPosition(v);
         } else if (p <= static_cast<int>(AnimatedProperty::LocalEulerZ)) {
             EulerPose* pose = nullptr;
             for (EulerPose& e : eulers)
@@ -82,7 +83,7 @@ void SampleCurves(GameObject& root, const std::vector<AnimationCurveBinding>& cu
         } else if (p <= static_cast<int>(AnimatedProperty::LocalScaleZ)) {
             Vector3 v = t->localScale();
             SetAxis(v, p - static_cast<int>(AnimatedProperty::LocalScaleX), value);
-            t->SetLocalScale(v);
+            if (v != t->localScale()) t->SetLocalScale(v);
         } else if (p <= static_cast<int>(AnimatedProperty::ColorA)) {
             int channel = p - static_cast<int>(AnimatedProperty::ColorR);
             if (auto* graphic = target->GetComponent<Graphic>()) {
@@ -110,7 +111,7 @@ void SampleCurves(GameObject& root, const std::vector<AnimationCurveBinding>& cu
         Vector3 angles = t->localEulerAngles();
         for (int axis = 0; axis < 3; ++axis)
             if (e.set[std::size_t(axis)]) SetAxis(angles, axis, axis == 0 ? e.angles.x : axis == 1 ? e.angles.y : e.angles.z);
-        t->SetLocalEulerAngles(angles);
+        if (angles != t->localEulerAngles()) t->SetLocalEulerAngles(angles);
     }
 }
 

@@ -35,6 +35,19 @@ public:
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, "Burst", &EventReceiver::Burst);
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, "Lock", &EventReceiver::Lock);
 
+// Plays a clip from its Update, before the player's own Update of that frame.
+class PlaysInItsUpdate : public Component {
+public:
+    Animation* player = nullptr;
+    std::string clip;
+
+protected:
+    void Update() override {
+        if (player && !clip.empty()) player->Play(clip);
+        clip.clear();
+    }
+};
+
 class AnimationTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -269,6 +282,28 @@ TEST_F(AnimationTest, ClipCurvesPoseTheObjectAndItsChildrenAtTheClipsTime) {
 
     a->Sample("Open", 0.25f);
     EXPECT_NEAR(leaf->transform()->localPosition().y, 0.5f, 1e-6f) << "Sample poses too";
+
+}
+
+TEST_F(AnimationTest, AClipPlayedBeforeItsPlayersUpdateShowsItsStartThatFrameAndAHeldPoseWritesNothing) {
+    auto* starter = object->AddComponent<PlaysInItsUpdate>();
+    auto* a = object->AddComponent<Animation>();
+    starter->player = a;
+    a->clips = {{"Rise", 0.5f, false, {}, {{"", AnimatedProperty::LocalPositionY, Line(0.5f, 2, 3)}}},
+                {"Hold", 0, true, {}, {{"", AnimatedProperty::LocalScaleY, Curve({{0, 1, 0, 0}})}}}};
+    Frames(1);
+    starter->clip = "Rise";
+    Frames(1);
+    EXPECT_EQ(object->transform()->localPosition().y, 2.0f) << "its start, though it first advances next frame";
+    Frames(1);
+    EXPECT_NEAR(object->transform()->localPosition().y, 2.0625f, 1e-6f);
+
+    a->Play("Hold");
+    Frames(1);
+    const auto stamp = Transform::poseStamp();
+    Frames(4);
+    EXPECT_TRUE(a->IsPlaying("Hold"));
+    EXPECT_EQ(Transform::poseStamp(), stamp) << "the same scale every frame: no transform written";
 }
 
 TEST_F(AnimationTest, ClipCurvesColourGraphicsAndMaterialsAndMoveRectangles) {
