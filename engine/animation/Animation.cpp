@@ -106,8 +106,10 @@ void Animation::Update() {
         // An event may have destroyed the player, or played another clip.
         if (!self || _playedFrame == Time::frameCount || i >= _states.size() || !_states[i].playing) return;
         _states[i].time = time;
-        Pose(*c, time);
-        if (!self || i >= _states.size()) return;
+        // The clip list is data an event may have changed: looked up again.
+        if (const AnimationClip* now = FindClip(name)) Pose(*now, time);
+        // Switching an object on may have run code that destroyed the player or played a clip.
+        if (!self || _playedFrame == Time::frameCount || i >= _states.size()) return;
         if (ended) {
             _states[i].playing = false;
             clipEnded.RaiseGuarded("animation clip ended event", name);
