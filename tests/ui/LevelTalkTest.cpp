@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
