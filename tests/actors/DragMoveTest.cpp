@@ -319,6 +319,11 @@ protected:
         queue.AddToQueue(std::make_shared<ActionPossessDraggable>(block->GetTileX(), block->GetTileY(), player, block));
         queue.StartActionInQueue();
     }
+    void PossessLaser(RecordingLaser* piece) {
+        auto& queue = player->GetActionQueue();
+        queue.AddToQueue(std::make_shared<ActionPossessLaser>(piece->GetTileX(), piece->GetTileY(), player, piece));
+        queue.StartActionInQueue();
+    }
     // Ticks the router and the frame; the hub's tick comes before the level objects' in a
     // level, so the held object's steps come after the router's.
     void FramesWithRouter(int n, bool routerFirst = false) {
@@ -462,9 +467,7 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
 TEST_F(PushMode, ALaserPiecesDragEndsWithTheCharacterOnItsTileToo) {
     auto* piece = Laser(5, 1);
     Start();
-    auto& queue = player->GetActionQueue();
-    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
-    queue.StartActionInQueue();
+    PossessLaser(piece);
     ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
     TapOn({6, 0, 1});
     FramesWithRouter(13, true);
@@ -486,9 +489,7 @@ TEST_F(PushMode, ATapElsewhereHandsControlBackAndReplaysTheTapForTheCharacter) {
 TEST_F(PushMode, ATapElsewhereHandsALaserPieceBackTheSameWay) {
     auto* piece = Laser(5, 1);
     Start();
-    auto& queue = player->GetActionQueue();
-    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
-    queue.StartActionInQueue();
+    PossessLaser(piece);
     ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
     ExpectATapElsewhereHandsBack("ActionPossesCharacterFromLaser");
     EXPECT_FALSE(piece->IsPathShowing());
@@ -508,9 +509,7 @@ TEST_F(PushMode, ATapOnAHeldTurnablePieceTurnsItAndKeepsTheHold) {
     piece->Content->IsRotateable = true;
     piece->gameObject()->AddComponent<Engine::BoxCollider>();
     Start();
-    auto& queue = player->GetActionQueue();
-    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
-    queue.StartActionInQueue();
+    PossessLaser(piece);
     ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
     EXPECT_EQ(piece->RotateMarkers, 1);  // shown while held
     TapOn({5, 0.3f, 1});
