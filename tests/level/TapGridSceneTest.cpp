@@ -153,7 +153,9 @@ TEST_F(TapGrid, MostTapsOverEveryPackagedLevelGetAnAnswerAndTheyDigAndWalk) {
         ASSERT_GT(a.overLevel, 40) << "the level fills a good part of the screen\n" << a.Counts();
         EXPECT_GT(2 * a.Answered(), a.overLevel) << a.Counts();
         EXPECT_GT(a.walks, 0) << a.Counts();
-        if (row.hasTiles) EXPECT_GT(a.digs, 0) << a.Counts();
+        if (row.hasTiles) {
+            EXPECT_GT(a.digs, 0) << a.Counts();
+        }
     }
 }
 
