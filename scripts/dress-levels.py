@@ -3,7 +3,8 @@
 - in each level's content scene (data/Scenes/Levels/<name>.json), the objects that move, go
   or change while playing carry their own mesh, next to the renderer the level contract puts
   there: tiles (a block on their grid point; dug tiles go with their object), the character,
-  doors, pickups, ladders, teleports and entrances;
+  doors, pickups, ladders, teleports, entrances, NPCs, signs, levers, valves, the boat, the
+  combination lock and crates (a piece drawn by a child, such as a "Body", is left as it is);
 - in its "__graphics" companion: the sun (directional), the ground and the raised ground
   under grid points above height 0. (The level camera is LevelScene's.)
 - colliders, since a tap is a ray cast: each piece a tap answers (tiles, doors, pickups,
