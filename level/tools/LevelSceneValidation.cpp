@@ -8,13 +8,30 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
+#include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
+#include "level/components/LevelLadderBehaviour.h"
+#include "level/components/LevelPickupBehaviour.h"
+#include "level/components/LevelTeleportBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
+#include "level/components/LevelPlayerBehaviour.h"
+#include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelHelper.h"
+#include "level/decorations/LevelDecorationBehaviour.h"
+#include "level/decorations/LevelFluidValveBehaviour.h"
+#include "level/draggables/LevelDraggableBehaviour.h"
+#include "level/lasers/LevelLaserPieceBehaviour.h"
+#include "level/npcs/LevelNPCBehaviour.h"
+#include "level/npcs/LevelSignBehaviour.h"
+#include "level/puzzles/LevelSocketPuzzleBehaviour.h"
+#include "level/triggers/LevelTriggerLeverBehaviour.h"
 #include "level/tools/PuzzleSceneValidation.h"
 #include "level/tools/SceneComponents.h"
 
@@ -29,6 +46,45 @@ bool Blank(const std::string& text) {
 bool TakesContent(const Engine::Component& component) {
     const Engine::ComponentType* type = Engine::ComponentRegistry::Find(std::type_index(typeid(component)));
     return type != nullptr && type->FindField("Content") != nullptr;
+}
+
+template <class... T>
+bool IsOneOf(const Components::LevelBaseComponentBehaviour& component) {
+    return (... || (dynamic_cast<const T*>(&component) != nullptr));
+}
+
+// The pieces the character's controller answers a tap on. The tap's ray cast reads the piece
+// on the object its collider is on, so the collider must sit on the piece's own object.
+bool TakesTaps(const Components::LevelBaseComponentBehaviour& c) {
+    using namespace Components;
+    return IsOneOf<LevelTileBehaviour, LevelDoorBehaviour, LevelPickupBehaviour, LevelEntranceBehaviour,
+                   LevelTriggerLeverBehaviour, LevelNPCBehaviour, LevelSignBehaviour, LevelFluidValveBehaviour,
+                   LevelDraggableBehaviour, LevelLaserPieceBehaviour>(c);
+}
+
+// The pieces a player must see: those taken by taps and those that are walked on, used up
+// or moved while playing.
+bool MustDraw(const Components::LevelBaseComponentBehaviour& c) {
+    using namespace Components;
+    return TakesTaps(c) || IsOneOf<LevelLadderBehaviour, LevelTeleportBehaviour, LevelPlayerBehaviour,
+                                   LevelDecorationBehaviour, LevelSocketPuzzleBehaviour>(c);
+}
+
+bool HasCollider(const Engine::GameObject& object) {
+    for (const Engine::Collider* collider : object.GetComponents<Engine::Collider>())
+        if (collider->enabled()) return true;
+    return false;
+}
+
+// A renderer on the object or under it that has something to draw (a mesh renderer needs a
+// mesh beside it).
+bool Draws(const Engine::GameObject& object) {
+    for (const Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(true)) {
+        if (dynamic_cast<const Engine::MeshRenderer*>(renderer) == nullptr) return true;
+        const auto* filter = renderer->GetComponent<Engine::MeshFilter>();
+        if (filter != nullptr && !filter->mesh.empty()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -85,6 +141,9 @@ std::vector<std::string> ValidateLevelScene(const Engine::Scene& scene,
             if (x < 0 || y < 0 || x >= width || y >= height)
                 report(who + " stands off the grid at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
         }
+        if (TakesTaps(*component) && !HasCollider(*component->gameObject()))
+            report(who + " takes taps but has no collider on its object");
+        if (MustDraw(*component) && !Draws(*component->gameObject())) report(who + " has nothing to draw");
         if (auto* entrance = dynamic_cast<Components::LevelEntranceBehaviour*>(component)) {
             const std::string target = entrance->Content->EntranceToLevel.value_or("");
             const std::string id = entrance->Content->EntranceId.value_or("");

@@ -19,6 +19,7 @@
 #include "level/tools/LevelDesignTools.h"
 #include "level/tools/LevelEditorGenerate.h"
 #include "level/tools/LevelSceneValidation.h"
+#include "level/tools/LevelWorldValidation.h"
 #include "level/tools/PngWriter.h"
 
 namespace Game::Level::Tools {
@@ -86,7 +87,7 @@ void ReportWrite(std::ostream& out, const LevelSceneFile& file, bool wrote) {
     out << (wrote ? "wrote " : "unchanged, not written: ") << file.FileLabel() << "\n";
 }
 
-int ValidateSceneKey(const std::string& scene, std::ostream& out) {
+int ValidateSceneKey(const fs::path& dataDir, const std::string& scene, std::ostream& out) {
     // The game's own lines while the scene wakes outside a running game (no current level,
     // say) are not findings of the check; a load failure comes back as its problem line.
     Engine::Log::SetStderrEnabled(false);
@@ -101,6 +102,7 @@ int ValidateSceneKey(const std::string& scene, std::ostream& out) {
     }
     std::string error;
     Engine::Scene* loaded = Engine::SceneManager::LoadScene(scene, &error);
+    const std::string sceneName = loaded != nullptr ? loaded->name() : std::string();
     if (loaded == nullptr) {
         problems.push_back(error);
     } else {
@@ -112,6 +114,19 @@ int ValidateSceneKey(const std::string& scene, std::ostream& out) {
     Engine::Runtime::Reset();
     Engine::SceneManager::Reset();
     Engine::Templates::ClearCache();
+    // The scene among the other levels: its entrances' ways back, and a way in.
+    if (loaded != nullptr) {
+        std::string firstLevel;
+        if (haveDefinitions) {
+            try {
+                firstLevel = definitions.GetThemeConfigDefinition(Definition::ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+            } catch (const std::exception& e) {
+                problems.push_back(std::string("the game data names no first level, so no way in is checked: ") + e.what());
+            }
+        }
+        for (std::string& problem : ValidateLevelWorld(LoadLevelLinks(dataDir), firstLevel))
+            if (problem.rfind(sceneName + ": ", 0) == 0) problems.push_back(std::move(problem));
+    }
     Engine::Log::SetStderrEnabled(true);
     for (const std::string& problem : problems) out << Engine::EscapeControlCharacters(problem) << "\n";
     if (problems.empty()) out << scene << ": no problems\n";
@@ -120,7 +135,7 @@ int ValidateSceneKey(const std::string& scene, std::ostream& out) {
 
 int RunToolCommand(const fs::path& dataDir, const std::string& command, const std::string& scene, const std::string& out,
         const std::string& with, std::ostream& result) {
-    if (command == "validate") return ValidateSceneKey(scene, result);
+    if (command == "validate") return ValidateSceneKey(dataDir, scene, result);
 
     LevelSceneFile file = LevelSceneFile::Load(dataDir, scene);
     if (command == "create-grid") {

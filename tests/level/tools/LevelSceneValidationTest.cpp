@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "gamestate/definitions/Definitions.h"
 #include "level/tools/LevelSceneValidation.h"
+#include "level/tools/LevelWorldValidation.h"
 #include "tests/support/LogRecorder.h"
 
 namespace {
@@ -60,6 +61,47 @@ TEST_F(LevelSceneValidation, EveryPackagedLevelIsSoundAndHasItsGraphicsCompanion
         EXPECT_NE(definitions.GetLocationDefinitionByLevelName(name), nullptr) << "a level of the game data";
     }
     EXPECT_GE(levels, 3);
+}
+
+// A tap is a ray cast that reads the piece on the object the collider is on.
+TEST_F(LevelSceneValidation, PiecesATapMissesOrThePlayerCannotSeeAreNamed) {
+    Engine::Resources::SetRoot(std::filesystem::path(STRATA_FIXTURES_DIR) / "levels");
+    const std::vector<std::string> expected = {
+        "undrawn: 'Bare' [Game.Level.Components.LevelTileBehaviour] takes taps but has no collider on its object",
+        "undrawn: 'Bare' [Game.Level.Components.LevelTileBehaviour] has nothing to draw",
+        "undrawn: 'HeldDoor' [Game.Level.Components.LevelDoorBehaviour] takes taps but has no collider on its object",
+        "undrawn: 'Ladder' [Game.Level.Components.LevelLadderBehaviour] has nothing to draw",
+    };
+    EXPECT_EQ(Validate("Levels/undrawn"), expected);
+}
+
+TEST_F(LevelSceneValidation, ThePackagedLevelsFormOneWorldFromTheFirstLevel) {
+    const std::string first =
+        definitions.GetThemeConfigDefinition(Definition::ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+    const auto levels = Game::Level::Tools::LoadLevelLinks(STRATA_DATA_DIR);
+    EXPECT_GE(levels.size(), 6u);
+    for (const auto& problem : Game::Level::Tools::ValidateLevelWorld(levels, first)) ADD_FAILURE() << problem;
+}
+
+TEST_F(LevelSceneValidation, EntrancesWithoutAWayBackAndLevelsWithoutAWayInAreNamed) {
+    using Game::Level::Tools::LevelLinks;
+    const std::vector<LevelLinks> world = {
+        {"start", {{"'ToHarbor'", "harbor", "pier"}, {"'ToNowhere'", "demo_99", "gate"}}},
+        {"harbor", {{"'Back'", "start", "pier"}, {"'ToCave'", "cave", "tunnel"}}},
+        {"cave", {{"'WrongWay'", "harbor", "shaft"}}},
+        {"island", {{"'Ferry'", "start", "ferry"}}},
+    };
+    const std::vector<std::string> expected = {
+        "start: entrance 'ToNowhere' leads to 'demo_99', which has no level scene",
+        "harbor: entrance 'ToCave' leads to 'cave', which has no entrance 'tunnel' back to 'harbor' to arrive on",
+        "cave: entrance 'WrongWay' leads to 'harbor', which has no entrance 'shaft' back to 'cave' to arrive on",
+        "island: entrance 'Ferry' leads to 'start', which has no entrance 'ferry' back to 'island' to arrive on",
+        "island: no entrance leads here from the first level 'start'",
+    };
+    EXPECT_EQ(Game::Level::Tools::ValidateLevelWorld(world, "start"), expected);
+    std::vector<std::string> lost(expected.begin(), expected.end() - 1);
+    lost.push_back("lost: the first level has no level scene");
+    EXPECT_EQ(Game::Level::Tools::ValidateLevelWorld(world, "lost"), lost);
 }
 
 TEST_F(LevelSceneValidation, AFaultySceneNamesEachFault) {

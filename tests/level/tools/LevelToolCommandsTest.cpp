@@ -179,10 +179,14 @@ TEST_F(LevelToolCommands, ValidateGivesOneLinePerProblemAndExitsWithOneWhenThere
     run = Run({"validate", "Levels/faulty"});
     EXPECT_EQ(run.status, 1);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
+    ASSERT_EQ(lines.size(), 8u) << run.out;
     EXPECT_EQ(lines[0], "faulty: blank UID on 'Nameless' [Game.Level.Components.LevelTileBehaviour]");
     EXPECT_EQ(lines[5], "faulty: entrance 'Nowhere' [Game.Level.Components.LevelEntranceBehaviour] leads to 'demo_99', "
                         "which is no level of the game data");
+    // Among the data folder's other levels.
+    EXPECT_EQ(lines[6], "faulty: entrance 'Nowhere' [Game.Level.Components.LevelEntranceBehaviour] leads to 'demo_99', "
+                        "which has no level scene");
+    EXPECT_EQ(lines[7], "faulty: no entrance leads here from the first level 'demo_01'");
 
     // Any scene: one the game refuses is one problem, and so is a scene that is no level.
     WriteText(Levels() / "cycle.json", R"({"objects": [{"id": 1, "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})");
