@@ -31,50 +31,31 @@
 
 namespace Game {
 
-// Every game component type is registered here, in one place, so the executable and the
-// tests that boot the game know exactly the same set of types.
+// Every game component type is registered from here, each by its own class, so the executable
+// and the tests that boot the game know exactly the same set of types.
 void RegisterComponentTypes() {
     Engine::RegisterEngineComponentTypes();
 
-    ENGINE_REGISTER_COMPONENT(AppContext, "AppContext",
-                              field("DraggableGhostShader", &AppContext::DraggableGhostShader),
-                              field("CircleUnderNpcPrefab", &AppContext::CircleUnderNpcPrefab),
-                              field("DraggableLockedPrefab", &AppContext::DraggableLockedPrefab),
-                              field("MapLocationHighlightMainPrefab", &AppContext::MapLocationHighlightMainPrefab),
-                              field("MapLocationHighlightSidePrefab", &AppContext::MapLocationHighlightSidePrefab),
-                              field("Shaders", &AppContext::Shaders),
-                              field("PreloadAddressable", &AppContext::PreloadAddressable));
-    ENGINE_REGISTER_COMPONENT(Sounds::SoundManager, "Sounds.SoundManager",
-                              field("MusicMixerGroup", &Sounds::SoundManager::MusicMixerGroup),
-                              field("DefaultMusic", &Sounds::SoundManager::DefaultMusic),
-                              field("SoundMixerGroup", &Sounds::SoundManager::SoundMixerGroup),
-                              field("Sound_Celebrate", &Sounds::SoundManager::Sound_Celebrate),
-                              field("Sound_Dig", &Sounds::SoundManager::Sound_Dig),
-                              field("Sound_DigChest", &Sounds::SoundManager::Sound_DigChest),
-                              field("Sound_Door", &Sounds::SoundManager::Sound_Door),
-                              field("Sound_RaisePlatform", &Sounds::SoundManager::Sound_RaisePlatform),
-                              field("Sound_Dragging", &Sounds::SoundManager::Sound_Dragging),
-                              field("Sound_PuzzleDone", &Sounds::SoundManager::Sound_PuzzleDone),
-                              field("Sound_Walk", &Sounds::SoundManager::Sound_Walk));
-    ENGINE_REGISTER_COMPONENT(Game::Services::AppsFlyerManager, "AppsFlyerManager",
-                              field("DebugText", &Game::Services::AppsFlyerManager::DebugText));
-    ENGINE_REGISTER_COMPONENT(Ads::AdManagerBehaviour, "AdManagerBehaviour");
-    ENGINE_REGISTER_COMPONENT(Game::Services::FacebookSdkManager, "FacebookSdkManager");
+    AppContext::RegisterType();
+    Sounds::SoundManager::RegisterType();
+    Game::Services::AppsFlyerManager::RegisterType();
+    Ads::AdManagerBehaviour::RegisterType();
+    Game::Services::FacebookSdkManager::RegisterType();
 
     UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();
     Game::Level::RegisterPuzzleComponentTypes();
     Game::Level::RegisterStatefulLevelActionTypes();
-    ENGINE_REGISTER_COMPONENT(Game::Map::MapManager, "Game.Map.MapManager");
-    ENGINE_REGISTER_COMPONENT(Game::Camp::CampManager, "Game.Camp.CampManager");
+    Game::Map::MapManager::RegisterType();
+    Game::Camp::CampManager::RegisterType();
 
     Level::Actors::RegisterActorComponentTypes();
 
-    ENGINE_REGISTER_COMPONENT(CampTutorialManager, "CampTutorialManager");
-    ENGINE_REGISTER_COMPONENT(FameManager, "FameManager");
-    ENGINE_REGISTER_COMPONENT(RateBoxManager, "RateBoxManager");
-    ENGINE_REGISTER_COMPONENT(SpecialOfferManager, "SpecialOfferManager");
+    CampTutorialManager::RegisterType();
+    FameManager::RegisterType();
+    RateBoxManager::RegisterType();
+    SpecialOfferManager::RegisterType();
 }
 
 void Boot() {

@@ -1,5 +1,7 @@
 #include "frame/AppContext.h"
 
+#include "engine/scene/ComponentRegistration.h"
+
 #include <cstdio>
 #include <deque>
 
@@ -379,4 +381,15 @@ void AppContext::ResetStatics() {
     Game::Services::AppsFlyerManager::ResetRun();
     Flow().Reset();
     StandIn::Reset();
+}
+
+void AppContext::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(AppContext, "AppContext",
+                              field("DraggableGhostShader", &AppContext::DraggableGhostShader),
+                              field("CircleUnderNpcPrefab", &AppContext::CircleUnderNpcPrefab),
+                              field("DraggableLockedPrefab", &AppContext::DraggableLockedPrefab),
+                              field("MapLocationHighlightMainPrefab", &AppContext::MapLocationHighlightMainPrefab),
+                              field("MapLocationHighlightSidePrefab", &AppContext::MapLocationHighlightSidePrefab),
+                              field("Shaders", &AppContext::Shaders),
+                              field("PreloadAddressable", &AppContext::PreloadAddressable));
 }

@@ -59,6 +59,7 @@ class Scene;
 
 class AppContext : public Engine::Component {
 public:
+    static void RegisterType();
     static inline Engine::Handle<AppContext> _instance;
     static inline std::shared_ptr<Definition::Definitions> Definitions;
     static inline std::shared_ptr<::Models> Models;

@@ -6,8 +6,9 @@
 //   ENGINE_REGISTER_DERIVED_COMPONENT(MyDoor, MyBehaviour, "Game.Level.Components.MyDoor",
 //                                     field("Opened", &MyDoor::Opened));  // inherits UID, Target
 //
-// A registration is a statement: the game's are all in Game::RegisterComponentTypes()
-// (app/GameBoot.cpp), the engine's in RegisterEngineComponentTypes(). Reference fields are Handle<GameObject>,
+// A registration is a statement run at boot, not a static initialiser: the engine's are in
+// RegisterEngineComponentTypes(); a game type's sits in its class's own file and the game calls
+// it when it boots. Reference fields are Handle<GameObject>,
 // Handle<Transform> and Handle<T> for a component type T (base types find subclasses).
 #include <memory>
 #include <type_traits>

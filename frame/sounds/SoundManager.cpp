@@ -1,5 +1,8 @@
 #include "frame/sounds/SoundManager.h"
 
+#include "engine/audio/AudioFields.h"
+#include "engine/scene/ComponentRegistration.h"
+
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 
@@ -57,6 +60,21 @@ void SoundManager::RefreshMute() { gameObject()->SetActive(!IsMuted()); }
 
 Engine::AudioSource* SoundManager::MusicSource() const {
     return _audioSourceMusicHolder ? _audioSourceMusicHolder->GetComponent<Engine::AudioSource>() : nullptr;
+}
+
+void SoundManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(SoundManager, "Sounds.SoundManager",
+                              field("MusicMixerGroup", &SoundManager::MusicMixerGroup),
+                              field("DefaultMusic", &SoundManager::DefaultMusic),
+                              field("SoundMixerGroup", &SoundManager::SoundMixerGroup),
+                              field("Sound_Celebrate", &SoundManager::Sound_Celebrate),
+                              field("Sound_Dig", &SoundManager::Sound_Dig),
+                              field("Sound_DigChest", &SoundManager::Sound_DigChest),
+                              field("Sound_Door", &SoundManager::Sound_Door),
+                              field("Sound_RaisePlatform", &SoundManager::Sound_RaisePlatform),
+                              field("Sound_Dragging", &SoundManager::Sound_Dragging),
+                              field("Sound_PuzzleDone", &SoundManager::Sound_PuzzleDone),
+                              field("Sound_Walk", &SoundManager::Sound_Walk));
 }
 
 }  // namespace Sounds

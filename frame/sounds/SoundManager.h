@@ -16,6 +16,7 @@ namespace Sounds {
 
 class SoundManager : public Engine::Component {
 public:
+    static void RegisterType();
     Engine::AudioMixerGroupPtr MusicMixerGroup;
     Engine::AudioClipPtr DefaultMusic;
     Engine::AudioMixerGroupPtr SoundMixerGroup;

@@ -1,5 +1,7 @@
 #include "gamestate/services/TriggerManagers.h"
 
+#include "engine/scene/ComponentRegistration.h"
+
 #include "engine/Time.h"
 #include "frame/AppContext.h"
 #include "gamestate/commands/GameUi.h"
@@ -90,4 +92,20 @@ void SpecialOfferManager::Update() {
     auto* offer = shop.GetFirstOfferByCategory(SPECIAL_OFFER_CATEGORY);
     if (offer == nullptr || offer->IsExpired(AppContext::ServerTime)) return;
     Service<Commands::IGameUi>().OpenSpecialOfferPopup(*offer);
+}
+
+void CampTutorialManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(CampTutorialManager, "CampTutorialManager");
+}
+
+void FameManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(FameManager, "FameManager");
+}
+
+void RateBoxManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(RateBoxManager, "RateBoxManager");
+}
+
+void SpecialOfferManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(SpecialOfferManager, "SpecialOfferManager");
 }

@@ -8,6 +8,7 @@
 // as soon as no popup is open; leaving the level first lets the next change try again.
 class CampTutorialManager : public Engine::Component {
 public:
+    static void RegisterType();
     void OnSomethingHappend();
     bool IsTriggered() const { return _tutorialCampTriggered; }
 
@@ -23,6 +24,7 @@ private:
 // The fame popup on every fame change.
 class FameManager : public Engine::Component {
 public:
+    static void RegisterType();
     void OnFameChanged();
 
 protected:
@@ -33,6 +35,8 @@ protected:
 // Every 237th frame: the rate box when its time has come and the screen is idle. Switches
 // itself off for good once the player has answered yes.
 class RateBoxManager : public Engine::Component {
+public:
+    static void RegisterType();
 protected:
     void Update() override;
 };
@@ -40,6 +44,8 @@ protected:
 // Every 239th frame: the special-offer popup for the first special offer when its time has
 // come, the screen is idle and the popup has been unlocked.
 class SpecialOfferManager : public Engine::Component {
+public:
+    static void RegisterType();
 protected:
     void Update() override;
 };

@@ -6,6 +6,8 @@
 namespace Game::Camp {
 
 class CampManager : public Engine::Component {
+public:
+    static void RegisterType();
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -11,6 +11,7 @@ namespace Game::Map {
 
 class MapManager : public Engine::Component {
 public:
+    static void RegisterType();
     // The map objects (locations, shields) register here once they exist.
     const std::vector<Engine::Handle<Engine::GameObject>>& MapObjects() const { return _mapObjects; }
 

@@ -1,5 +1,7 @@
 #include "frame/services/adapters/AppsFlyerManager.h"
 
+#include "engine/scene/ComponentRegistration.h"
+
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/services/DeploymentSettings.h"
@@ -53,5 +55,10 @@ void AppsFlyerManager::SendTutorialFinishEvent() {
 }
 
 void AppsFlyerManager::ResetRun() { tutorialFinishSent = false; }
+
+void AppsFlyerManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(AppsFlyerManager, "AppsFlyerManager",
+                              field("DebugText", &AppsFlyerManager::DebugText));
+}
 
 }  // namespace Game::Services

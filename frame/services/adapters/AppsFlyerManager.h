@@ -13,6 +13,7 @@ namespace Game::Services {
 
 class AppsFlyerManager : public Engine::Component {
 public:
+    static void RegisterType();
     static inline const std::string IOS_ApplicationId = "null";
     // The developer key (deployment setting ATTRIBUTION_KEY).
     static std::string AppsFlyerKey();

@@ -1,5 +1,7 @@
 #include "frame/services/adapters/FacebookSdkManager.h"
 
+#include "engine/scene/ComponentRegistration.h"
+
 #include "engine/Application.h"
 #include "frame/DebugLog.h"
 
@@ -21,5 +23,9 @@ void FacebookSdkManager::InitSDK() {
 }
 
 void FacebookSdkManager::InitCallback() { DebugLog::Log("Failed to Initialize the Facebook SDK"); }
+
+void FacebookSdkManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(FacebookSdkManager, "FacebookSdkManager");
+}
 
 }  // namespace Game::Services

@@ -8,6 +8,7 @@ namespace Game::Services {
 
 class FacebookSdkManager : public Engine::Component {
 public:
+    static void RegisterType();
     void InitSDK();
     void InitCallback();
     void OnHideUnity(bool) {}

@@ -1,5 +1,7 @@
 #include "gamestate/services/ads/AdManagerBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
+
 #include "engine/Application.h"
 #include "frame/AppContext.h"
 
@@ -19,6 +21,10 @@ void AdManagerBehaviour::OnDestroy() {
     // The slot points at what this object owns: it must not outlive it.
     if (AppContext::AdManager == _manager.get()) AppContext::AdManager = nullptr;
     _manager.reset();
+}
+
+void AdManagerBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(AdManagerBehaviour, "AdManagerBehaviour");
 }
 
 }  // namespace Ads

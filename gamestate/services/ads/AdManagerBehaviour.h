@@ -11,6 +11,7 @@ namespace Ads {
 
 class AdManagerBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
     std::string TypeName() const override { return "AdManagerBehaviour"; }
     IronSourceAdManager* Manager() const { return _manager.get(); }
 
