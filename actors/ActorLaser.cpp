@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Actors {
 
@@ -18,7 +19,7 @@ void ActorLaser::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects);
 
 void ActorLaser::ShowRotateMarker() {
     HideRotateMarker();
-    _laserRotateMarker = ActorsUi().CreateLaserRotateMarker(transform());
+    _laserRotateMarker = Service<IActorsUi>().CreateLaserRotateMarker(transform());
 }
 
 void ActorLaser::HideRotateMarker() {

@@ -1,7 +1,7 @@
 #pragma once
 // The actors' side as the level hub reaches it: a fresh input router per level, the level
 // camera's reset and focus, and the player's walk from the entrance it arrived through.
-// Game::Boot installs it with LevelManager::SetActors.
+// Game::Boot installs it in the service table.
 #include "level/core/ILevelActors.h"
 
 namespace Game::Level::Actors {

@@ -1,8 +1,8 @@
 #pragma once
 // What the actors and their controllers show through the user interface: the out-of-energy
 // and chest-found popups, the in-level notification text and the required-material marker.
-// The texts and markers go to the marker layer (none without it); the two popups only log
-// until they are built. Tests install their own with SetActorsUi.
+// The game installs its answers in the service table at boot (app/adapters/GameActorsUi: the
+// texts and markers on the marker layer); the two popups only log until they are built.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,8 @@ namespace Game::Level::Actors {
 class IActorsUi {
 public:
     virtual ~IActorsUi() = default;
+    // The popups logged, no texts or markers.
+    static IActorsUi& NullService();
     virtual void OpenOutOfEnergyPopup() = 0;
     virtual void OpenChestFoundPopup(const Definition::Camp::CampChestDefinition& chest, bool randomlyGenerated) = 0;
     // One such text at a time: a new one replaces the one on show.
@@ -34,10 +36,5 @@ public:
         return nullptr;
     }
 };
-
-// The installed answers, else the game's own.
-IActorsUi& ActorsUi();
-// Null puts the game's own back.
-void SetActorsUi(IActorsUi* ui);
 
 }  // namespace Game::Level::Actors

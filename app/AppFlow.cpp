@@ -75,6 +75,23 @@ bool IsGameScene(const std::string& name) {
 
 std::string FirstLevel() { return Constants::GetFirstLevel(); }
 
+// Why the name cannot be started as a level; empty when it can. A level is a scene the game
+// data names as one (a location's level, or the first level): the other scenes under
+// "Levels/" (a level's graphics) have no helper and no player.
+std::string LevelRefusal(const std::string& level) {
+    if (!AppContext::IsSafeLevelName(level)) return "refused level name '" + level + "'";
+    const auto* definitions = AppContext::Definitions.get();
+    if (definitions == nullptr || definitions->GetLocationDefinitionByLevelName(level) != nullptr) return std::string();
+    std::string first;
+    try {
+        first = FirstLevel();
+    } catch (const std::exception&) {
+        // No first level in the game data: then only the locations name levels.
+    }
+    if (level == first) return std::string();
+    return "cannot load level '" + level + "': the game data names no such level";
+}
+
 // The game data file as a start-up failure names it.
 std::string GameDataFile() {
     std::string key = Definition::Definitions::GetResourceName();
@@ -101,8 +118,8 @@ AppFlow& AppFlow::Instance() {
 std::string AppFlow::LevelToResume() {
     std::string level = Levels().LastVisitedLevelName;
     if (level.empty()) return FirstLevel();
-    if (!AppContext::IsSafeLevelName(level)) {
-        DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
+    if (std::string refusal = LevelRefusal(level); !refusal.empty()) {
+        DebugLog::Log("DEBUG - StartGameLevel " + refusal + ", starting the first level", true);
         return FirstLevel();
     }
     return level;
@@ -130,7 +147,6 @@ void AppFlow::StartUp() {
         DebugLog::Log("DEBUG - APP - start-up 4/7: save loaded");
         file = (Engine::AppData::Folder() / Constants::SRC_SAVEGAME_MAIN_DIR).string();
         AppContext::Models = std::make_shared<::Models>(*AppContext::Sessions);
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
         DebugLog::Log("DEBUG - APP - start-up 5/7: models built");
         AppContext::Services = std::make_shared<::Services>();
         // The server stub comes with its own work; its slot stays empty.
@@ -226,8 +242,8 @@ void AppFlow::OpenLoadingScreen(void (*callback)()) {
 
 void AppFlow::StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) {
     std::string level = levelName;
-    if (!AppContext::IsSafeLevelName(level)) {
-        DebugLog::Log("DEBUG - StartGameLevel refused level name '" + level + "', starting the first level", true);
+    if (std::string refusal = LevelRefusal(level); !refusal.empty()) {
+        DebugLog::Log("DEBUG - StartGameLevel " + refusal + ", starting the first level", true);
         level = FirstLevel();
     }
     AppContext::LogAnalytics();

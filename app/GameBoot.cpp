@@ -2,32 +2,30 @@
 
 #include "actors/ActorComponentTypes.h"
 #include "actors/ActorsLevelSide.h"
-#include "actors/controls/ControlActorDraggable.h"
+#include "actors/controls/IPushModeControls.h"
 #include "app/AppFlow.h"
+#include "app/adapters/CurrentLevelWidth.h"
+#include "app/adapters/GameActorsUi.h"
+#include "app/adapters/GameLevelTalkUi.h"
+#include "app/adapters/GameStateUi.h"
+#include "app/adapters/LevelCommandNeighbours.h"
+#include "app/adapters/QuestCommandNeighbours.h"
+#include "app/adapters/TutorialArrowMarkers.h"
 #include "engine/audio/AudioFields.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
-#include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/services/adapters/AppsFlyerManager.h"
 #include "frame/services/adapters/FacebookSdkManager.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/services/ads/AdManagerBehaviour.h"
-#include "gamestate/commands/level/ILevelCommandNeighbours.h"
-#include "gamestate/models/Models.h"
+#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/services/TriggerManagers.h"
-#include "app/adapters/LevelCommandNeighbours.h"
 #include "level/core/LevelComponentTypes.h"
-#include "level/core/LevelManager.h"
-#include "level/components/LevelPathMarkers.h"
-#include "app/adapters/GameLevelTalkUi.h"
 #include "level/PuzzleComponentTypes.h"
 #include "level/levelactions/StatefulLevelActionTypes.h"
-#include "app/adapters/GameStateUi.h"
-#include "app/adapters/QuestCommandNeighbours.h"
-#include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/UiComponentTypes.h"
-#include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 #include "world/camp/CampManager.h"
 #include "world/map/MapManager.h"
 
@@ -81,25 +79,23 @@ void RegisterComponentTypes() {
 
 void Boot() {
     RegisterComponentTypes();
-    AppContext::SetFlow(&AppFlow::Instance());
-    Commands::Level::SetGameLevelCommandNeighbours(&Level::GameLevelCommandNeighbours());
-    Commands::Quest::SetGameQuestCommandNeighbours(&UI::Popups::GameQuestCommandNeighbours());
-    // Tile ids count in the width of the level being played.
-    Utils::TilePos::SetCurrentLevelWidthSource([] {
-        const auto* models = AppContext::Models.get();
-        const auto* level = models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
-        return level ? level->GetLevelWidth() : 0;
-    });
-    UI::InstallGameStateUi();
-    Level::LevelManager::SetActors(&Level::Actors::GameLevelActors());
-    Level::Controls::InstallPushModeControls();
-    // NPC talks and signs open the user interface's popups.
-    Level::Components::SetLevelTalkUi(&Level::Components::GameLevelTalkUi());
-    // A level's tutorial arrows point from the bottom marker layer.
-    Level::Components::TutorialArrowBehaviour::SetMarkerFactory([](Engine::Vector3 position, Engine::Transform* target) {
-        auto* marker = UI::Screens::MarkerBottomScreen::CreateTutorialArrowMarker(position, target);
-        return marker ? marker->gameObject() : nullptr;
-    });
+    InstallServices();
+}
+
+void InstallServices() {
+    ServiceTable::Install<IAppFlow>(&AppFlow::Instance());
+    ServiceTable::Install<Utils::ICurrentLevelWidth>(&CurrentLevelWidth());
+    ServiceTable::Install<Commands::IGameUi>(&UI::GameStateUi());
+    static ModelsSaveSources saves([] { return AppContext::Models.get(); });
+    ServiceTable::Install<ISaveSourceProvider>(&saves);
+    ServiceTable::Install<ISavingIndicator>(&UI::SavingIndicator());
+    ServiceTable::Install<Commands::Level::ILevelCommandNeighbours>(&Level::GameLevelCommandNeighbours());
+    ServiceTable::Install<Commands::Quest::IQuestCommandNeighbours>(&UI::Popups::GameQuestCommandNeighbours());
+    ServiceTable::Install<Level::ILevelActors>(&Level::Actors::GameLevelActors());
+    ServiceTable::Install<Level::Controls::IPushModeControls>(&Level::Controls::PushModeControls());
+    ServiceTable::Install<Level::Actors::IActorsUi>(&Level::Actors::GameActorsUi());
+    ServiceTable::Install<Level::Components::ILevelTalkUi>(&Level::Components::GameLevelTalkUi());
+    ServiceTable::Install<Level::Components::ITutorialArrowMarkers>(&Level::Components::TutorialArrowMarkers());
 }
 
 }  // namespace Game

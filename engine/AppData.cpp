@@ -46,9 +46,11 @@ bool AppData::Lock(std::string& error) {
         ::close(held);
         held = -1;
     }
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A link in the lock file's place is refused, never followed out of the folder.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        error = "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
+        error = errno == ELOOP ? "the lock file " + path.string() + " is a link; remove it to start"
+                               : "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

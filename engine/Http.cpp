@@ -9,15 +9,20 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/Log.h"
+
 namespace Engine {
 
 namespace {
+
+constexpr std::size_t kDefaultBodyLimit = std::size_t(16) << 20;
 
 struct Job {
     HttpOperationPtr operation;
     HttpRequest request;
     long connectSeconds = 10;
     long totalSeconds = 30;
+    std::size_t bodyLimit = kDefaultBodyLimit;
 };
 
 struct Finished {
@@ -25,17 +30,29 @@ struct Finished {
     long responseCode = 0;
     std::string text;
     std::string error;
+    std::size_t tooLargeFor = 0;  // the limit the answer passed; 0: it did not
 };
 
 struct Transfer {
     HttpOperationPtr operation;
     curl_slist* headers = nullptr;
     std::string text;
+    std::size_t bodyLimit = kDefaultBodyLimit;
+    bool tooLarge = false;
 };
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->text.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (bytes > transfer->bodyLimit - transfer->text.size()) {
+        // A short count ends the transfer; nothing more is kept.
+        transfer->tooLarge = true;
+        transfer->text.clear();
+        transfer->text.shrink_to_fit();
+        return 0;
+    }
+    transfer->text.append(data, bytes);
+    return bytes;
 }
 
 class Worker {
@@ -81,6 +98,7 @@ public:
 
     std::atomic<long> connectSeconds{10};
     std::atomic<long> totalSeconds{30};
+    std::atomic<std::size_t> bodyLimit{kDefaultBodyLimit};
 
 private:
     // Under the lock.
@@ -93,14 +111,21 @@ private:
 
     void Run() {
         std::unordered_map<CURL*, Transfer> running;
+        // Begun in order, at most kMaxRunning at once: a burst of requests waits here rather
+        // than opening a socket each.
+        std::deque<Job> waiting;
         for (;;) {
-            std::deque<Job> fresh;
             {
                 std::lock_guard lock(_mutex);
                 if (_stop) break;
-                fresh.swap(_queued);
+                for (auto& job : _queued) waiting.push_back(std::move(job));
+                _queued.clear();
             }
-            for (auto& job : fresh) Begin(job, running);
+            while (running.size() < Http::kMaxRunning && !waiting.empty()) {
+                Job job = std::move(waiting.front());
+                waiting.pop_front();
+                Begin(job, running);
+            }
             int active = 0;
             curl_multi_perform(_multi, &active);
             while (CURLMsg* message = curl_multi_info_read(_multi, &active)) {
@@ -110,7 +135,11 @@ private:
                 if (it == running.end()) continue;
                 Finished done{it->second.operation, 0, std::move(it->second.text), {}};
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &done.responseCode);
-                if (message->data.result != CURLE_OK) {
+                if (it->second.tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+                    done.tooLargeFor = it->second.bodyLimit;
+                    done.text.clear();
+                    done.error = "the answer passed " + std::to_string(it->second.bodyLimit) + " bytes: dropped";
+                } else if (message->data.result != CURLE_OK) {
                     // curl's generic text: it names neither the URL nor a header.
                     done.error = curl_easy_strerror(message->data.result);
                 } else if (done.responseCode < 200 || done.responseCode >= 300) {
@@ -123,6 +152,8 @@ private:
                 std::lock_guard lock(_mutex);
                 _finished.push_back(std::move(done));
             }
+            // A slot came free: begin the next at once.
+            if (running.size() < Http::kMaxRunning && !waiting.empty()) continue;
             curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& [easy, transfer] : running) {
@@ -143,6 +174,7 @@ private:
         }
         Transfer& transfer = running[easy];
         transfer.operation = job.operation;
+        transfer.bodyLimit = job.bodyLimit;
         const HttpRequest& r = job.request;
         bool ok = curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str()) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -152,6 +184,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, job.connectSeconds);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, job.totalSeconds);
+        // An announced length past the limit is refused before the body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.bodyLimit));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         if (r.method == "GET") {
@@ -210,12 +244,14 @@ Worker& worker() {
 HttpOperationPtr Http::Send(HttpRequest request) {
     auto operation = std::make_shared<HttpOperation>();
     Worker& w = worker();
-    w.Queue({operation, std::move(request), w.connectSeconds.load(), w.totalSeconds.load()});
+    w.Queue({operation, std::move(request), w.connectSeconds.load(), w.totalSeconds.load(), w.bodyLimit.load()});
     return operation;
 }
 
 void Http::Poll() {
     for (auto& done : worker().TakeFinished()) {
+        if (done.tooLargeFor > 0)
+            Log::Warning("An HTTP answer passed " + std::to_string(done.tooLargeFor) + " bytes: the request was dropped");
         done.operation->_responseCode = done.responseCode;
         done.operation->_text = std::move(done.text);
         if (!done.error.empty()) done.operation->SetError(std::move(done.error));
@@ -230,9 +266,12 @@ void Http::SetTimeouts(long connectSeconds, long totalSeconds) {
     worker().totalSeconds = totalSeconds;
 }
 
+void Http::SetBodyLimit(std::size_t bytes) { worker().bodyLimit = bytes; }
+
 void Http::Reset() {
     worker().Stop();
     SetTimeouts(10, 30);
+    SetBodyLimit(kDefaultBodyLimit);
 }
 
 }  // namespace Engine

@@ -3,8 +3,11 @@
 // the frame loop hands finished ones back on the main thread (`Poll`, once per frame, before
 // the routines step), so a routine waiting on the operation resumes in that frame's routines.
 // Certificate and host checks stay on; only http and https are spoken; redirects are not
-// followed. Nothing here logs: a request's headers and body never reach the log, and a
-// failure is reported on the operation only, as curl's generic text or the status code.
+// followed. At most kMaxRunning transfers run at once; later requests wait their turn. An
+// answer longer than the body limit ends its transfer and fails its operation, with one
+// warning line (the only line logged here: a request's URL, headers and body never reach the
+// log); other failures are reported on the operation only, as curl's generic text or the
+// status code.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -54,6 +57,11 @@ public:
     static std::size_t InFlight();
     // Connection and whole-transfer time limits for later requests (defaults 10 s and 30 s).
     static void SetTimeouts(long connectSeconds, long totalSeconds);
+    // The longest answer body later requests keep (default 16 MiB, far above any answer the
+    // services give); a longer one is dropped.
+    static void SetBodyLimit(std::size_t bytes);
+    // Transfers that run at once (each holds a connection).
+    static constexpr std::size_t kMaxRunning = 8;
     // Drops every request without completing it and stops the worker (tests, shutdown).
     static void Reset();
 };

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -28,6 +31,9 @@ struct LogState {
     std::ofstream file;
     bool stderrEnabled = true;
     bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    // Read by lines of any thread.
+    std::atomic<std::int64_t> frame{0};
+    std::atomic<double> gameTime{0.0};
 };
 
 LogState& logState() {
@@ -121,7 +127,8 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     {
         std::lock_guard lock(s.mutex);
         // Listeners get the markup; a terminal shows it as colour, the file as plain text.
-        std::string text = std::string("[") + ToString(type) + "] " + line.message;
+        std::string text = ClockPrefix(s.frame.load(std::memory_order_relaxed), s.gameTime.load(std::memory_order_relaxed)) +
+                           "[" + ToString(type) + "] " + line.message;
         if (!line.stackTrace.empty()) text += "\n" + line.stackTrace;
         text += "\n";
         if (s.stderrEnabled) std::fputs(RenderMarkup(text, s.stderrIsTerminal).c_str(), stderr);
@@ -178,6 +185,26 @@ bool Log::SetFile(const std::string& path) {
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();
+}
+
+void Log::SetClock(std::int64_t frame, double gameTime) {
+    auto& s = logState();
+    s.frame.store(frame, std::memory_order_relaxed);
+    s.gameTime.store(gameTime, std::memory_order_relaxed);
+}
+
+std::string Log::ClockPrefix(std::int64_t frame, double gameTime) {
+    char buffer[64] = "[f";
+    char* end = buffer + sizeof buffer;
+    char* p = std::to_chars(buffer + 2, end, frame).ptr;
+    *p++ = ' ';
+    // Fixed notation whatever the locale; a clock that is not a number still leads the line.
+    if (!std::isfinite(gameTime)) gameTime = 0.0;
+    p = std::to_chars(p, end - 4, gameTime, std::chars_format::fixed, 3).ptr;
+    *p++ = 's';
+    *p++ = ']';
+    *p++ = ' ';
+    return std::string(buffer, p);
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -4,7 +4,9 @@
 // only. Colour markup in a line ("<color=#ff00ff>DEBUG </color>") reaches the listeners as
 // written; standard error shows it as ANSI colour when it is a terminal (else as plain text),
 // the file as plain text. Lines logged on other threads are queued and handed to the
-// listeners at the start of the next frame.
+// listeners at the start of the next frame. Standard error and the file get each line led by
+// the frame and the game time it was logged in ("[f123 4.100s] [Info] …"); listeners get the
+// message alone.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +39,11 @@ public:
 
     // Also append every line to this file (empty: none). False when it cannot be opened.
     static bool SetFile(const std::string& path);
+    // The frame number and game time that lead the lines written from now on (the clock
+    // sets them at the start of every frame).
+    static void SetClock(std::int64_t frame, double gameTime);
+    // "[f<frame> <seconds with three decimals>s] ", as a line is led.
+    static std::string ClockPrefix(std::int64_t frame, double gameTime);
     // Silences standard error (tests that provoke many errors); the file and listeners still get lines.
     static void SetStderrEnabled(bool enabled);
 

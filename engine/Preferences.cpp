@@ -1,6 +1,9 @@
 #include "engine/Preferences.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <mutex>
 #include <system_error>
 #include <nlohmann/json.hpp>
@@ -29,28 +32,15 @@ Store& store() {
 
 std::filesystem::path file() { return AppData::Folder() / "preferences.json"; }
 
-// "preferences.json.damaged", or the first free "preferences.json.damaged-N".
-std::filesystem::path freeAsideName() {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        auto aside = file();
-        aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) || n == 1000) return aside;
-    }
-}
-
 // Keeps the damaged file for inspection instead of overwriting it on the next save.
 void setAside(Store& s) {
-    auto aside = freeAsideName();
-    std::error_code ec;
-    std::filesystem::rename(file(), aside, ec);
-    if (!ec) {
-        Log::Error("Preferences file is damaged and was set aside as " + aside.string());
+    std::string error;
+    if (auto aside = Files::SetAside(file(), error)) {
+        Log::Error("Preferences file is damaged and was set aside as " + aside->string());
         return;
     }
     s.writable = false;
-    Log::Error("Preferences file " + file().string() + " is damaged and could not be set aside as " + aside.string() +
-               " (" + ec.message() + "); preferences are not saved in this run");
+    Log::Error("Preferences file " + file().string() + " is damaged and " + error + "; preferences are not saved in this run");
 }
 
 // Caller holds the lock.
@@ -76,6 +66,35 @@ void save(Store& s) {
     if (!Files::WriteAtomic(file(), JsonText::Dump(s.values))) Log::Error("Could not save preferences to " + file().string());
 }
 
+// The stored number as T, or none when T cannot hold it (converting it would be undefined).
+template <class T>
+std::optional<T> numberAs(const nlohmann::ordered_json& value) {
+    if constexpr (std::is_integral_v<T>) {
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<std::uint64_t>();
+            if (n > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+            return static_cast<T>(n);
+        }
+        if (value.is_number_integer()) {
+            const auto n = value.get<std::int64_t>();
+            if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return std::nullopt;
+            return static_cast<T>(n);
+        }
+        // Cut toward zero, so anything short of the next integer past a limit fits.
+        const double d = value.get<double>();
+        if (!(d > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
+              d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+            return std::nullopt;
+        return static_cast<T>(d);
+    } else {
+        const double d = value.get<double>();
+        if (!(d >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+              d <= static_cast<double>(std::numeric_limits<T>::max())))
+            return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+
 template <class T>
 T get(std::string_view key, T fallback) {
     auto& s = store();
@@ -86,7 +105,12 @@ T get(std::string_view key, T fallback) {
     if constexpr (std::is_same_v<T, std::string>) {
         return it->is_string() ? it->template get<std::string>() : fallback;
     } else {
-        return it->is_number() ? it->template get<T>() : fallback;
+        if (!it->is_number()) return fallback;
+        if (auto number = numberAs<T>(*it)) return *number;
+        // Reported once: the entry is dropped, and the next save leaves it out.
+        Log::Error("Preferences entry '" + std::string(key) + "' (" + it->dump() + ") is out of range and is dropped");
+        v.erase(it);
+        return fallback;
     }
 }
 

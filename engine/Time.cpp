@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include "engine/Log.h"
+
 namespace Engine {
 
 float Time::deltaTime = 0.0f;
@@ -20,6 +22,7 @@ void Time::BeginFrame(float unscaledDelta, double realTime) {
     unscaledTime += unscaledDelta;
     realtimeSinceStartup = realTime;
     ++frameCount;
+    Log::SetClock(frameCount, time);
 }
 
 void Time::Reset() {
@@ -27,6 +30,7 @@ void Time::Reset() {
     time = unscaledTime = realtimeSinceStartup = 0.0;
     frameCount = 0;
     timeScale = 1.0f;
+    Log::SetClock(0, 0.0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "frame/AppContext.h"
 
 #include <cstdio>
+#include <deque>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "frame/DebugLog.h"
 #include "frame/savegame/SaveLoadManager.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/services/cloud/QuillFirebaseAuth.h"
 #include "frame/services/cloud/QuillFirebaseBackupStorage.h"
 #include "frame/services/cloud/QuillFirebaseRealtimeDB.h"
@@ -24,6 +26,7 @@
 #include "frame/services/adapters/AppsFlyerManager.h"
 #include "frame/services/notifications/LocalNotifications.h"
 #include "frame/services/analytics/AnalyticsManager.h"
+#include "frame/services/analytics/AnalyticsSender.h"
 #include "engine/Preferences.h"
 
 namespace StandIn = AppContextStandIns;
@@ -32,44 +35,20 @@ namespace {
 
 DateTime UtcNow() { return DateTime::FromUtc(Engine::Clock::UtcNow()); }
 
-// Stands in for the game's flow until Game::Boot installs it: every operation is refused
-// with an error line, so a tool or test that never booted the game sees why nothing moves.
-class NoFlow : public IAppFlow {
-public:
-    void StartUp() override { Refuse("start-up"); }
-    void TickServices() override {}
-    void StartGameLevel(const std::string&, bool, int) override { Refuse("StartGameLevel"); }
-    void StartGameLocation(int, int, bool) override { Refuse("StartGameLocation"); }
-    void StartGameDailyPuzzleChallange(int, bool) override { Refuse("StartGameDailyPuzzleChallange"); }
-    void StartMap(bool) override { Refuse("StartMap"); }
-    void StartCamp(bool) override { Refuse("StartCamp"); }
-    void ClearScenesAndScreensAndSounds() override { Refuse("ClearScenesAndScreensAndSounds"); }
-    std::string LevelToResume() override {
-        Refuse("LevelToResume");
-        return std::string();
-    }
-    std::shared_ptr<Sessions> ExportDebugSessionData() override {
-        Refuse("ExportDebugSessionData");
-        return nullptr;
-    }
-    void Reset() override {}
+// The game's flow as the table holds it (the logging stand-in until Game::Boot).
+IAppFlow& Flow() { return Service<IAppFlow>(); }
 
-private:
-    static void Refuse(const char* what) {
-        DebugLog::Log(std::string("DEBUG - APP - no game flow installed (Game::Boot not run): ") + what, true);
-    }
+// The analytics go out through the application object's routines.
+class AppContextAnalyticsSender : public IAnalyticsSender {
+public:
+    void Send(Engine::HttpRequest request) override { AppContext::SendDataToAnalytics(std::move(request)); }
 };
 
-IAppFlow* installedFlow = nullptr;
+AppContextAnalyticsSender analyticsSender;
+
+void ReportDroppedUploads();
 
 }  // namespace
-
-void AppContext::SetFlow(IAppFlow* flow) { installedFlow = flow; }
-
-IAppFlow& AppContext::Flow() {
-    static NoFlow none;
-    return installedFlow ? *installedFlow : none;
-}
 
 const std::vector<Engine::ShaderRef>& AppContext::ShadersStatic() {
     static const std::vector<Engine::ShaderRef> none;
@@ -88,8 +67,12 @@ std::string AppContext::LevelToResume() { return Flow().LevelToResume(); }
 
 void AppContext::Awake() {
     _instance = this;
+    // First: whatever a file read below runs into, quitting, pausing and Ctrl+C still save.
+    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
+    _quitToken = Engine::Application::quitting().Add(this, [this] { OnApplicationQuit(); });
     ServerTime = UtcNow();
     DateTime::SetServerTimeSource([] { return AppContext::ServerTime; });
+    ServiceTable::Install<IAnalyticsSender>(&analyticsSender);
     _logToken = Engine::Log::AddListener(&AppContext::HandleEngineLog);
     DeploymentSettings::Require("ERRORLOG", DeploymentSettings::ERROR_LOG_URL);
     Engine::Application::SetTargetFrameRate(Constants::FPS);
@@ -97,7 +80,6 @@ void AppContext::Awake() {
     Engine::Application::SetVSyncCount(0);
     // The channel of the local notifications: the schedule kept from earlier runs.
     LocalNotifications::Initialize();
-    _pauseToken = Engine::Application::pauseChanged().Add(this, [this](bool paused) { OnApplicationPause(paused); });
     DebugLog::Log("DEBUG - APP - created: " + std::to_string(Constants::FPS) + " frames per second, no screen sleep, no vertical sync");
 }
 
@@ -105,12 +87,15 @@ void AppContext::Start() { Flow().StartUp(); }
 
 void AppContext::Update() {
     ServerTime = UtcNow();
+    ReportDroppedUploads();
     if (Services) Flow().TickServices();
 }
 
 void AppContext::OnDestroy() {
     Engine::Application::pauseChanged().Remove(_pauseToken);
     _pauseToken = 0;
+    Engine::Application::quitting().Remove(_quitToken);
+    _quitToken = 0;
     Engine::Log::RemoveListener(_logToken);
     _logToken = 0;
     // A save still being written finishes before the game state goes.
@@ -124,6 +109,11 @@ void AppContext::OnApplicationPause(bool paused) {
     DebugLog::Log("Application ending after " + Engine::Numbers::Format(Engine::Time::realtimeSinceStartup) + " seconds");
     // No forced unlock: a locked save is skipped.
     SaveAllNow(false);
+}
+
+void AppContext::OnApplicationQuit() {
+    if (Engine::Application::Failed()) return;
+    SaveStorage::SaveLockedStateAtEnd();
 }
 
 void AppContext::SaveAllNow(bool forcedUnlock) {
@@ -147,6 +137,47 @@ struct UploadGuard {
     UploadGuard() { inErrorLogUpload = true; }
     ~UploadGuard() { inErrorLogUpload = false; }
 };
+
+// Uploads behind the running ones, oldest first, and what a burst past them dropped.
+struct ErrorUploads {
+    std::size_t running = 0;
+    std::deque<std::string> waiting;
+    std::size_t dropped = 0;
+    std::int64_t droppedInFrame = -1;
+};
+
+ErrorUploads& errorUploads() {
+    static ErrorUploads uploads;
+    return uploads;
+}
+
+// Counts a running upload for as long as its routine lives (also when it is stopped).
+struct RunningUpload {
+    RunningUpload() { ++errorUploads().running; }
+    ~RunningUpload() { --errorUploads().running; }
+    RunningUpload(const RunningUpload&) = delete;
+    RunningUpload& operator=(const RunningUpload&) = delete;
+};
+
+// Said once a burst is over (a frame without a drop), so a burst gives one line.
+void ReportDroppedUploads() {
+    ErrorUploads& uploads = errorUploads();
+    if (uploads.dropped == 0 || uploads.droppedInFrame == Engine::Time::frameCount) return;
+    const std::size_t dropped = uploads.dropped;
+    uploads.dropped = 0;
+    UploadGuard guard;
+    DebugLog::Log("Error log: " + std::to_string(dropped) + " uploads dropped, the oldest first (" +
+                  std::to_string(AppContext::MAX_ERROR_UPLOADS_RUNNING) + " go at once, " +
+                  std::to_string(AppContext::MAX_ERROR_UPLOADS_WAITING) + " wait)");
+}
+
+// The start of a long answer, cut where a character begins, and its length.
+std::string LoggedAnswer(const std::string& text) {
+    if (text.size() <= AppContext::ANALYTICS_ANSWER_LOGGED) return text;
+    std::size_t cut = AppContext::ANALYTICS_ANSWER_LOGGED;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string dumpJson(const nlohmann::ordered_json& json) {
     // Log text may hold bytes that are not UTF-8; they must not stop the upload.
@@ -180,7 +211,17 @@ void AppContext::HandleEngineLog(const std::string& logString, const std::string
         data.log_stacktrace = stackTrace;
         data.log_type = Engine::ToString(type);
         data.custom_data = Flow().ErrorLogCustomData();
-        instance->StartRoutine(instance->UploadErrorLog(data.ToJson()));
+        ErrorUploads& uploads = errorUploads();
+        if (uploads.running < MAX_ERROR_UPLOADS_RUNNING) {
+            instance->StartRoutine(instance->UploadErrorLog(data.ToJson()));
+            return;
+        }
+        uploads.waiting.push_back(data.ToJson());
+        if (uploads.waiting.size() > MAX_ERROR_UPLOADS_WAITING) {
+            uploads.waiting.pop_front();
+            ++uploads.dropped;
+            uploads.droppedInFrame = Engine::Time::frameCount;
+        }
     } catch (const std::exception& e) {
         std::printf("Error log upload failed: %s\n", e.what());
         std::fflush(stdout);
@@ -189,17 +230,27 @@ void AppContext::HandleEngineLog(const std::string& logString, const std::string
 }
 
 Engine::Routine AppContext::UploadErrorLog(std::string json) {
-    auto url = DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL);
-    if (!url) co_return;
-    Engine::HttpRequest request;
-    request.method = "PUT";
-    request.url = *url + ERROR_LOG_PATH;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = std::move(json);
-    Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
-    co_await Engine::AsyncOperationPtr(operation);
-    UploadGuard guard;
-    DebugLog::Log("Error log sent, status code: " + std::to_string(operation->responseCode()));
+    RunningUpload counted;
+    // Then the waiting ones, oldest first, one after the other.
+    for (;;) {
+        auto url = DeploymentSettings::GetUrl(DeploymentSettings::ERROR_LOG_URL);
+        if (!url) co_return;
+        Engine::HttpRequest request;
+        request.method = "PUT";
+        request.url = *url + ERROR_LOG_PATH;
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = std::move(json);
+        Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
+        co_await Engine::AsyncOperationPtr(operation);
+        {
+            UploadGuard guard;
+            DebugLog::Log("Error log sent, status code: " + std::to_string(operation->responseCode()));
+        }
+        ErrorUploads& uploads = errorUploads();
+        if (uploads.waiting.empty()) co_return;
+        json = std::move(uploads.waiting.front());
+        uploads.waiting.pop_front();
+    }
 }
 
 void AppContext::SendDataToAnalytics(Engine::HttpRequest request) {
@@ -215,7 +266,7 @@ Engine::Routine AppContext::SendAnalytics(Engine::HttpRequest request) {
     Engine::HttpOperationPtr operation = Engine::Http::Send(std::move(request));
     co_await Engine::AsyncOperationPtr(operation);
     // The error is curl's generic text or the status: never a header or the credential.
-    DebugLog::Log(operation->succeeded() ? operation->text() : operation->error());
+    DebugLog::Log(operation->succeeded() ? LoggedAnswer(operation->text()) : operation->error());
 }
 
 void AppContext::LogAnalytics() {
@@ -321,6 +372,8 @@ void AppContext::ResetStatics() {
     ServerTime = DateTime();
     FLAG_FIRST_LOAD_LEVEL_DONE = false;
     IS_ANALYTICS_FIST_LOG_SENT = false;
+    errorUploads().waiting.clear();
+    errorUploads().dropped = 0;
     DeploymentSettings::Reset();
     LocalNotifications::Reset();
     Game::Services::AppsFlyerManager::ResetRun();

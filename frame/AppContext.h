@@ -6,7 +6,7 @@
 // The slots name their types by forward declaration only, so any layer may include this.
 // Building the game state at start-up and switching between the level, map and camp scenes
 // know the scenes and screens above this layer: those operations go through the flow the
-// game installs at boot (IAppFlow, app/AppFlow).
+// game installs in the service table at boot (IAppFlow, app/AppFlow).
 #include <map>
 #include <memory>
 #include <string>
@@ -107,13 +107,10 @@ public:
     static void ClearScenesAndScreensAndSounds();
     void ExportDebugSessionData();
     // The level to open when the UI scene is ready on a later run: the last visited level,
-    // else the theme's first level. A name that is not a safe resource key falls back to the
-    // first level (logged), so a damaged save cannot point a load outside the data.
+    // else the theme's first level. A name that is not a safe resource key, or names no level
+    // of the game data, falls back to the first level (logged), so a damaged save can neither
+    // point a load outside the data nor into a scene that is no level.
     static std::string LevelToResume();
-
-    // The game's flow, set once at boot; null puts the logging stand-in back.
-    static void SetFlow(IAppFlow* flow);
-    static IAppFlow& Flow();
 
     // ---- the frame's own
     static bool IsTouchOverUI();
@@ -136,6 +133,8 @@ public:
         std::string ToJson() const;
     };
     // The engine log hook: while LOG_TO_SERVER is set, uploads every Error and Exception line.
+    // At most MAX_ERROR_UPLOADS_RUNNING go at once and MAX_ERROR_UPLOADS_WAITING wait behind
+    // them; past that the oldest waiting are dropped, said in one line once the burst is over.
     static void HandleEngineLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type);
     // Sends a prepared analytics request from a routine on the application object.
     static void SendDataToAnalytics(Engine::HttpRequest request);
@@ -143,6 +142,10 @@ public:
     // then "login", the advertising id and "capabilities" once per run.
     static void LogAnalytics();
     static constexpr const char* ERROR_LOG_PATH = "/applogs/kq7/";
+    static constexpr std::size_t MAX_ERROR_UPLOADS_RUNNING = 4;
+    static constexpr std::size_t MAX_ERROR_UPLOADS_WAITING = 32;
+    // Of an analytics answer, the log shows this many bytes and the length.
+    static constexpr std::size_t ANALYTICS_ANSWER_LOGGED = 1024;
 
     // ---- cloud sign-in
     // Signs in (creating the account on a first run) with the e-mail "<device id>@<domain>"
@@ -155,6 +158,9 @@ public:
 
     // The engine's pause report; only a pause (not a resume) saves.
     void OnApplicationPause(bool paused);
+    // The application's real end (after its pause): a save the pause skipped because saving
+    // was locked writes the game as it was when the lock was taken.
+    void OnApplicationQuit();
 
 protected:
     void Awake() override;
@@ -167,5 +173,6 @@ private:
     Engine::Routine UploadErrorLog(std::string json);
 
     Engine::EventToken _pauseToken = 0;
+    Engine::EventToken _quitToken = 0;
     Engine::Log::Token _logToken = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 
@@ -13,27 +14,28 @@ bool IsSettingEnabled(const std::string& key) {
     return value == -1 || value == 1;
 }
 
-Constants::GameDataReaders& gameData() {
-    static Constants::GameDataReaders readers;
-    return readers;
-}
+class NoGameData : public IGameDataReaders {
+public:
+    std::string FirstLevel() override { Missing(); }
+    bool MaterialShown(int) override { Missing(); }
 
-[[noreturn]] void gameDataMissing() { throw std::logic_error("The game data is not loaded"); }
+private:
+    [[noreturn]] static void Missing() { throw std::logic_error("The game data is not loaded"); }
+};
 
 }  // namespace
 
-std::string Constants::GetFirstLevel() {
-    if (!gameData().firstLevel) gameDataMissing();
-    return gameData().firstLevel();
+IGameDataReaders& IGameDataReaders::NullService() {
+    static NoGameData none;
+    return none;
 }
+
+std::string Constants::GetFirstLevel() { return Service<IGameDataReaders>().FirstLevel(); }
 
 bool Constants::CanShowMaterial(int materialId) {
     if (DEVELOPER_MODE) return true;
-    if (!gameData().materialShown) gameDataMissing();
-    return gameData().materialShown(materialId);
+    return Service<IGameDataReaders>().MaterialShown(materialId);
 }
-
-void Constants::SetGameDataReaders(GameDataReaders readers) { gameData() = readers; }
 
 std::string Constants::GetAppVersionStringId() { return GetAppVersionStringId(APP_VERSION); }
 

@@ -185,16 +185,19 @@ public:
     static bool CanShowMaterial(int materialId);
     static bool IsAppVersionValid(int appVersion);
 
-    // What GetFirstLevel and CanShowMaterial ask the game data, which frame/ cannot read: the
-    // game data installs its answers when it is made (gamestate/definitions/Definitions.cpp).
-    // Without them both throw std::logic_error, as they do while no game data is loaded.
-    struct GameDataReaders {
-        std::string (*firstLevel)() = nullptr;
-        // Outside developer mode: whether the material's category may be shown.
-        bool (*materialShown)(int materialId) = nullptr;
-    };
-    static void SetGameDataReaders(GameDataReaders readers);
-
     // Puts the run-time switches back to their start values and drops the listeners (tests).
     static void ResetRuntimeState();
+};
+
+// What GetFirstLevel and CanShowMaterial ask the game data, which frame/ cannot read: the game
+// data installs its answers in the service table when it is made
+// (gamestate/definitions/Definitions.cpp).
+class IGameDataReaders {
+public:
+    virtual ~IGameDataReaders() = default;
+    virtual std::string FirstLevel() = 0;
+    // Outside developer mode: whether the material's category may be shown.
+    virtual bool MaterialShown(int materialId) = 0;
+    // Both throw std::logic_error, as they do while no game data is loaded.
+    static IGameDataReaders& NullService();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up sequence and the scene flow of the application object. They know the scenes,
-// screens and models, which sit above this layer, so the game installs them at boot
-// (app/AppFlow); `AppContext`'s operations of the same names go through the installed flow.
+// screens and models, which sit above this layer, so the game installs them in the service
+// table at boot (app/AppFlow); `AppContext`'s operations of the same names go through it.
 // Without one, each of them logs an error and does nothing.
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@ class Sessions;
 class IAppFlow {
 public:
     virtual ~IAppFlow() = default;
+    static IAppFlow& NullService();
 
     // The main scene's start: builds the game state in order and loads the UI scene.
     virtual void StartUp() = 0;

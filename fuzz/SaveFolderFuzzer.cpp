@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "frame/Constants.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
@@ -116,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Sessions loaded = SaveLoadManager::LoadModelData(fill);
     auto models = std::make_shared<Models>(loaded, definitions);
-    SaveLoadManager::SetModelsSource([models] { return models.get(); });
+    ModelsSaveSources saves([models] { return models.get(); });
+    std::optional<ScopedService<ISaveSourceProvider>> installed(std::in_place, &saves);
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig(true));
     const std::string saved = snapshotText(*models);
 
@@ -126,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "saved:\n%s\nloaded back:\n%s\n", saved.c_str(), snapshotText(*again).c_str());
         check(false, "a saved game loads back as it was saved");
     }
-    SaveLoadManager::SetModelsSource(nullptr);
+    installed.reset();
 
     Engine::Preferences::Reload();
     (void)Engine::Preferences::GetInt(Constants::PLAYER_PREFS_SEEN_DISCLAIMER, 0);

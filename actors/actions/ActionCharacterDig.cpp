@@ -18,6 +18,7 @@
 #include "gamestate/models/player/IReadOnlyPlayerModel.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "actors/actions/TileText.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Actors::Actions {
 
@@ -50,7 +51,7 @@ void ActionCharacterDig::Execute() {
     if (!player || player->GetEnergy() < static_cast<double>(_energy)) {
         _executionSuccessful = false;
         Complete();  // the queue moves on first
-        ActorsUi().OpenOutOfEnergyPopup();
+        Service<IActorsUi>().OpenOutOfEnergyPopup();
         return;
     }
     _executionSuccessful = true;
@@ -101,7 +102,7 @@ void ActionCharacterDig::CheckAndOpenChestFoundPopup() {
         if (chestMaterial > 0) {
             const auto* chest = definitions->GetRandomChestDefinition(chestMaterial);
             if (!chest) return;
-            ActorsUi().OpenChestFoundPopup(*chest, true);
+            Service<IActorsUi>().OpenChestFoundPopup(*chest, true);
         }
     }
     if (content.LootMaterials) {
@@ -110,11 +111,12 @@ void ActionCharacterDig::CheckAndOpenChestFoundPopup() {
             if (chestMaterial <= 0) continue;
             const auto* chest = definitions->GetRandomChestDefinition(chestMaterial);
             if (!chest) return;
-            ActorsUi().OpenChestFoundPopup(*chest, true);
+            Service<IActorsUi>().OpenChestFoundPopup(*chest, true);
         }
     }
     if (content.ChestId > 0) {
-        if (const auto* chest = definitions->ChestTable().Find(content.ChestId)) ActorsUi().OpenChestFoundPopup(*chest, false);
+        if (const auto* chest = definitions->ChestTable().Find(content.ChestId))
+            Service<IActorsUi>().OpenChestFoundPopup(*chest, false);
     }
 }
 

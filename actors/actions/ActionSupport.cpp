@@ -9,6 +9,7 @@
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/levels/LevelModel.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Actors::Actions {
 
@@ -22,11 +23,11 @@ Model::Player::IReadOnlyPlayerModel* PlayerModel() {
 }
 
 void NotifyActorMoved(IActionable* actor) {
-    Commands::Level::LevelCommandNeighbours().OnActorMoved(dynamic_cast<ActorBase*>(actor));
+    Service<Commands::Level::ILevelCommandNeighbours>().OnActorMoved(dynamic_cast<ActorBase*>(actor));
 }
 
 void SetWalkableDirty(bool forcedRefresh) {
-    Commands::Level::LevelCommandNeighbours().SetWalkableDirty(forcedRefresh);
+    Service<Commands::Level::ILevelCommandNeighbours>().SetWalkableDirty(forcedRefresh);
 }
 
 float FacingYaw(float dx, float dz) {

@@ -14,6 +14,7 @@
 #include "actors/actions/ActionSupport.h"
 #include "actors/actions/CameraFocusActions.h"
 #include "actors/actions/CharacterSmallActions.h"
+#include "actors/controls/IPushModeControls.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -29,6 +30,7 @@
 #include "level/components/LevelDoorBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Controls {
 
@@ -144,7 +146,7 @@ void ControlActorCharacter::ClickOnTile(int posX, int posY, Engine::Vector3, Lev
     }
     if (auto* block = dynamic_cast<ActorDraggable*>(levelComponent)) {
         if (block->IsDraggable()) {
-            batch({walk(), MakePossessDraggable ? MakePossessDraggable(posX, posY, *character, *block) : nullptr});
+            batch({walk(), Service<IPushModeControls>().MakePossessDraggable(posX, posY, *character, *block)});
         } else {
             ShowLoca(levelComponent);
         }
@@ -152,7 +154,7 @@ void ControlActorCharacter::ClickOnTile(int posX, int posY, Engine::Vector3, Lev
     }
     if (auto* piece = dynamic_cast<ActorLaser*>(levelComponent)) {
         if (piece->IsDraggable()) {
-            batch({walk(), MakePossessLaser ? MakePossessLaser(posX, posY, *character, *piece) : nullptr});
+            batch({walk(), Service<IPushModeControls>().MakePossessLaser(posX, posY, *character, *piece)});
         } else if (piece->IsRotationable()) {
             _actorLaser = piece;
             // The turn holds the piece itself: this controller may be replaced before it runs.
@@ -213,7 +215,7 @@ void ControlActorCharacter::ClickOnWrongTile(LevelComponent* levelComponent, int
     const float height =
         level ? level->GetHeightByTileId(Utils::TilePos::GetTileId(posX, posY, level->GetLevelWidth())) : 0.0f;
     const Engine::Vector3 p{static_cast<float>(posX), height, static_cast<float>(posY)};
-    ActorsUi().ShowNotificationText(p, Constants::LOCA_CANT_GO_THERE);
+    Service<Actors::IActorsUi>().ShowNotificationText(p, Constants::LOCA_CANT_GO_THERE);
     Engine::Instantiate(Engine::TemplateRef{Constants::PREFAB_CLICK_INCORRECT}, nullptr,
                         p + Engine::Vector3{0.0f, 0.2f, 0.0f});
 }
@@ -222,7 +224,7 @@ void ControlActorCharacter::ShowLoca(LevelComponent* levelComponent) {
     if (!levelComponent) return;
     const Engine::Vector3 at = levelComponent->transform()->position();
     if (auto lever = ContentOf<ContentTriggerLever>(levelComponent)) {
-        if (lever->IsLocked) ActorsUi().ShowNotificationText(at, Constants::LOCA_LEVER_IS_LOCKED);
+        if (lever->IsLocked) Service<Actors::IActorsUi>().ShowNotificationText(at, Constants::LOCA_LEVER_IS_LOCKED);
         return;
     }
     auto door = ContentOf<ContentDoor>(levelComponent);
@@ -230,25 +232,28 @@ void ControlActorCharacter::ShowLoca(LevelComponent* levelComponent) {
     auto* player = PlayerModel();
     if (door->MaterialIdsToOpen && !door->MaterialIdsToOpen->empty()) {
         if (player && !player->HasPlayerMaterials(*door->MaterialIdsToOpen, true)) {
-            ActorsUi().ShowNotificationText(at, Constants::LOCA_DOOR_KEY_NOT_FOUND);
+            Service<Actors::IActorsUi>().ShowNotificationText(at, Constants::LOCA_DOOR_KEY_NOT_FOUND);
             for (const auto& pair : *door->MaterialIdsToOpen) {
                 if (!player->HasPlayerMaterials({pair}, true)) {
-                    ActorsUi().ShowSpecialMaterialRequiredMarker(at + Engine::Vector3{0.0f, 1.0f, 0.0f}, pair.Id);
+                    Service<Actors::IActorsUi>().ShowSpecialMaterialRequiredMarker(
+                        at + Engine::Vector3{0.0f, 1.0f, 0.0f}, pair.Id);
                     break;
                 }
             }
         }
     } else {
-        ActorsUi().ShowNotificationText(at, Constants::LOCA_DOOR_NOT_OPENED_YET);
+        Service<Actors::IActorsUi>().ShowNotificationText(at, Constants::LOCA_DOOR_NOT_OPENED_YET);
     }
     if (auto* doorComponent = dynamic_cast<LevelDoorBehaviour*>(levelComponent)) doorComponent->ShakeDoor();
 }
 
 void ControlActorCharacter::RotateLaser(ActorLaser* piece) {
-    if (!piece || !MakeLaserRotate) return;
+    if (!piece) return;
+    auto rotate = Service<IPushModeControls>().MakeLaserRotate(*piece);
+    if (!rotate) return;
     auto& queue = piece->GetActionQueue();
     queue.ClearQueue(false);
-    queue.AddToQueue(MakeLaserRotate(*piece));
+    queue.AddToQueue(std::move(rotate));
     queue.StartActionInQueue();
 }
 

@@ -20,17 +20,6 @@ namespace Game::Level::Controls {
 
 class ControlActorCharacter : public IControlActor {
 public:
-    // The possess and laser-turn actions, filled at boot (InstallPushModeControls); without
-    // them a tap on such a piece only walks the character to it.
-    using PossessDraggableFactory = std::function<std::shared_ptr<Actors::Actions::ActionBaseCharacter>(
-        int x, int y, Actors::ActorCharacter& character, Actors::ActorDraggable& block)>;
-    using PossessLaserFactory = std::function<std::shared_ptr<Actors::Actions::ActionBaseCharacter>(
-        int x, int y, Actors::ActorCharacter& character, Actors::ActorLaser& piece)>;
-    using LaserRotateFactory = std::function<std::shared_ptr<Actors::Actions::ActionBaseLaser>(Actors::ActorLaser& piece)>;
-    static inline PossessDraggableFactory MakePossessDraggable;
-    static inline PossessLaserFactory MakePossessLaser;
-    static inline LaserRotateFactory MakeLaserRotate;
-
     explicit ControlActorCharacter(Actors::ActorCharacter* character);
 
     void OnMouseDown(Engine::Vector3) override {}

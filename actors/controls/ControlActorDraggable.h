@@ -35,8 +35,4 @@ private:
     bool isHorizontal = false;
 };
 
-// The draggable and laser controllers, the possess actions and the laser turn, put behind
-// the input router's and the character controller's hooks.
-void InstallPushModeControls();
-
 }  // namespace Game::Level::Controls

@@ -5,10 +5,40 @@
 #include "actors/ActorLaser.h"
 #include "actors/camera/LevelCamera.h"
 #include "actors/controls/ControlActorCharacter.h"
+#include "actors/controls/IPushModeControls.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Controls {
+
+namespace {
+
+class NoPushModeControls : public IPushModeControls {
+public:
+    std::unique_ptr<IControlActor> MakeDraggableControl(Actors::ActorDraggable&, Actors::ActorCharacter*) override {
+        return nullptr;
+    }
+    std::unique_ptr<IControlActor> MakeLaserControl(Actors::ActorLaser&, Actors::ActorCharacter*) override {
+        return nullptr;
+    }
+    std::shared_ptr<Actors::Actions::ActionBaseCharacter> MakePossessDraggable(int, int, Actors::ActorCharacter&,
+                                                                               Actors::ActorDraggable&) override {
+        return nullptr;
+    }
+    std::shared_ptr<Actors::Actions::ActionBaseCharacter> MakePossessLaser(int, int, Actors::ActorCharacter&,
+                                                                           Actors::ActorLaser&) override {
+        return nullptr;
+    }
+    std::shared_ptr<Actors::Actions::ActionBaseLaser> MakeLaserRotate(Actors::ActorLaser&) override { return nullptr; }
+};
+
+}  // namespace
+
+IPushModeControls& IPushModeControls::NullService() {
+    static NoPushModeControls none;
+    return none;
+}
 
 Actors::ActorCharacter* ControlActors::Player() const { return _player.Get(); }
 
@@ -25,17 +55,19 @@ void ControlActors::PossessCharacter(Actors::ActorCharacter* character) {
 
 void ControlActors::PossessDraggable(Actors::ActorDraggable* draggable) {
     LevelCamera::SetCameraSkewMode(true, false);
-    if (!draggable || !MakeDraggableControl) return;
+    if (!draggable) return;
     // Before the new controller measures the character's offset.
     ReleaseActive();
-    _actorControls = MakeDraggableControl(*draggable, _player.Get());
+    if (auto control = Service<IPushModeControls>().MakeDraggableControl(*draggable, _player.Get()))
+        _actorControls = std::move(control);
 }
 
 void ControlActors::PossessLaser(Actors::ActorLaser* laser) {
     LevelCamera::SetCameraSkewMode(true, false);
-    if (!laser || !MakeLaserControl) return;
+    if (!laser) return;
     ReleaseActive();
-    _actorControls = MakeLaserControl(*laser, _player.Get());
+    if (auto control = Service<IPushModeControls>().MakeLaserControl(*laser, _player.Get()))
+        _actorControls = std::move(control);
 }
 
 void ControlActors::ReleaseActive() {

@@ -20,15 +20,6 @@ namespace Game::Level::Controls {
 
 class ControlActors {
 public:
-    // The push-mode controllers, filled at boot (InstallPushModeControls); without one, taking
-    // a block or a laser piece tilts the camera and leaves the character's controller active.
-    using DraggableControlFactory =
-        std::function<std::unique_ptr<IControlActor>(Actors::ActorDraggable&, Actors::ActorCharacter*)>;
-    using LaserControlFactory =
-        std::function<std::unique_ptr<IControlActor>(Actors::ActorLaser&, Actors::ActorCharacter*)>;
-    static inline DraggableControlFactory MakeDraggableControl;
-    static inline LaserControlFactory MakeLaserControl;
-
     void RegisterPlayer(Actors::ActorCharacter* player);
     void PossessCharacter(Actors::ActorCharacter* character);
     void PossessDraggable(Actors::ActorDraggable* draggable);

@@ -1,4 +1,4 @@
-// The draggable and laser controllers, and their installation behind the router's hooks.
+// The draggable and laser controllers, and the game's push-mode controls that make them.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "actors/controls/ControlActorDraggable.h"
 #include "actors/controls/ControlActorLaser.h"
 #include "actors/controls/ControlActors.h"
+#include "actors/controls/IPushModeControls.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
@@ -184,24 +185,36 @@ void ControlActorLaser::OnMouseUp(Engine::Vector3 mousePosition) {
     queue.StartActionInQueue();
 }
 
-// ---- the hooks
+// ---- the game's push-mode controls
 
-void InstallPushModeControls() {
-    ControlActors::MakeDraggableControl = [](ActorDraggable& block, ActorCharacter* character) {
-        return std::unique_ptr<IControlActor>(std::make_unique<ControlActorDraggable>(&block, character));
-    };
-    ControlActors::MakeLaserControl = [](ActorLaser& piece, ActorCharacter* character) {
-        return std::unique_ptr<IControlActor>(std::make_unique<ControlActorLaser>(&piece, character));
-    };
-    ControlActorCharacter::MakePossessDraggable = [](int x, int y, ActorCharacter& character, ActorDraggable& block) {
-        return std::shared_ptr<ActionBaseCharacter>(std::make_shared<ActionPossessDraggable>(x, y, &character, &block));
-    };
-    ControlActorCharacter::MakePossessLaser = [](int x, int y, ActorCharacter& character, ActorLaser& piece) {
-        return std::shared_ptr<ActionBaseCharacter>(std::make_shared<ActionPossessLaser>(x, y, &character, &piece));
-    };
-    ControlActorCharacter::MakeLaserRotate = [](ActorLaser& piece) {
-        return std::shared_ptr<ActionBaseLaser>(std::make_shared<ActionLaserRotate>(&piece));
-    };
+namespace {
+
+class GamePushModeControls : public IPushModeControls {
+public:
+    std::unique_ptr<IControlActor> MakeDraggableControl(ActorDraggable& block, ActorCharacter* character) override {
+        return std::make_unique<ControlActorDraggable>(&block, character);
+    }
+    std::unique_ptr<IControlActor> MakeLaserControl(ActorLaser& piece, ActorCharacter* character) override {
+        return std::make_unique<ControlActorLaser>(&piece, character);
+    }
+    std::shared_ptr<ActionBaseCharacter> MakePossessDraggable(int x, int y, ActorCharacter& character,
+                                                              ActorDraggable& block) override {
+        return std::make_shared<ActionPossessDraggable>(x, y, &character, &block);
+    }
+    std::shared_ptr<ActionBaseCharacter> MakePossessLaser(int x, int y, ActorCharacter& character,
+                                                          ActorLaser& piece) override {
+        return std::make_shared<ActionPossessLaser>(x, y, &character, &piece);
+    }
+    std::shared_ptr<ActionBaseLaser> MakeLaserRotate(ActorLaser& piece) override {
+        return std::make_shared<ActionLaserRotate>(&piece);
+    }
+};
+
+}  // namespace
+
+IPushModeControls& PushModeControls() {
+    static GamePushModeControls controls;
+    return controls;
 }
 
 }  // namespace Game::Level::Controls

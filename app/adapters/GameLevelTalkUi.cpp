@@ -93,7 +93,7 @@ public:
             shown.push_back(std::move(bubblePage));
         }
         if (!UI::Screens::MarkerBottomScreen::CreateSpeechBubbleMarker(position, {}, std::move(shown), false))
-            NoLevelTalkUi().ShowSpeechBubble(position, pages);
+            ILevelTalkUi::NullService().ShowSpeechBubble(position, pages);
     }
     // Permanent; a click on it is a tap on the NPC's tile.
     Engine::GameObject* CreateEmoticonBubble(const Engine::Vector3& position, NpcEmoticon emoticon,
@@ -104,9 +104,9 @@ public:
         return bubble ? bubble->gameObject() : nullptr;
     }
     bool OpenCombinationLockPopup(const CombinationLockPopupConfig& config) override {
-        return NoLevelTalkUi().OpenCombinationLockPopup(config);
+        return ILevelTalkUi::NullService().OpenCombinationLockPopup(config);
     }
-    std::string GetCombination() override { return NoLevelTalkUi().GetCombination(); }
+    std::string GetCombination() override { return ILevelTalkUi::NullService().GetCombination(); }
 };
 
 }  // namespace

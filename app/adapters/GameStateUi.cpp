@@ -1,7 +1,6 @@
 #include "app/adapters/GameStateUi.h"
 
 #include "frame/DebugLog.h"
-#include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/commands/shop/ShopCommands.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
@@ -18,7 +17,7 @@ namespace UI {
 
 namespace {
 
-class GameStateUi : public Commands::IGameUi {
+class PopupGameUi : public Commands::IGameUi {
 public:
     void OpenWarningPopup(const std::string& titleText, const std::string& mainText) override {
         Popups::WarningPopup::WarningPopup::Open(titleText, mainText);
@@ -51,10 +50,17 @@ public:
 
 }  // namespace
 
-void InstallGameStateUi() {
-    static GameStateUi ui;
-    Commands::SetGameUi(&ui);
-    SaveLoadManager::SetShowSavingIndicator([] { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); });
+Commands::IGameUi& GameStateUi() {
+    static PopupGameUi ui;
+    return ui;
+}
+
+ISavingIndicator& SavingIndicator() {
+    static class : public ISavingIndicator {
+    public:
+        void Show() override { Widgets::Markers::MarkerScreen::ShowSavingIndicator(); }
+    } indicator;
+    return indicator;
 }
 
 }  // namespace UI

@@ -88,8 +88,9 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view key) {
     if (auto path = Resources::FindResource(key)) {
         try {
             if (path->extension() != ".wav") throw std::runtime_error("only WAVE files are read");
-            auto bytes = Files::ReadText(*path);
-            if (!bytes) throw std::runtime_error("the file cannot be read");
+            std::string why;
+            auto bytes = Files::ReadText(*path, &why);
+            if (!bytes) throw std::runtime_error("the file cannot be read: " + why);
             WavInfo info = ReadWavInfo(*bytes);
             clip->length = info.length;
             clip->frequency = info.frequency;

@@ -50,6 +50,20 @@ double ReadNumber(const Json& value, const char* expected) {
     Mismatch(expected, value);
 }
 
+float ToFloat(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    // Up to half a step past the largest float rounds to it: the shortest text of that float
+    // ("3.4028235e+38") reads as such a double.
+    constexpr double halfStep = 0x1p103;
+    if (!std::isfinite(value) || std::fabs(value) <= largest) return static_cast<float>(value);
+    if (std::fabs(value) < largest + halfStep) return value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    throw FieldError("number " + std::string(buffer, written.ptr) + " is beyond a float");
+}
+
+float ReadFloat(const Json& value, const char* expected) { return ToFloat(ReadNumber(value, expected)); }
+
 std::int64_t ReadInteger(const Json& value, std::int64_t min, std::uint64_t max, const char* expected) {
     if (value.is_number_unsigned()) {
         auto v = value.get<std::uint64_t>();
@@ -124,7 +138,7 @@ void FieldCodec<Curve>::Read(const Json& j, Curve& out, FieldReadContext&) {
             if (!k.is_object()) FieldDetail::Mismatch("a key {\"time\", \"value\", \"in\", \"out\"}", k);
             Keyframe key;
             for (auto it = k.begin(); it != k.end(); ++it) {
-                float v = static_cast<float>(FieldDetail::ReadNumber(it.value(), "a number"));
+                float v = FieldDetail::ReadFloat(it.value(), "a number");
                 if (it.key() == "time") key.time = v;
                 else if (it.key() == "value") key.value = v;
                 else if (it.key() == "in") key.inTangent = v;

@@ -74,6 +74,11 @@ const char* Describe(const Json& value);
 [[noreturn]] void Mismatch(const char* expected, const Json& value);
 Json FloatJson(double value, bool single);
 double ReadNumber(const Json& value, const char* expected);
+// ReadNumber for a float member: a finite number beyond a float's range is refused rather than
+// read as infinity (which would dump as "Infinity", a different document).
+float ReadFloat(const Json& value, const char* expected);
+// The same refusal for a number already read.
+float ToFloat(double value);
 std::int64_t ReadInteger(const Json& value, std::int64_t min, std::uint64_t max, const char* expected);
 void CheckKey(const std::string& key, const char* what);
 
@@ -198,7 +203,8 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static const char* Kind() { return "float"; }
     static void Read(const Json& j, T& out, FieldReadContext&) {
-        out = static_cast<T>(FieldDetail::ReadNumber(j, "a number"));
+        if constexpr (std::is_same_v<T, float>) out = FieldDetail::ReadFloat(j, "a number");
+        else out = static_cast<T>(FieldDetail::ReadNumber(j, "a number"));
     }
     static Json Write(T v, FieldWriteContext&) {
         return FieldDetail::FloatJson(static_cast<double>(v), std::is_same_v<T, float>);
@@ -289,7 +295,9 @@ struct NumberArrayCodec {
     static void Read(const Json& j, T& out, const char* expected) {
         if (!j.is_array() || j.size() != N) Mismatch(expected, j);
         Members::Apply(out, [&](auto& member, std::size_t i) {
-            member = static_cast<std::remove_reference_t<decltype(member)>>(ReadNumber(j[i], expected));
+            using Member = std::remove_reference_t<decltype(member)>;
+            if constexpr (std::is_same_v<Member, float>) member = ReadFloat(j[i], expected);
+            else member = static_cast<Member>(ReadNumber(j[i], expected));
         });
     }
     static Json Write(const T& v) {

@@ -1,7 +1,9 @@
 #include "engine/scene/SceneDocument.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "engine/JsonLimits.h"
 #include "engine/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 
 namespace Engine {
 namespace {
@@ -107,7 +110,11 @@ private:
         std::array<float, 3> v{};
         for (std::size_t i = 0; i < 3; ++i) {
             if (!j[i].is_number()) Fail(label, field, "expected a vector [x, y, z]");
-            v[i] = j[i].get<float>();
+            try {
+                v[i] = FieldDetail::ToFloat(j[i].get<double>());
+            } catch (const FieldError& e) {
+                Fail(label, field, e.what());
+            }
         }
         return v;
     }
@@ -279,7 +286,12 @@ private:
         switch (e.type()) {
         case Type::INT64: return static_cast<float>(Get(e.get_int64()));
         case Type::UINT64: return static_cast<float>(Get(e.get_uint64()));
-        case Type::DOUBLE: return static_cast<float>(Get(e.get_double()));
+        case Type::DOUBLE: {
+            // Beyond a float: the tree reader says why.
+            const double v = Get(e.get_double());
+            if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw Refused{};
+            return static_cast<float>(v);
+        }
         default: throw Refused{};
         }
     }
@@ -442,8 +454,9 @@ SceneDocument SceneDocument::ParseTree(const std::string& text, const std::strin
 }
 
 SceneDocument SceneDocument::Load(const std::filesystem::path& path, const std::string& file) {
-    auto text = Files::ReadText(path);
-    if (!text) throw SceneLoadError(file, "", "", "the file cannot be read");
+    std::string why;
+    auto text = Files::ReadText(path, &why);
+    if (!text) throw SceneLoadError(file, "", "", "the file cannot be read: " + why);
     return Parse(*text, file);
 }
 

@@ -97,6 +97,8 @@ bool TweenCore::Goto(double time) {
         started = true;
         Begin();
         Run(&TweenCallbacks::onStart, "on-start");
+        // The callback may have killed the tween or destroyed what it moves.
+        if (LinkGone()) killed = true;
         if (killed) return true;
     }
     double local = time - delay;
@@ -148,6 +150,7 @@ bool SequenceCore::Goto(double time) {
     if (!started) {
         started = true;
         Run(&TweenCallbacks::onStart, "on-start");
+        if (LinkGone()) killed = true;
         if (killed) return true;
     }
     double local = time - delay;

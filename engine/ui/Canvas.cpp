@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiView.h"
 
 namespace Engine {
 namespace {
@@ -22,7 +23,7 @@ std::vector<Canvas*>& enabledCanvases() {
     return canvases;
 }
 
-void Collect(GameObject& o, int parent, bool blocks, std::vector<UiElement>& out) {
+void Collect(GameObject& o, int parent, bool blocks, bool inert, std::vector<UiElement>& out) {
     if (!o.activeSelf() || o.IsMarkedForDestroy()) return;
     UiElement e;
     for (Component* c : o.Components()) {
@@ -32,6 +33,8 @@ void Collect(GameObject& o, int parent, bool blocks, std::vector<UiElement>& out
             if (e.rect == nullptr) e.rect = static_cast<RectTransform*>(c);
             continue;
         }
+        // A view on its way out takes no more taps, so nothing in it acts twice.
+        if ((kind & UiKind::ViewBit) && static_cast<UiView*>(c)->isHiding()) inert = true;
         if (!c->isActiveAndEnabled()) continue;
         if (kind & UiKind::CanvasGroupBit) {
             if (!static_cast<CanvasGroup*>(c)->blocksRaycasts) blocks = false;
@@ -48,10 +51,11 @@ void Collect(GameObject& o, int parent, bool blocks, std::vector<UiElement>& out
         e.object = &o;
         e.parent = parent;
         e.blocksRaycasts = blocks;
+        e.inert = inert;
         out.push_back(e);
         self = static_cast<int>(out.size()) - 1;
     }
-    for (Transform* child : o.transform()->Children()) Collect(*child->gameObject(), self, blocks, out);
+    for (Transform* child : o.transform()->Children()) Collect(*child->gameObject(), self, blocks, inert, out);
 }
 
 // Sizes a layout group or fitter reads from an element: its own group's totals and its
@@ -88,6 +92,7 @@ unsigned UiKind::Of(const Component& component) {
     if (dynamic_cast<const ContentSizeFitter*>(&component)) kind |= FitterBit;
     if (dynamic_cast<const Graphic*>(&component)) kind |= GraphicBit;
     if (dynamic_cast<const CanvasGroup*>(&component)) kind |= CanvasGroupBit;
+    if (dynamic_cast<const UiView*>(&component)) kind |= ViewBit;
     known.emplace_back(type, kind);
     return kind;
 }
@@ -117,7 +122,7 @@ void UiLayoutPass::Run(Canvas& canvas, std::vector<UiElement>& elements) {
         rect->pivot = {0.5f, 0.5f};
         rect->sizeDelta = screen.size();
     }
-    Collect(root, -1, true, elements);
+    Collect(root, -1, true, false, elements);
     const int n = static_cast<int>(elements.size());
     if (n == 0) return;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -52,17 +53,26 @@ bool Hits(const UiElement& e, Vector2 point) {
     return e.localRect.Contains({a.x + along.x * t, a.y + along.y * t});
 }
 
-std::vector<RaycastResult> Raycast(Vector2 point) {
-    std::vector<RaycastResult> all;
+// A hit, and whether it lies in a hiding view (it covers what is below, but takes no events).
+struct Hit {
+    RaycastResult result;
+    bool inert = false;
+};
+
+std::vector<Hit> Raycast(Vector2 point) {
+    std::vector<Hit> all;
     for (Canvas* canvas : Canvas::RootCanvasesTopMostFirst()) {
         canvas->UpdateLayout();
         const auto& elements = canvas->elements();
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
             if (!it->hasRaycastTarget || !it->blocksRaycasts || !Hits(*it, point)) continue;
+            // Content scrolled out of its viewport is not drawn there, so it is not hit there.
+            if (auto clip = ScrollClipRect(*it->object); clip && !clip->Contains(point)) continue;
             for (Component* c : it->object->Components()) {
                 if (!(UiKind::Of(*c) & UiKind::GraphicBit)) continue;
                 auto* graphic = static_cast<Graphic*>(c);
-                if (graphic->raycastTarget && graphic->isActiveAndEnabled()) all.push_back({it->object, graphic, canvas});
+                if (graphic->raycastTarget && graphic->isActiveAndEnabled())
+                    all.push_back({{it->object, graphic, canvas}, it->inert});
             }
         }
     }
@@ -73,16 +83,21 @@ std::vector<RaycastResult> Raycast(Vector2 point) {
 // destroyed elements.
 RaycastResult TopMost(Vector2 point) {
     auto hits = Raycast(point);
-    return hits.empty() ? RaycastResult{} : hits.front();
+    return hits.empty() || hits.front().inert ? RaycastResult{} : hits.front().result;
 }
 
-PointerEventData MakeData(int id, const PointerState& s, Vector2 position, const RaycastResult& hit) {
-    PointerEventData d;
-    d.pointerId = id;
-    d.position = position;
-    d.delta = position - s.position;
-    d.pressPosition = s.pressPosition;
-    d.pointerCurrentRaycast = hit;
+// The top-most target as handles: a handler may destroy any of it, and every call into game
+// code is followed by a fresh look.
+struct Target {
+    Handle<GameObject> object;
+    Handle<Graphic> graphic;
+    Handle<Canvas> canvas;
+};
+
+// What handlers are told, as it stands now; set before every call out.
+PointerEventData& Sync(PointerEventData& d, const PointerState& s, const Target& target) {
+    d.pointerCurrentRaycast = {target.object.Get(), target.graphic.Get(), target.canvas.Get()};
+    if (d.pointerCurrentRaycast.gameObject == nullptr) d.pointerCurrentRaycast = {};
     d.pointerPress = s.press.Get();
     d.pointerDrag = s.drag.Get();
     d.dragging = s.dragging;
@@ -90,69 +105,77 @@ PointerEventData MakeData(int id, const PointerState& s, Vector2 position, const
     return d;
 }
 
+PointerEventData MakeData(int id, const PointerState& s, Vector2 position, const Target& target) {
+    PointerEventData d;
+    d.pointerId = id;
+    d.position = position;
+    d.delta = position - s.position;
+    d.pressPosition = s.pressPosition;
+    return Sync(d, s, target);
+}
+
 bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* o) {
     return std::any_of(list.begin(), list.end(), [o](const Handle<GameObject>& h) { return h.Get() == o; });
 }
 
-void EnterExit(PointerState& s, GameObject* target, PointerEventData& data) {
+void EnterExit(PointerState& s, const Target& target, PointerEventData& data) {
     std::vector<Handle<GameObject>> chain;
-    for (Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    for (Transform* t = target.object ? target.object.Get()->transform() : nullptr; t; t = t->parent())
+        chain.emplace_back(t->gameObject());
     std::vector<Handle<GameObject>> old = std::move(s.hovered);
     s.hovered = chain;
     for (auto& h : old)
         if (GameObject* o = h.Get(); o && !Contains(chain, o))
-            ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(Sync(data, s, target)); });
     for (auto& h : chain)
         if (GameObject* o = h.Get(); o && !Contains(old, o))
-            ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(Sync(data, s, target)); });
 }
 
-void Press(PointerState& s, GameObject* target, PointerEventData& data) {
+void Press(PointerState& s, const Target& target, PointerEventData& data) {
     s.pressed = true;
     s.pressPosition = data.position;
     s.eligibleForClick = true;
     s.dragging = false;
     data.pressPosition = data.position;
-    data.eligibleForClick = true;
-    data.dragging = false;
     // Pressing anything but the selected control deselects it; a control selects itself.
-    GameObject* selectable = ExecuteEvents::GetEventHandler<Selectable>(target);
+    GameObject* selectable = ExecuteEvents::GetEventHandler<Selectable>(target.object.Get());
     if (selectable != state().selected.Get()) EventSystem::SetSelectedGameObject(nullptr);
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        target, [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
-    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+        target.object.Get(), [&](IPointerDownHandler& x) { x.OnPointerDown(Sync(data, s, target)); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target.object.Get());
     s.press = pressed;
-    s.drag = ExecuteEvents::GetEventHandler<IDragHandler>(target);
-    data.pointerPress = pressed;
-    data.pointerDrag = s.drag.Get();
+    s.drag = ExecuteEvents::GetEventHandler<IDragHandler>(target.object.Get());
+    Sync(data, s, target);
 }
 
-void Drag(PointerState& s, PointerEventData& data) {
+void Drag(PointerState& s, const Target& target, PointerEventData& data) {
     GameObject* drag = s.drag.Get();
     if (drag == nullptr) return;
     if (!s.dragging) {
         float threshold = state().dragThreshold;
         if ((data.position - s.pressPosition).SqrMagnitude() < threshold * threshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(data); });
-        s.dragging = data.dragging = true;
-        if (GameObject* press = s.press.Get(); press != drag) {
-            if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
-            s.eligibleForClick = data.eligibleForClick = false;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(Sync(data, s, target)); });
+        s.dragging = true;
+        if (GameObject* press = s.press.Get(); press != s.drag.Get()) {
+            s.eligibleForClick = false;
+            if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(Sync(data, s, target)); });
             s.press.Reset();
-            data.pointerPress = nullptr;
         }
     }
-    if ((drag = s.drag.Get())) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& x) { x.OnDrag(data); });
+    if ((drag = s.drag.Get())) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& x) { x.OnDrag(Sync(data, s, target)); });
+    Sync(data, s, target);
 }
 
-void Release(PointerState& s, GameObject* target, PointerEventData& data) {
+void Release(PointerState& s, const Target& target, PointerEventData& data) {
+    if (GameObject* press = s.press.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(Sync(data, s, target)); });
     GameObject* press = s.press.Get();
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target.object.Get());
     if (press && press == clickHandler && s.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& x) { x.OnPointerClick(Sync(data, s, target)); });
     if (GameObject* drag = s.drag.Get(); drag && s.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& x) { x.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& x) { x.OnEndDrag(Sync(data, s, target)); });
     s.press.Reset();
     s.drag.Reset();
     s.pressed = s.dragging = s.eligibleForClick = false;
@@ -160,19 +183,24 @@ void Release(PointerState& s, GameObject* target, PointerEventData& data) {
 
 void ProcessPointer(int id, PointerState& s, Vector2 position, bool down, bool up, bool hover) {
     RaycastResult hit = TopMost(position);
-    PointerEventData data = MakeData(id, s, position, hit);
-    if (hover || down) EnterExit(s, hit.gameObject, data);
+    Target target{hit.gameObject, hit.graphic, hit.canvas};
+    PointerEventData data = MakeData(id, s, position, target);
+    if (hover || down) EnterExit(s, target, data);
     // A held pointer drags only when it moves; a release that moved drags once more first.
-    if (down) Press(s, hit.gameObject, data);
-    else if (s.pressed && data.delta != Vector2{}) Drag(s, data);
-    if (up && s.pressed) Release(s, hit.gameObject, data);
-    if (up && !hover) EnterExit(s, nullptr, data);
+    if (down) Press(s, target, data);
+    else if (s.pressed && data.delta != Vector2{}) Drag(s, target, data);
+    if (up && s.pressed) Release(s, target, data);
+    if (up && !hover) EnterExit(s, Target{}, data);
     s.position = position;
 }
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) { return Raycast(screenPoint); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastResult> out;
+    for (const Hit& hit : Raycast(screenPoint)) out.push_back(hit.result);
+    return out;
+}
 
 bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::PointerPosition()).empty(); }
 

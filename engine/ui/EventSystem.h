@@ -14,7 +14,9 @@
 // - begin-drag, drag and end-drag go to the nearest drag handler at or above the pressed
 //   target, once the pointer has moved pixelDragThreshold pixels from the press; a drag that
 //   starts on another object than the pressed one cancels the press (it gets up, no click).
-// Handlers run inside the engine's guard.
+// A pointer whose top-most target lies in a hiding UiView reaches nothing (that view still
+// covers what is below it). Handlers run inside the engine's guard; one may destroy any object,
+// its own included: the routing looks everything up again after each call.
 #include <vector>
 
 #include "engine/Math.h"
@@ -28,7 +30,8 @@ public:
     // whose rectangle holds the point, top-most first: canvases by sortingOrder, and
     // within a canvas later siblings and children over earlier ones and their parents.
     // Rectangles hold their lower-left edges, not their upper-right ones. Subtrees under a
-    // CanvasGroup with blocksRaycasts off catch nothing. Runs the layout pass first.
+    // CanvasGroup with blocksRaycasts off catch nothing; inside a ScrollRect an element holds
+    // only the points in the viewport (as drawing clips it). Runs the layout pass first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
 
     // Whether the pointer is over such a Graphic.

@@ -2,6 +2,7 @@
 // Pointer events of the UI. A component receives an event by deriving from its handler
 // interface; the event system finds handlers on the objects the pointer is over (see
 // EventSystem.h for who receives what).
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -103,7 +104,12 @@ bool Execute(GameObject* object, Call&& call) {
     for (auto& target : targets)
         if (Component* c = target.Get(); c && c->isActiveAndEnabled())
             GuardLazy([&] { call(*dynamic_cast<H*>(c)); },
-                      [&] { return c->TypeName() + " pointer event on '" + c->name() + "'"; });
+                      [&] {
+                          // Described after the call, which may have destroyed the handler.
+                          Component* live = target.Get();
+                          return live ? live->TypeName() + " pointer event on '" + live->name() + "'"
+                                      : std::string("pointer event on a destroyed object");
+                      });
     return !targets.empty();
 }
 
@@ -115,12 +121,15 @@ GameObject* GetEventHandler(GameObject* object) {
     return nullptr;
 }
 
-// Executes on the nearest handler at or above the object; returns that object.
+// Executes on the nearest handler at or above the object; returns that object (null when
+// none handles H or the handler destroyed it).
 template <class H, class Call>
 GameObject* ExecuteHierarchy(GameObject* object, Call&& call) {
     GameObject* handler = GetEventHandler<H>(object);
-    if (handler) Execute<H>(handler, std::forward<Call>(call));
-    return handler;
+    if (handler == nullptr) return nullptr;
+    Handle<GameObject> held(handler);
+    Execute<H>(handler, std::forward<Call>(call));
+    return held.Get();
 }
 
 }  // namespace ExecuteEvents

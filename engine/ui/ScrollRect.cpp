@@ -1,10 +1,13 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 namespace {
@@ -202,5 +205,25 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 }
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
+
+std::optional<Rect> ScrollClipRect(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (Transform* t = object.transform()->parent(); t != nullptr; t = t->parent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (scroll == nullptr || !scroll->isActiveAndEnabled()) continue;
+        RectTransform* view = scroll->viewport ? scroll->viewport.Get() : t->gameObject()->GetComponent<RectTransform>();
+        if (view == nullptr) continue;
+        auto r = ScreenRectOf(*view);
+        if (!r) continue;
+        if (!clip) {
+            clip = r;
+        } else {
+            float x0 = std::max(clip->xMin(), r->xMin()), y0 = std::max(clip->yMin(), r->yMin());
+            float x1 = std::min(clip->xMax(), r->xMax()), y1 = std::min(clip->yMax(), r->yMax());
+            clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+    }
+    return clip;
+}
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 //
 // The content is expected to be a child of the viewport (rotation and scale in between are
 // not taken into account); bounds come from the rectangles' current layout values.
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -72,5 +73,9 @@ private:
     Vector2 _previousPosition;
     bool _hasPrevious = false;
 };
+
+// The screen rectangle the enabled scroll views above the object clip it to (their viewports,
+// met), as drawing and pointer hits both use it; none: the whole screen.
+std::optional<Rect> ScrollClipRect(const GameObject& object);
 
 }  // namespace Engine

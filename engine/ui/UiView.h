@@ -8,7 +8,8 @@
 // runs the same animation backwards, then deactivates the object; a popup is destroyed
 // after its hide, so each opening is a fresh copy and none are left behind. Showing while
 // hiding turns the animation round from where it is (and hiding while showing likewise),
-// taking the matching share of `duration`.
+// taking the matching share of `duration`. While it hides, nothing in it is hit by the pointer,
+// so a second tap on a closing popup reaches nothing.
 //
 // The popup canvas is the one set with SetPopupCanvas, else the active root canvas
 // named "PopupCanvas", else one made on first use: a root canvas of that name in the view's
@@ -40,6 +41,8 @@ public:
     bool isVisible() const { return _state == State::Showing || _state == State::Visible; }
     // Whether a show or hide animation is running.
     bool isAnimating() const { return _state == State::Showing || _state == State::Hiding; }
+    // From Hide until hidden: the view takes no pointer events (a Show turns it round).
+    bool isHiding() const { return _state == State::Hiding; }
 
     static void SetPopupCanvas(Canvas* canvas);
     static Canvas* PopupCanvas(const UiView* forView = nullptr);

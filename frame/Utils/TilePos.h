@@ -35,8 +35,16 @@ public:
     // The width of the current level's model; throws std::logic_error when no level is
     // current (or its grid is not built yet, width 0).
     static int CurrentLevelWidth();
-    // What CurrentLevelWidth reads (the game's levels model, installed at boot); 0 means none.
-    static void SetCurrentLevelWidthSource(std::function<int()> source);
+};
+
+// What CurrentLevelWidth reads: the game's levels model, installed at boot.
+class ICurrentLevelWidth {
+public:
+    virtual ~ICurrentLevelWidth() = default;
+    // 0 when no level is current.
+    virtual int Width() = 0;
+    // No level: 0.
+    static ICurrentLevelWidth& NullService();
 };
 
 }  // namespace Utils

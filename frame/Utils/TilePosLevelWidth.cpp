@@ -1,27 +1,27 @@
-// Where tile ids meet the current level: the game installs a source that reads the current
-// level's model (Game::Boot).
-#include <functional>
+// Where tile ids meet the current level: the width the game installs in the service table.
 #include <stdexcept>
-#include <utility>
 
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Utils {
 
 namespace {
 
-std::function<int()>& widthSource() {
-    static std::function<int()> source;
-    return source;
-}
+class NoLevelWidth : public ICurrentLevelWidth {
+public:
+    int Width() override { return 0; }
+};
 
 }  // namespace
 
-void TilePos::SetCurrentLevelWidthSource(std::function<int()> source) { widthSource() = std::move(source); }
+ICurrentLevelWidth& ICurrentLevelWidth::NullService() {
+    static NoLevelWidth none;
+    return none;
+}
 
 int TilePos::CurrentLevelWidth() {
-    const auto& source = widthSource();
-    int width = source ? source() : 0;
+    const int width = Service<ICurrentLevelWidth>().Width();
     if (width <= 0) throw std::logic_error("TilePos needs a current level");
     return width;
 }

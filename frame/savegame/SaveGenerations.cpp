@@ -1,5 +1,6 @@
 #include "frame/savegame/SaveGenerations.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <unordered_set>
@@ -160,7 +161,7 @@ bool SaveGenerations::ReplaceLinkByCopy(std::string& error) {
     return step(Recover(), "swapping in the save in", _root, error);
 }
 
-std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
+std::optional<fs::path> SaveGenerations::freeDamagedName() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -169,12 +170,44 @@ std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
     for (int n = 0; n < 1000; ++n) {
         fs::path target = _current;
         target += std::string(".damaged-") + stamp + (n ? "-" + std::to_string(n) : "");
-        if (_files.Exists(target)) continue;
-        if (!_files.Rename(folder, target)) return std::nullopt;
-        _files.SyncFolder(_root);
-        return target;
+        if (!_files.Exists(target)) return target;
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> SaveGenerations::SetAside(const fs::path& folder) {
+    auto target = freeDamagedName();
+    if (!target || !_files.Rename(folder, *target)) return std::nullopt;
+    _files.SyncFolder(_root);
+    return target;
+}
+
+std::optional<fs::path> SaveGenerations::KeepCopies(const fs::path& folder, const std::vector<std::string>& relativeFiles) {
+    auto target = freeDamagedName();
+    if (!target) return std::nullopt;
+    std::vector<fs::path> written;
+    std::vector<fs::path> folders;
+    auto made = [&](const fs::path& path) {
+        if (std::find(folders.begin(), folders.end(), path) != folders.end()) return true;
+        if (!_files.CreateFolder(path)) return false;
+        folders.push_back(path);
+        return true;
+    };
+    for (const auto& relative : relativeFiles) {
+        auto text = _files.ReadFile(folder / relative);
+        if (!text) continue;
+        const fs::path to = *target / relative;
+        if (!made(*target) || !made(to.parent_path()) || !_files.WriteFile(to, *text)) continue;
+        written.push_back(to);
+    }
+    if (written.empty()) {
+        if (!folders.empty()) _files.RemoveAll(*target);
+        return std::nullopt;
+    }
+    fs::path failed;
+    folders.push_back(_root);
+    _files.SyncAll(written, folders, failed);
+    return target;
 }
 
 bool SaveGenerations::RemoveAll() {
@@ -192,6 +225,6 @@ bool SaveGenerations::RemoveAll() {
 bool IsSafeLevelFileName(const std::optional<std::string>& name) {
     if (!name || name->empty() || *name == "." || *name == ".." || name->size() > 255) return false;
     for (char c : *name)
-        if (c == '/' || c == '\\' || c == '\0') return false;
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;
 }

@@ -77,6 +77,11 @@ public:
     bool ReplaceLinkByCopy(std::string& error);
     // Renames a folder that could not be read out of the way; the new path, or none.
     std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
+    // Copies the named files of a generation (paths inside it; links and what is not a file
+    // are skipped) into a new set-aside folder, for a generation kept in use with some
+    // damaged files. The new folder, or none when nothing could be copied.
+    std::optional<std::filesystem::path> KeepCopies(const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& relativeFiles);
     // Removes the current generation and every sibling except set-aside damaged folders.
     bool RemoveAll();
 
@@ -90,6 +95,8 @@ private:
     bool carryOver(const std::filesystem::path& relative, std::vector<std::filesystem::path>& toSync,
                    std::string& error);
     bool step(bool ok, const char* what, const std::filesystem::path& path, std::string& error);
+    // A free "savegame.damaged-<UTC time>[-n]" beside the save folder, or none.
+    std::optional<std::filesystem::path> freeDamagedName();
 
     IFileOperations& _files;
     std::filesystem::path _root;
@@ -102,5 +109,6 @@ private:
 };
 
 // A level name becomes a file name in "savegame/levels": refuse anything that could point
-// elsewhere (empty, ".", "..", separators, NUL) or that no file system would take.
+// elsewhere (empty, ".", "..", separators) or that no file system would take, and control
+// characters.
 bool IsSafeLevelFileName(const std::optional<std::string>& name);

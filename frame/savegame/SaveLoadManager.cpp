@@ -1,9 +1,11 @@
 #include "frame/savegame/SaveLoadManager.h"
 
 #include <climits>
+#include <optional>
 #include <mutex>
 
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 
 // The storage goes by the game's name for it here; the game's SaveLoadManager (gamestate)
 // derives from it and adds the records.
@@ -16,13 +18,13 @@ namespace {
 struct Wiring {
     std::mutex mutex;
     std::shared_ptr<IFileOperations> files = std::make_shared<PosixFileOperations>();
-    std::function<void()> showSavingIndicator;
     std::function<void()> waitingForWrite;
-    std::function<std::unique_ptr<ISaveSource>()> source;
     // The level files of the current generation as the last save here wrote them; anything
     // else changing the folder forgets them, so an unchanged level is then written again.
     fs::path storedFolder;
     StoredLevelStamps stored;
+    // The game as it was when saving was last locked; only the main thread touches it.
+    std::shared_ptr<SaveSnapshot> lockedSnapshot;
 };
 
 Wiring& wiring() {
@@ -43,10 +45,14 @@ void logError(const std::string& text) { DebugLog::Log("DEBUG - SAVEGAME - " + t
 bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     const fs::path& current = generations.Current();
     bool keepCurrent = false;
+    // The previous generation stands in only for a damaged current one or a cut swap; a save
+    // folder that is simply gone (deleted, reset) is a new game.
+    bool fallBack = false;
     // Saves replace the folder by renames, which a link defeats; a copy of what it points to
     // takes its place so that nothing is written outside the data folder.
     if (files->IsLink(current) && files->IsFolder(current / ".")) {
@@ -57,6 +63,8 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
             logError("The savegame '" + current.filename().string() +
                      "' is a link that could not be replaced by a folder, saves will fail: " + error);
     } else if (files->Exists(current) && !files->IsFolder(current)) {
+        // Damage like any other: the generation before it is still whole.
+        fallBack = true;
         logError("The savegame '" + current.filename().string() + "' is not a folder");
         if (auto aside = generations.SetAside(current)) {
             logError("Damaged savegame kept as '" + aside->filename().string() + "'");
@@ -67,36 +75,65 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
     }
     if (!generations.Recover()) logError("Could not finish the last interrupted save");
 
-    // The previous generation stands in only for a damaged current one or a cut swap; a save
-    // folder that is simply gone (deleted, reset) is a new game.
-    bool fallBack = generations.FoundCutSwap();
+    fallBack = fallBack || generations.FoundCutSwap();
+    auto setAside = [&](const fs::path& folder) {
+        if (auto aside = generations.SetAside(folder)) {
+            logError("Damaged savegame kept as '" + aside->filename().string() + "'");
+            return;
+        }
+        logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
+        if (folder == generations.Current()) keepCurrent = true;
+    };
+    // Becomes the save folder again when the current one is gone.
+    auto useAsCurrent = [&](const fs::path& folder) {
+        if (folder == generations.Current()) return;
+        DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
+        if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
+            files->SyncFolder(generations.Current().parent_path());
+    };
+    // A partly damaged generation waits for a whole one; the first (the newer) is kept.
+    std::optional<fs::path> partial;
+    std::vector<DamagedSaveFile> partialDamage;
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
         if (folder == generations.Previous() && !fallBack) break;
         std::string error;
-        switch (read(*files, folder, error)) {
+        std::vector<DamagedSaveFile> damaged;
+        switch (read(*files, folder, error, damaged)) {
             case SaveReadOutcome::Loaded:
-                if (folder != generations.Current()) {
-                    DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() +
-                                  "'");
-                    if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
-                        files->SyncFolder(generations.Current().parent_path());
+                if (partial) {
+                    for (const auto& file : partialDamage) logError(file.Error);
+                    setAside(*partial);
                 }
+                useAsCurrent(folder);
                 DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
                 return true;
             case SaveReadOutcome::NoSave:
                 break;
-            case SaveReadOutcome::Damaged: {
+            case SaveReadOutcome::Damaged:
                 fallBack = true;
                 logError(error);
-                if (auto aside = generations.SetAside(folder)) {
-                    logError("Damaged savegame kept as '" + aside->filename().string() + "'");
-                } else {
-                    logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
-                    if (folder == generations.Current()) keepCurrent = true;
+                setAside(folder);
+                break;
+            case SaveReadOutcome::PartlyDamaged:
+                fallBack = true;
+                if (!partial) {
+                    partial = folder;
+                    partialDamage = std::move(damaged);
                 }
                 break;
-            }
         }
+    }
+    if (partial) {
+        // Only the damaged files start anew; the rest of the game goes on as saved.
+        std::vector<std::string> names;
+        for (const auto& file : partialDamage) names.push_back(file.File);
+        auto kept = generations.KeepCopies(*partial, names);
+        for (const auto& file : partialDamage)
+            logError(file.Error + "; it starts as in a new game" +
+                     (kept && files->IsFile(*partial / file.File) ? " (a copy is kept in '" + kept->filename().string() + "')" : ""));
+        useAsCurrent(*partial);
+        DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
+        return true;
     }
 
     // Never delete a damaged save that could not be moved aside.
@@ -190,12 +227,7 @@ void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, Save
     }
     if (_isSaving) return;  // the running write wins; this save is skipped
     _savingThread.Join();   // a finished worker
-    std::function<void()> show;
-    {
-        std::lock_guard lock(wiring().mutex);
-        show = wiring().showSavingIndicator;
-    }
-    if (show) show();
+    Service<ISavingIndicator>().Show();
     config.IsAsync = true;
 
     _isSaving = true;
@@ -223,12 +255,7 @@ void SaveLoadManager::SaveModelDataInstant(const ISaveSource& models, SaveGameCo
     }
     if (IsLockedSaving()) return;
     StopAsyncSaving();
-    std::function<void()> show;
-    {
-        std::lock_guard lock(wiring().mutex);
-        show = wiring().showSavingIndicator;
-    }
-    if (show) show();
+    Service<ISavingIndicator>().Show();
     config.IsAsync = false;
     SaveModelData(models, std::move(config));
 }
@@ -249,6 +276,19 @@ void SaveLoadManager::StopAsyncSaving() {
 // ---- lock ----
 
 void SaveLoadManager::LockSaving() {
+    if (_LockSavingCounter == 0) {
+        DropLockedSnapshot();
+        // Before the models exist there is nothing to keep (and nothing to say).
+        if (auto made = Constants::SAVEGAME_ENABLED ? Service<ISaveSourceProvider>().Current() : nullptr) {
+            try {
+                auto snapshot = std::make_shared<SaveSnapshot>(TakeSnapshot(*made, SaveGameConfig(true)));
+                std::lock_guard lock(wiring().mutex);
+                wiring().lockedSnapshot = std::move(snapshot);
+            } catch (const std::exception& e) {
+                logError(std::string("No snapshot of the game when saving was locked: ") + e.what());
+            }
+        }
+    }
     if (_LockSavingCounter < INT_MAX) ++_LockSavingCounter;
     DebugLog::Log("DEBUG - SAVEGAME - Lock saving (counter: " + std::to_string(_LockSavingCounter) + ")");
 }
@@ -256,17 +296,46 @@ void SaveLoadManager::LockSaving() {
 void SaveLoadManager::UnlockSaving(bool isForced) {
     _LockSavingCounter = _LockSavingCounter > 0 ? _LockSavingCounter - 1 : 0;
     if (isForced) _LockSavingCounter = 0;
+    if (_LockSavingCounter == 0) DropLockedSnapshot();
     DebugLog::Log("DEBUG - SAVEGAME - Unlock saving (counter:" + std::to_string(_LockSavingCounter) +
                   ", isForced:" + boolText(isForced) + ")");
 }
 
 bool SaveLoadManager::IsLockedSaving() { return _LockSavingCounter > 0; }
 
+void SaveLoadManager::DropLockedSnapshot() {
+    std::lock_guard lock(wiring().mutex);
+    wiring().lockedSnapshot.reset();
+}
+
+void SaveLoadManager::SaveLockedStateAtEnd() {
+    if (!IsLockedSaving() || !Constants::SAVEGAME_ENABLED) return;
+    std::shared_ptr<SaveSnapshot> snapshot;
+    {
+        std::lock_guard lock(wiring().mutex);
+        snapshot = std::move(wiring().lockedSnapshot);
+    }
+    if (!snapshot) return;
+    StopAsyncSaving();
+    _isSaving = true;
+    auto files = Files();
+    bool ok = false;
+    try {
+        ok = Store(*files, *snapshot);
+    } catch (const std::exception& e) {
+        logError(std::string("Saving failed, the previous savegame stays: ") + e.what());
+    }
+    if (ok) DebugLog::Log("DEBUG - SAVEGAME - Saving is locked at the end: saved the game as it was when the lock was taken");
+    DropDiscarded(*files, snapshot->Path);
+    _isSaving = false;
+}
+
 // ---- resets ----
 
 void SaveLoadManager::ResetModelData() {
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     SaveGenerations generations(*files, saveFolder());
     if (!generations.RemoveAll()) logError("Could not remove every savegame folder");
@@ -280,6 +349,7 @@ void SaveLoadManager::ResetCurrentLevelData(const std::string& levelName) {
     }
     StopAsyncSaving();
     ForgetStoredLevels();
+    DropLockedSnapshot();
     auto files = Files();
     // A save cut short is finished first, so the file goes from the generation the next start reads.
     SaveGenerations generations(*files, saveFolder());
@@ -308,25 +378,26 @@ void SaveLoadManager::SaveModelData(SaveGameConfig config) {
     if (auto source = Source()) SaveModelData(*source, std::move(config));
 }
 
-void SaveLoadManager::SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source) {
-    std::lock_guard lock(wiring().mutex);
-    wiring().source = std::move(source);
+ISaveSourceProvider& ISaveSourceProvider::NullService() {
+    static class : public ISaveSourceProvider {
+    public:
+        std::unique_ptr<ISaveSource> Current() override { return nullptr; }
+    } none;
+    return none;
+}
+
+ISavingIndicator& ISavingIndicator::NullService() {
+    static class : public ISavingIndicator {
+    public:
+        void Show() override {}
+    } none;
+    return none;
 }
 
 std::unique_ptr<ISaveSource> SaveLoadManager::Source() {
-    std::function<std::unique_ptr<ISaveSource>()> source;
-    {
-        std::lock_guard lock(wiring().mutex);
-        source = wiring().source;
-    }
-    auto made = source ? source() : nullptr;
+    auto made = Service<ISaveSourceProvider>().Current();
     if (!made) DebugLog::Log("DEBUG - SAVEGAME - Nothing to save: the models are not built yet", true);
     return made;
-}
-
-void SaveLoadManager::SetShowSavingIndicator(std::function<void()> show) {
-    std::lock_guard lock(wiring().mutex);
-    wiring().showSavingIndicator = std::move(show);
 }
 
 void SaveLoadManager::SetFileOperations(std::shared_ptr<IFileOperations> files) {

@@ -17,23 +17,31 @@
 #include "frame/savegame/SaveGameConfig.h"
 #include "frame/savegame/SaveGenerations.h"
 
-// What reading one generation of the save folder found.
-enum class SaveReadOutcome { Loaded, NoSave, Damaged };
+// What reading one generation of the save folder found. PartlyDamaged: some of its files could
+// not be read (the reader gives those parts new-game contents); the rest is whole.
+enum class SaveReadOutcome { Loaded, NoSave, Damaged, PartlyDamaged };
+
+// A file of a generation that could not be read: its path inside the generation and why.
+struct DamagedSaveFile {
+    std::string File;
+    std::string Error;
+};
 
 class SaveStorage {
 public:
     // The game's records are read and fed in by SaveLoadManager (gamestate/models/SaveLoadManager.h).
-    // Reads the save folder through `read`: the current generation, else (when it was damaged or
-    // a swap was cut) the previous one, after finishing a cut swap; a damaged generation, or a
-    // file in the folder's place, is set aside, a link to a folder is replaced by a copy of it.
-    // False when none could be
-    // read: the folder is then reset (unless a damaged one could not be moved aside) and the
-    // caller makes a new game.
-    using GenerationReader =
-        std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder, std::string& error)>;
+    // Reads the save folder through `read`: the current generation, else (when it was damaged,
+    // or a file or dangling link stood in its place, or a swap was cut) the previous one, after
+    // finishing a cut swap; a damaged generation is set aside, a link to a folder is replaced
+    // by a copy of it. A partly damaged generation is used only when no generation reads whole,
+    // the first one read (the newer) then: it stays the save folder, each damaged file is
+    // reported in one line and copied aside. False when none could be read: the folder is then
+    // reset (unless a damaged one could not be moved aside) and the caller makes a new game.
+    using GenerationReader = std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder,
+                                                           std::string& error, std::vector<DamagedSaveFile>& damaged)>;
     static bool LoadSaveFolder(const GenerationReader& read);
 
-    // The saves take the game state from the source set below.
+    // The saves take the game state from the installed ISaveSourceProvider.
     static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
     static void SaveModelDataInstant(SaveGameConfig config);
     static void SaveModelData(SaveGameConfig config);
@@ -45,18 +53,19 @@ public:
     // Returns when no asynchronous write runs: waits for a running one.
     static void StopAsyncSaving();
 
+    // The lock going from free to held takes a snapshot of the game as it was then (never a
+    // talk or sign half done); the lock coming free, a reset or a load drops it.
     static void LockSaving();
     static void UnlockSaving(bool isForced);
     static bool IsLockedSaving();
+    // The application's real end while saving is locked: writes the snapshot taken when the
+    // lock was taken. Nothing when saving is free (the end's pause saved) or disabled.
+    static void SaveLockedStateAtEnd();
 
     static void ResetModelData();
     static void ResetCurrentLevelData(const std::string& levelName);
 
-    // Wiring. The save source is set at start-up (SaveLoadManager::SetModelsSource does it for the models);
-    // null, or a source answering null, means nothing to save yet. The file operations and
-    // the wait hook are seams for tests.
-    static void SetSaveSource(std::function<std::unique_ptr<ISaveSource>()> source);
-    static void SetShowSavingIndicator(std::function<void()> show);
+    // Seams for tests: the file operations and the wait hook.
     static void SetFileOperations(std::shared_ptr<IFileOperations> files);
     // Called on the main thread right before it waits for a running asynchronous write.
     static void SetWaitingForWriteHook(std::function<void()> hook);
@@ -90,6 +99,7 @@ private:
     // The save folder changed other than by a save: every level is written at the next one.
     static void ForgetStoredLevels();
     static std::unique_ptr<ISaveSource> Source();
+    static void DropLockedSnapshot();
 
     static inline std::atomic<bool> _isSaving{false};
     static inline SavingThread _savingThread;

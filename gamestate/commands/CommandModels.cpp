@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "frame/AppContext.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands {
 
 CommandContext CommandContext::Current() {
-    return CommandContext{CurrentModels(), CurrentDefinitions(), Level::LevelCommandNeighbours(), AppContext::ServerTime};
+    return CommandContext{CurrentModels(), CurrentDefinitions(), Service<Level::ILevelCommandNeighbours>(),
+                          AppContext::ServerTime};
 }
 
 Models& CurrentModels() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the commands work on. Every command has a constructor that takes a CommandContext
-// first; the one without it (the game's call) runs on CommandContext::Current(), which is what
-// start-up put into the application object.
+// first; the one without it (the game's call) runs on CommandContext::Current(): what start-up
+// put into the application object, and the level neighbours from the service table.
 #include "frame/Utils/DateTime.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/definitions/Definitions.h"

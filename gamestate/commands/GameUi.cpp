@@ -28,17 +28,11 @@ public:
     void StartCampTutorial() override { DebugLog::Log("DEBUG - UI - camp tutorial"); }
 };
 
-LoggingUi& standIn() {
+}  // namespace
+
+IGameUi& IGameUi::NullService() {
     static LoggingUi ui;
     return ui;
 }
-
-IGameUi* installed = nullptr;
-
-}  // namespace
-
-IGameUi& GameUi() { return installed ? *installed : standIn(); }
-
-void SetGameUi(IGameUi* ui) { installed = ui; }
 
 }  // namespace Commands

@@ -1,8 +1,8 @@
 #pragma once
 // What the camp, shop and daily puzzle commands and the game services reach of the user
 // interface: warning popups, loot markers, the popups the triggers open, and whether the
-// screen is busy. The user interface installs its answers at boot; until then (and in tests
-// that install nothing) popups only log and the screen reads as idle.
+// screen is busy. The game installs the user interface's answers in the service table at boot;
+// until then (and in tests that install nothing) popups only log and the screen reads as idle.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +19,8 @@ namespace Commands {
 class IGameUi {
 public:
     virtual ~IGameUi() = default;
+    // The stand-in that only logs.
+    static IGameUi& NullService();
 
     virtual void OpenWarningPopup(const std::string& titleText, const std::string& mainText) = 0;
     // One loot marker per pair at a world position, floating on screen, not scaling with the
@@ -36,10 +38,5 @@ public:
     // Starts the camp tutorial (which locks saving).
     virtual void StartCampTutorial() = 0;
 };
-
-// The installed answers, else the stand-in that only logs.
-IGameUi& GameUi();
-// Null puts the stand-in back.
-void SetGameUi(IGameUi* ui);
 
 }  // namespace Commands

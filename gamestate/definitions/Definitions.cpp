@@ -8,6 +8,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/DefinitionErrors.h"
 #include "gamestate/definitions/DeveloperReclaimCode.h"
 #include "gamestate/definitions/ValueParsers.h"
@@ -153,16 +154,21 @@ const Definitions& gameData() {
     return *AppContext::Definitions;
 }
 
-std::string firstLevel() {
-    return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
-}
+class ApplicationGameData : public IGameDataReaders {
+public:
+    std::string FirstLevel() override {
+        return gameData().GetThemeConfigDefinition(ThemeConfigDefinition::CONFIG_FIRST_LEVEL).Value;
+    }
+    bool MaterialShown(int materialId) override {
+        auto category = gameData().GetMaterialDefinition(materialId).Category;
+        return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
+    }
+};
 
-bool materialShown(int materialId) {
-    auto category = gameData().GetMaterialDefinition(materialId).Category;
-    return category != MaterialCategoryEnum::BASIC_CURRENCY && category != MaterialCategoryEnum::INVISIBLE_TOKENS;
+void installConstantsGameData() {
+    static ApplicationGameData readers;
+    ServiceTable::Install<IGameDataReaders>(&readers);
 }
-
-void installConstantsGameData() { Constants::SetGameDataReaders({&firstLevel, &materialShown}); }
 
 }  // namespace
 

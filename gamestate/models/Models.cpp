@@ -5,6 +5,7 @@
 #include "frame/AppContext.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/GameUi.h"
+#include "frame/services/ServiceTable.h"
 
 // Answers the player model's questions from the models held here.
 class Models::PlayerNeighboursAdapter : public Model::Player::IPlayerModelNeighbours {
@@ -79,7 +80,7 @@ Models::Models(const Sessions& sessions, std::shared_ptr<const Definition::Defin
     };
     puzzleLinks.GetLevels = [this]() -> const Model::Levels::IReadOnlyLevelsModel* { return LevelsModel.get(); };
     puzzleLinks.OpenCompletePopup = [](const std::string& timeText) {
-        Commands::GameUi().OpenDailyPuzzleChallangeCompletePopup(timeText);
+        Service<Commands::IGameUi>().OpenDailyPuzzleChallangeCompletePopup(timeText);
     };
     PuzzleChallangeModels = std::make_unique<Model::DailyPuzzle::DailyPuzzleChallangeModels>(
         *sessions.DailyPuzzleChallangesSession, *_definitions, std::move(puzzleLinks));

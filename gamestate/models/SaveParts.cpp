@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -42,9 +43,18 @@ bool readRecord(IFileOperations& files, const fs::path& path, const std::string&
     }
 }
 
-bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession, std::string& error) {
+// Reads every level file into the session; a damaged one is named in `damaged` and left out,
+// as a level never visited.
+void readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession,
+                std::vector<DamagedSaveFile>& damaged) {
     const fs::path levels = folder / SaveGenerations::LevelsFolder;
-    if (!files.IsFolder(levels)) return true;  // no level visited
+    if (!files.IsFolder(levels)) {
+        // Nothing there: no level visited. Anything else in the folder's place is damage.
+        if (files.Exists(levels))
+            damaged.push_back({SaveGenerations::LevelsFolder,
+                               "Savegame folder '" + shownName(folder, SaveGenerations::LevelsFolder) + "' is not a folder"});
+        return;
+    }
     const auto names = files.ListFiles(levels);
     auto shown = [&](std::size_t i) { return shownName(folder, std::string(SaveGenerations::LevelsFolder) + "/" + names[i]); };
     // The files are read on a few threads at once; what they found is taken in list order, so
@@ -78,8 +88,8 @@ bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (failures[i]) std::rethrow_exception(failures[i]);
         if (!read[i]) {
-            error = errors[i];
-            return false;
+            damaged.push_back({std::string(SaveGenerations::LevelsFolder) + "/" + names[i], errors[i]});
+            continue;
         }
         if (!IsSafeLevelFileName(read[i]->LevelName)) {
             logError("Refused level '" + Engine::EscapeControlCharacters(read[i]->LevelName.value_or("null")) +
@@ -88,12 +98,12 @@ bool readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
         }
         levelsSession.Levels.push_back(std::move(read[i]));
     }
-    return true;
 }
 
 }  // namespace
 
-SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, Sessions& sessions, std::string& error) {
+SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, const ISessionDefinitions& definitions,
+                             Sessions& sessions, std::string& error, std::vector<DamagedSaveFile>& damaged) {
     if (!files.IsFile(folder / Constants::SRC_SAVEGAME_PLAYER_DATA)) {
         // Nothing at all, or only empty folders, is no save; any stored file without the
         // player file is a damaged one.
@@ -103,23 +113,47 @@ SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, Ses
         error = "Savegame file '" + shownName(folder, Constants::SRC_SAVEGAME_PLAYER_DATA) + "' is missing";
         return SaveReadOutcome::Damaged;
     }
-    bool ok = true;
+    // Made only when a part needs it: the fill reads the game data.
+    std::optional<Sessions> newGame;
+    bool playerRead = true;
     ForEachSavePart([&](const auto& part) {
-        if (ok) ok = readRecord(files, folder / part.File, shownName(folder, part.File), *(sessions.*part.Member), error);
+        if (!playerRead) return;
+        std::string partError;
+        if (readRecord(files, folder / part.File, shownName(folder, part.File), *(sessions.*part.Member), partError)) return;
+        // The player file is what makes a save: without it nothing else is worth keeping.
+        if (part.File == Constants::SRC_SAVEGAME_PLAYER_DATA) {
+            playerRead = false;
+            error = partError;
+            return;
+        }
+        if (!newGame) {
+            newGame.emplace();
+            newGame->FillWithDefault(definitions);
+        }
+        using Record = std::decay_t<decltype(*(sessions.*part.Member))>;
+        sessions.*part.Member = std::make_shared<Record>(*((*newGame).*part.Member));
+        damaged.push_back({part.File, partError});
     });
-    if (!ok || !readLevels(files, folder, *sessions.LevelsSession, error)) return SaveReadOutcome::Damaged;
-    return SaveReadOutcome::Loaded;
+    if (!playerRead) return SaveReadOutcome::Damaged;
+    readLevels(files, folder, *sessions.LevelsSession, damaged);
+    return damaged.empty() ? SaveReadOutcome::Loaded : SaveReadOutcome::PartlyDamaged;
 }
 
 Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) {
-    Sessions loaded;
-    bool found = SaveLoadManager::LoadSaveFolder([&loaded](IFileOperations& files, const fs::path& folder, std::string& error) {
+    // The storage takes a whole generation over a partly damaged one, and the first partly
+    // damaged one read over a later one.
+    std::optional<Sessions> loaded;
+    std::optional<Sessions> partial;
+    bool found = SaveLoadManager::LoadSaveFolder([&](IFileOperations& files, const fs::path& folder, std::string& error,
+                                                     std::vector<DamagedSaveFile>& damaged) {
         Sessions sessions;
-        SaveReadOutcome outcome = ReadSessions(files, folder, sessions, error);
+        SaveReadOutcome outcome = ReadSessions(files, folder, definitions, sessions, error, damaged);
         if (outcome == SaveReadOutcome::Loaded) loaded = std::move(sessions);
+        if (outcome == SaveReadOutcome::PartlyDamaged && !partial) partial = std::move(sessions);
         return outcome;
     });
-    if (found) return loaded;
+    if (found && loaded) return std::move(*loaded);
+    if (found && partial) return std::move(*partial);
     Sessions sessions;
     sessions.FillWithDefault(definitions);
     return sessions;
@@ -201,15 +235,9 @@ SaveSnapshot ModelsSaveSource::TakeSnapshot(const SaveGameConfig& config, const 
     return snapshot;
 }
 
-void SaveLoadManager::SetModelsSource(std::function<const Models*()> source) {
-    if (!source) {
-        SaveLoadManager::SetSaveSource(nullptr);
-        return;
-    }
-    SaveLoadManager::SetSaveSource([source = std::move(source)]() -> std::unique_ptr<ISaveSource> {
-        const Models* models = source();
-        return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
-    });
+std::unique_ptr<ISaveSource> ModelsSaveSources::Current() {
+    const Models* models = _models ? _models() : nullptr;
+    return models ? std::make_unique<ModelsSaveSource>(*models) : nullptr;
 }
 
 namespace RecordJson {

@@ -43,10 +43,13 @@ Sessions ExportSessions(const Models& models);
 // The save files of a set of records, every level written.
 SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config);
 
-// Reads one generation of the save folder into `sessions` (a fresh record); on Damaged,
-// `error` names the file.
-SaveReadOutcome ReadSessions(IFileOperations& files, const std::filesystem::path& folder, Sessions& sessions,
-                             std::string& error);
+// Reads one generation of the save folder into `sessions` (a fresh record). A damaged or
+// missing player file makes the generation Damaged (`error` names the file); any other part
+// that cannot be read (a level file, "levels" that is no folder) gets its new-game contents
+// from `definitions` and is named in `damaged`: PartlyDamaged.
+SaveReadOutcome ReadSessions(IFileOperations& files, const std::filesystem::path& folder,
+                             const ISessionDefinitions& definitions, Sessions& sessions, std::string& error,
+                             std::vector<DamagedSaveFile>& damaged);
 
 // Saves a set of records as they are (tests and tools).
 class SessionsSaveSource : public ISaveSource {

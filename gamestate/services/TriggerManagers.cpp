@@ -4,6 +4,7 @@
 #include "frame/AppContext.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/Models.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int SPECIAL_OFFER_EVERY_FRAMES = 239;
 constexpr int SPECIAL_OFFER_CATEGORY = 1;
 
 bool screenIdle() {
-    auto& ui = Commands::GameUi();
+    auto& ui = Service<Commands::IGameUi>();
     return !ui.IsAnyTutorialActive() && ui.GetOpenedPopupsCount() <= 0;
 }
 
@@ -44,9 +45,9 @@ Engine::Routine CampTutorialManager::TryToOpenCampTutorial() {
     co_await Engine::Wait::Seconds(0.1f);
     do {
         co_await Engine::Wait::EndOfFrame();
-    } while (Commands::GameUi().GetOpenedPopupsCount() > 0);
+    } while (Service<Commands::IGameUi>().GetOpenedPopupsCount() > 0);
     if (AppContext::Models && AppContext::Models->LevelsModel->CurrentLevel)
-        Commands::GameUi().StartCampTutorial();
+        Service<Commands::IGameUi>().StartCampTutorial();
     else
         _tutorialCampTriggered = false;
 }
@@ -62,7 +63,7 @@ void FameManager::OnDisable() {
     if (AppContext::Models) AppContext::Models->PlayerModel->Events.OnFameChanged.RemoveOwner(this);
 }
 
-void FameManager::OnFameChanged() { Commands::GameUi().OpenFamePopup(); }
+void FameManager::OnFameChanged() { Service<Commands::IGameUi>().OpenFamePopup(); }
 
 // ---- rate box
 
@@ -74,7 +75,7 @@ void RateBoxManager::Update() {
         return;
     }
     if (next == DateTime::MinValue()) return;
-    if (next < AppContext::ServerTime && screenIdle()) Commands::GameUi().OpenRateBoxPopup();
+    if (next < AppContext::ServerTime && screenIdle()) Service<Commands::IGameUi>().OpenRateBoxPopup();
 }
 
 // ---- special offer
@@ -84,9 +85,9 @@ void SpecialOfferManager::Update() {
     auto& models = *AppContext::Models;
     auto& shop = *models.ShopModel;
     if (!(shop.NextSpecialOfferPopupAt < AppContext::ServerTime)) return;
-    if (!screenIdle() || Commands::GameUi().IsLoadingScreenOpened()) return;
+    if (!screenIdle() || Service<Commands::IGameUi>().IsLoadingScreenOpened()) return;
     if (!models.PlayerModel->IsHappenedEvent(HappenedEventId::SPECIAL_OFFER_POPUP_UNLOCKED)) return;
     auto* offer = shop.GetFirstOfferByCategory(SPECIAL_OFFER_CATEGORY);
     if (offer == nullptr || offer->IsExpired(AppContext::ServerTime)) return;
-    Commands::GameUi().OpenSpecialOfferPopup(*offer);
+    Service<Commands::IGameUi>().OpenSpecialOfferPopup(*offer);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Components {
 
@@ -52,18 +53,21 @@ void DraggablePathBehaviour::OnDestroy() { KillTweens(); }
 
 namespace {
 
-TutorialArrowBehaviour::MarkerFactory& Factory() {
-    static TutorialArrowBehaviour::MarkerFactory factory;
-    return factory;
-}
+class NoTutorialArrowMarkers : public ITutorialArrowMarkers {
+public:
+    Engine::GameObject* CreateMarker(Engine::Vector3, Engine::Transform*) override { return nullptr; }
+};
 
 }  // namespace
 
-void TutorialArrowBehaviour::SetMarkerFactory(MarkerFactory factory) { Factory() = std::move(factory); }
+ITutorialArrowMarkers& ITutorialArrowMarkers::NullService() {
+    static NoTutorialArrowMarkers none;
+    return none;
+}
 
 void TutorialArrowBehaviour::CreateMarker() {
-    if (TutorialArrowMarker || !Factory()) return;
-    TutorialArrowMarker = Factory()(transform()->position(), transform());
+    if (TutorialArrowMarker) return;
+    TutorialArrowMarker = Service<ITutorialArrowMarkers>().CreateMarker(transform()->position(), transform());
 }
 
 void TutorialArrowBehaviour::DestroyMarker() {

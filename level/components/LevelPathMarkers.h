@@ -35,13 +35,19 @@ private:
     Engine::Tween _pulse;
 };
 
+// What makes a tutorial arrow's marker at a world position for a target: the user
+// interface's bottom marker layer, which Game::Boot installs in the service table.
+class ITutorialArrowMarkers {
+public:
+    virtual ~ITutorialArrowMarkers() = default;
+    // Null when none is made.
+    virtual Engine::GameObject* CreateMarker(Engine::Vector3 worldPosition, Engine::Transform* target) = 0;
+    // Makes no marker.
+    static ITutorialArrowMarkers& NullService();
+};
+
 class TutorialArrowBehaviour : public Engine::Component {
 public:
-    // What makes the arrow marker at a world position for a target (the user interface's
-    // marker layer installs it); without one there is no marker.
-    using MarkerFactory = std::function<Engine::GameObject*(Engine::Vector3 worldPosition, Engine::Transform* target)>;
-    static void SetMarkerFactory(MarkerFactory factory);
-
     Engine::Handle<Engine::GameObject> TutorialArrowMarker;
 
 protected:

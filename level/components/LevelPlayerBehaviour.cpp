@@ -6,6 +6,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "level/core/LevelManager.h"
 
 namespace Game::Level::Components {
@@ -25,7 +26,7 @@ void LevelPlayerBehaviour::Init() {
 }
 
 void LevelPlayerBehaviour::FocusCameraOnPlayer() {
-    if (ILevelActors* actors = LevelManager::Actors()) actors->FocusCamera(transform()->position(), 0.0f);
+    Service<ILevelActors>().FocusCamera(transform()->position(), 0.0f);
 }
 
 void LevelPlayerBehaviour::Update() {

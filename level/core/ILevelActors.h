@@ -1,7 +1,7 @@
 #pragma once
 // What the level hub needs of the level actors' side (the input router, the level camera
-// and the player's action queue), which that side installs at boot with
-// `LevelManager::SetActors`. Without it the hub runs without controls, camera or arrival walk.
+// and the player's action queue), which Game::Boot installs in the service table. Without it
+// the hub runs without controls, camera or arrival walk.
 #include <memory>
 
 #include "engine/Math.h"
@@ -24,6 +24,8 @@ public:
 class ILevelActors {
 public:
     virtual ~ILevelActors() = default;
+    // No controls, camera or arrival walk.
+    static ILevelActors& NullService();
     // A fresh input router for a starting level.
     virtual std::unique_ptr<ILevelControls> CreateControls() = 0;
     // The level camera back to its start state (unlocked) when a level starts.

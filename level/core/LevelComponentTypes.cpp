@@ -14,6 +14,7 @@
 #include "level/components/LevelPathMarkers.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
+#include "level/editor/LevelEditorComponentTypes.h"
 
 namespace Game::Level {
 
@@ -22,7 +23,9 @@ void RegisterLevelComponentTypes() {
     ENGINE_REGISTER_COMPONENT(LevelManager, "Game.Level.LevelManager");
     ENGINE_REGISTER_COMPONENT(LevelHelper, "Game.Level.LevelHelper", field("LevelWidth", &LevelHelper::LevelWidth),
                               field("LevelHeight", &LevelHelper::LevelHeight),
-                              field("TileEnergyAutomaticCalculated", &LevelHelper::TileEnergyAutomaticCalculated));
+                              field("TileEnergyAutomaticCalculated", &LevelHelper::TileEnergyAutomaticCalculated),
+                              field("IsShowGrid", &LevelHelper::IsShowGrid), field("GridColor", &LevelHelper::GridColor),
+                              field("GridY", &LevelHelper::GridY));
     ENGINE_REGISTER_ENUM(DigType, {"Default", DigType::Default}, {"Hammer", DigType::Hammer});
 
     ENGINE_REGISTER_COMPONENT(LevelBaseComponentBehaviour, "Game.Level.Components.LevelBaseComponentBehaviour",
@@ -70,6 +73,7 @@ void RegisterLevelComponentTypes() {
                               field("PartRectangleGO", &DraggablePathBehaviour::PartRectangleGO),
                               field("PartRectangleInnerGO", &DraggablePathBehaviour::PartRectangleInnerGO));
     ENGINE_REGISTER_COMPONENT(TutorialArrowBehaviour, "Game.Level.Components.TutorialArrowBehaviour");
+    RegisterLevelEditorComponentTypes();
 }
 
 }  // namespace Game::Level

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Scene.h"
 
 namespace Game::Level::Components {
@@ -23,6 +24,12 @@ public:
     int LevelHeight = 0;
     // Every tile's energy is overridden on the first frame.
     bool TileEnergyAutomaticCalculated = false;
+    // Design time only: the tile grid the editor draws, and where.
+    bool IsShowGrid = false;
+    Engine::Color GridColor{1.0f, 0.0f, 1.0f, 1.0f};
+    float GridY = 0.0f;
+    // The start height of the downward rays that align grid points, which reach down to its negative.
+    static constexpr int MAXIMUM_HEIGHT = 100;
 
     // (capacity × 3 / 2) / tiles, on integers; 0 without tiles.
     static int TileEnergyFor(int energyCapacityMax, int tileCount);

@@ -16,6 +16,7 @@
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
@@ -34,8 +35,6 @@ using Components::LevelPlayerBehaviour;
 
 namespace {
 
-ILevelActors* installedActors = nullptr;
-
 // Unloads the scene that `operation` brings in once it has arrived; for a hub destroyed
 // while its level was still loading.
 void UnloadWhenLoaded(const Engine::AsyncOperationPtr& operation, const std::string& key) {
@@ -50,10 +49,20 @@ void UnloadWhenLoaded(const Engine::AsyncOperationPtr& operation, const std::str
 
 Utils::TilePos TileOf(const Engine::Vector3& p) { return {Utils::RoundToInt(p.x), Utils::RoundToInt(p.z)}; }
 
+class NoLevelActors : public ILevelActors {
+public:
+    std::unique_ptr<ILevelControls> CreateControls() override { return nullptr; }
+    void ResetCamera() override {}
+    void FocusCamera(Engine::Vector3, float) override {}
+    void QueueArrivalWalk(Components::LevelPlayerBehaviour&, int, int, float) override {}
+};
+
 }  // namespace
 
-void LevelManager::SetActors(ILevelActors* actors) { installedActors = actors; }
-ILevelActors* LevelManager::Actors() { return installedActors; }
+ILevelActors& ILevelActors::NullService() {
+    static NoLevelActors none;
+    return none;
+}
 
 Model::Levels::LevelModel* LevelManager::GameLevelModel() {
     if (!AppContext::Models || !AppContext::Models->LevelsModel) return nullptr;
@@ -307,7 +316,7 @@ void LevelManager::RefreshEntrance() {
         const Utils::TilePos from = TileOf(entrance->transform()->position());
         const Utils::TilePos to = TileOf(landing->transform()->position());
         if (from.x == to.x && from.y == to.y) continue;
-        if (ILevelActors* actors = Actors()) actors->QueueArrivalWalk(*player, to.x, to.y, 1.0f);
+        Service<ILevelActors>().QueueArrivalWalk(*player, to.x, to.y, 1.0f);
     }
 }
 
@@ -315,10 +324,9 @@ void LevelManager::RefreshEntrance() {
 
 void LevelManager::Start() {
     AppContext::LevelManager = this;
-    if (ILevelActors* actors = Actors()) {
-        _controls = actors->CreateControls();
-        actors->ResetCamera();
-    }
+    ILevelActors& actors = Service<ILevelActors>();
+    _controls = actors.CreateControls();
+    actors.ResetCamera();
     if (Model::Levels::LevelModel* model = GameLevelModel()) {
         model->SetLevelHub(this);
         _modelServed = model;

@@ -51,10 +51,6 @@ public:
     using TileDestroyedEvent = LevelSignal<Components::LevelTileBehaviour*>;
     using SignalToken = std::uint64_t;
 
-    // The actors' side (router, camera, arrival walk); installed at boot, null for none.
-    static void SetActors(ILevelActors* actors);
-    static ILevelActors* Actors();
-
     // The content scene's key ("Levels/<name>"); empty before the scene started.
     const std::string& LevelSceneKey() const { return _levelSceneKey; }
     // The loaded content scene, once its load finished.

@@ -3,6 +3,7 @@
 #include "frame/DebugLog.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "level/npcs/ILevelTalkUi.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::LevelActions::Npc {
 
@@ -18,13 +19,14 @@ void LevelActionShowSpeech::Execute() {
     }
     if (IsInBubble) {
         if (auto* anchor = BubbleTargetTransform.Get())
-            Components::LevelTalkUi().ShowSpeechBubble(anchor->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, TextDatas);
+            Service<Components::ILevelTalkUi>().ShowSpeechBubble(
+                anchor->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, TextDatas);
         else
             DebugLog::Log("You have not set BubbleTargetTransform ! In +" + name(), false);
         OnClosePopup();
         return;
     }
-    const bool opened = Components::LevelTalkUi().OpenSpeechPopup(TextDatas, ShowCinematicStripes, [self] {
+    const bool opened = Service<Components::ILevelTalkUi>().OpenSpeechPopup(TextDatas, ShowCinematicStripes, [self] {
         if (auto* speech = self.Get()) speech->OnClosePopup();
         else SaveLoadManager::UnlockSaving(false);
     });

@@ -29,17 +29,11 @@ public:
     std::string GetCombination() override { return {}; }
 };
 
-ILevelTalkUi* installed = nullptr;
-
 }  // namespace
 
-ILevelTalkUi& NoLevelTalkUi() {
+ILevelTalkUi& ILevelTalkUi::NullService() {
     static NoTalkUi none;
     return none;
 }
-
-ILevelTalkUi& LevelTalkUi() { return installed ? *installed : NoLevelTalkUi(); }
-
-void SetLevelTalkUi(ILevelTalkUi* ui) { installed = ui; }
 
 }  // namespace Game::Level::Components

@@ -1,8 +1,8 @@
 #pragma once
 // What NPCs, signs and socket puzzles show through the user interface: the speech, sign and
-// combination-lock popups, speech bubbles and the emoticon bubble over an NPC. The user interface installs its answers at
-// boot; without them nothing opens (each call says so and answers false or null), and the
-// talk or sign releases the saving lock it took.
+// combination-lock popups, speech bubbles and the emoticon bubble over an NPC. The game installs
+// the user interface's answers in the service table at boot; without them nothing opens (each
+// call says so and answers false or null), and the talk or sign releases the saving lock it took.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ struct CombinationLockPopupConfig {
 class ILevelTalkUi {
 public:
     virtual ~ILevelTalkUi() = default;
+    // The stand-in, also for answers whose user interface is not built yet.
+    static ILevelTalkUi& NullService();
     // Whether the popup opened; `onClose` runs when it closes.
     virtual bool OpenSpeechPopup(const std::vector<TextData>& pages, bool showCinematicStripes,
                                  std::function<void()> onClose) = 0;
@@ -42,11 +44,5 @@ public:
     // The digits on the open combination-lock popup's reels.
     virtual std::string GetCombination() = 0;
 };
-
-ILevelTalkUi& LevelTalkUi();
-// Null puts the stand-in back.
-void SetLevelTalkUi(ILevelTalkUi* ui);
-// The stand-in itself, for answers whose user interface is not built yet.
-ILevelTalkUi& NoLevelTalkUi();
 
 }  // namespace Game::Level::Components

@@ -17,6 +17,7 @@
 #include "level/core/LevelManager.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "level/levelactions/LevelActionSpecials.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Components {
 
@@ -52,8 +53,8 @@ void LevelNPCBehaviour::OnChangeState() {
             _circleUnderNpc = Engine::Handle<Engine::GameObject>(
                 Engine::Instantiate(appContext->CircleUnderNpcPrefab, transform(), position));
     }
-    _emoticonMarker = Engine::Handle<Engine::GameObject>(
-        LevelTalkUi().CreateEmoticonBubble(position + Engine::Vector3{0.0f, 1.5f, 0.0f}, state->NpcEmoticon, this));
+    _emoticonMarker = Engine::Handle<Engine::GameObject>(Service<ILevelTalkUi>().CreateEmoticonBubble(
+        position + Engine::Vector3{0.0f, 1.5f, 0.0f}, state->NpcEmoticon, this));
 }
 
 void LevelNPCBehaviour::InteractUse() {
@@ -72,11 +73,12 @@ void LevelNPCBehaviour::InteractUse() {
         return;
     }
     if (state->IsInBubble) {
-        LevelTalkUi().ShowSpeechBubble(transform()->position() + Engine::Vector3{0.0f, 2.0f, 0.0f}, state->TextData);
+        Service<ILevelTalkUi>().ShowSpeechBubble(transform()->position() + Engine::Vector3{0.0f, 2.0f, 0.0f},
+                                                 state->TextData);
         OnSpeechPopupClose();
         return;
     }
-    const bool opened = LevelTalkUi().OpenSpeechPopup(state->TextData, state->ShowCinematicStripes, [self] {
+    const bool opened = Service<ILevelTalkUi>().OpenSpeechPopup(state->TextData, state->ShowCinematicStripes, [self] {
         if (auto* npc = self.Get()) npc->OnSpeechPopupClose();
         else SaveLoadManager::UnlockSaving(false);
     });

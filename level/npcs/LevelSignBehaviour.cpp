@@ -6,6 +6,7 @@
 #include "gamestate/definitions/Definitions.h"
 #include "level/levelactions/LevelActionSpecials.h"
 #include "level/npcs/ILevelTalkUi.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Components {
 
@@ -21,7 +22,7 @@ void LevelSignBehaviour::InteractUse() {
     }
     const std::string text = AppContext::Definitions ? AppContext::Definitions->GetLocalizationText(LocalizationId)
                                                      : "!!!" + std::to_string(LocalizationId) + "!!!";
-    const bool opened = LevelTalkUi().OpenSignPopup(text, [self] {
+    const bool opened = Service<ILevelTalkUi>().OpenSignPopup(text, [self] {
         if (auto* sign = self.Get()) sign->OnSignPopupClose();
         else SaveLoadManager::UnlockSaving(false);
     });

@@ -4,6 +4,7 @@
 #include "gamestate/commands/level/ContentCommands.h"
 #include "level/levelactions/LevelActionSpecials.h"
 #include "level/npcs/ILevelTalkUi.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Game::Level::Components {
 
@@ -24,11 +25,11 @@ void LevelSocketPuzzleCombinationLockBehaviour::StartPuzzle() {
         if (auto* lock = self.Get()) lock->UnlockFromPopupCallback();
     };
     config.IsFinished = IsFinished();
-    LevelTalkUi().OpenCombinationLockPopup(config);
+    Service<ILevelTalkUi>().OpenCombinationLockPopup(config);
 }
 
 void LevelSocketPuzzleCombinationLockBehaviour::UnlockFromPopupCallback() {
-    const std::string combination = LevelTalkUi().GetCombination();
+    const std::string combination = Service<ILevelTalkUi>().GetCombination();
     Engine::Log::Info("DEBUG: CombinationLock combination: " + combination);
     Unlock(combination);
 }

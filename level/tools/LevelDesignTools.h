@@ -3,7 +3,9 @@
 // tiles and energy, and the terrain map picture of the blocked tiles. They edit the document
 // only; the caller saves it.
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ struct LevelTypeNames {
 
 using TypePredicate = std::function<bool(const std::string& type)>;
 
+// Indexes of the objects whose parent is `parentId`, in file order.
+std::vector<std::size_t> ChildrenOf(const LevelSceneFile& scene, std::int64_t parentId);
+// Adds the ids of the object and all its descendants to `out`.
+void CollectSubtree(const LevelSceneFile& scene, std::int64_t id, std::set<std::int64_t>& out);
+// Drops the objects of these ids; returns how many there were.
+int RemoveObjects(LevelSceneFile& scene, const std::set<std::int64_t>& ids);
+
 // The active level components in file order.
 std::vector<LevelSceneFile::ComponentRef> ActiveLevelComponents(const LevelSceneFile& scene,
                                                                 const TypePredicate& isLevelComponent);
@@ -36,7 +45,7 @@ struct UidRepairResult {
 };
 UidRepairResult SetMissingOrDuplicateComponentIds(LevelSceneFile& scene, const TypePredicate& isLevelComponent,
                                                   const std::function<std::string()>& newUid);
-// Blanks every active level component's UID; returns how many.
+// Blanks every active level component's UID; returns how many were not blank already.
 int ResetAllLevelComponentIds(LevelSceneFile& scene, const TypePredicate& isLevelComponent);
 
 int HowMuchTileInScene(const LevelSceneFile& scene);
@@ -51,6 +60,16 @@ struct LevelSize {
 // From the level helper's "LevelWidth" and "LevelHeight"; throws without a helper.
 LevelSize FindLevelSize(const LevelSceneFile& scene);
 
+// A number for a scene file: whole values as integers, so an edit keeps the file's own form.
+Json Coordinate(float value);
+
+// Appends a copy of a template's objects (fresh ids, references inside the copy pointing into
+// it) under `parentId`, its root placed at `worldPosition` and, when given, turned to
+// `worldYaw`; returns the root's id. `copied` collects the new objects' indexes.
+std::int64_t AppendTemplateCopy(LevelSceneFile& scene, const Json& objectTemplate, std::int64_t parentId,
+                                const Engine::Vector3& worldPosition, std::optional<float> worldYaw,
+                                std::vector<std::size_t>* copied = nullptr);
+
 struct CreateGridResult {
     int Added = 0;
     int Removed = 0;
@@ -59,13 +78,19 @@ struct CreateGridResult {
 // for every cell no child covers, then removes the children past the level's edge.
 CreateGridResult CreateGrid(LevelSceneFile& scene, const Json& gridPointTemplate);
 
-// Sets each grid point's height to the highest collider under it (a box or sphere collider on
-// an active object without a level component, in `scene` or the scenery scenes given), cast
-// straight down from MAXIMUM_HEIGHT to -MAXIMUM_HEIGHT; a point with no hit stays. Returns how
-// many points moved.
-constexpr float MAXIMUM_HEIGHT = 100.0f;
-int AlignGridPointsToColliders(LevelSceneFile& scene, const std::vector<const LevelSceneFile*>& scenery,
-                               const TypePredicate& isLevelComponent);
+// Sets each grid point's height to the highest surface under it, cast straight down from the
+// level helper's MAXIMUM_HEIGHT to its negative: a box or sphere collider on an active object
+// without a level component, or a scenery mesh (one on no level component's object or
+// subtree), in `scene` or the scenery scenes given. Meshes count because pieces of scenery
+// often have no collider, and a point under one would drop through to the ground below.
+// A point with no hit stays, with a warning; so is a point that moves off the height of a
+// level piece standing on its cell (a sign of scenery missing from the scenes given).
+struct AlignResult {
+    int Moved = 0;
+    std::vector<std::string> Warnings;
+};
+AlignResult AlignGridPointsToColliders(LevelSceneFile& scene, const std::vector<const LevelSceneFile*>& scenery,
+                                       const TypePredicate& isLevelComponent);
 
 struct TerrainMap {
     int Width = 0;   // cells

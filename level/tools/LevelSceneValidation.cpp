@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <typeindex>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
@@ -22,6 +24,11 @@ namespace {
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool TakesContent(const Engine::Component& component) {
+    const Engine::ComponentType* type = Engine::ComponentRegistry::Find(std::type_index(typeid(component)));
+    return type != nullptr && type->FindField("Content") != nullptr;
 }
 
 }  // namespace
@@ -62,6 +69,8 @@ std::vector<std::string> ValidateLevelScene(const Engine::Scene& scene,
     std::map<std::string, std::string> owners;
     for (Components::LevelBaseComponentBehaviour* component : AllOf<Components::LevelBaseComponentBehaviour>(scene)) {
         const std::string who = component->ToString();
+        // Such a piece never works (it registers no record) yet still counts on its tile.
+        if (component->GetContent() == nullptr && TakesContent(*component)) report("no Content record on " + who);
         if (component->GetContent() != nullptr) {
             if (Blank(component->UID)) {
                 report("blank UID on " + who);

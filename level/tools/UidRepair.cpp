@@ -1,8 +1,19 @@
 #include "level/tools/UidRepair.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace Game::Level::Tools {
+
+namespace {
+
+// The game gives a record of such a UID no place in the save.
+bool IsBlankUid(const std::optional<std::string>& uid) {
+    return !uid || std::all_of(uid->begin(), uid->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
 
 std::vector<UidFix> FindUidFixes(const std::vector<std::optional<std::string>>& uids,
                                  const std::function<std::string()>& newUid) {
@@ -10,7 +21,7 @@ std::vector<UidFix> FindUidFixes(const std::vector<std::optional<std::string>>& 
     std::set<std::string> seen;
     for (std::size_t i = 0; i < uids.size(); ++i) {
         const auto& uid = uids[i];
-        if (!uid || uid->empty()) {
+        if (IsBlankUid(uid)) {
             missing.push_back({i, uid, {}, false});
             continue;
         }
@@ -36,9 +47,8 @@ std::string NewUidText(std::mt19937_64& random) {
 }
 
 std::string UidFixReportLine(const std::string& sceneName, const std::string& objectName, const UidFix& fix) {
-    return "<color=yellow>" + sceneName + "</color> - Fixed " + (fix.IsDuplicate ? "duplicite" : "missing") +
-           " UID in <color=red>[" + objectName + "]</color>, old: <color=yellow>" + fix.OldUid.value_or("") +
-           "</color> -> new: <color=yellow>" + fix.NewUid + "</color>\n";
+    return sceneName + " - Fixed " + (fix.IsDuplicate ? "duplicite" : "missing") + " UID in [" + objectName +
+           "], old: '" + fix.OldUid.value_or("") + "' -> new: '" + fix.NewUid + "'\n";
 }
 
 std::string UidRepairLog(const std::string& sceneName, const std::vector<UidFix>& fixes,
@@ -49,8 +59,8 @@ std::string UidRepairLog(const std::string& sceneName, const std::vector<UidFix>
         (fixes[i].IsDuplicate ? duplicates : missing)++;
         report += UidFixReportLine(sceneName, i < objectNames.size() ? objectNames[i] : std::string(), fixes[i]);
     }
-    return "<color=yellow>" + sceneName + "</color> - Fixed missing:<color=red>" + std::to_string(missing) +
-           "</color>, fixed duplicates: <color=red>" + std::to_string(duplicates) + "</color>\n" + report;
+    return sceneName + " - Fixed missing: " + std::to_string(missing) + ", fixed duplicates: " +
+           std::to_string(duplicates) + "\n" + report;
 }
 
 }  // namespace Game::Level::Tools

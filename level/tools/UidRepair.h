@@ -1,6 +1,7 @@
 #pragma once
-// Repair of the level components' UIDs: blank ones and every later holder of a UID already
-// seen get a fresh one; the first holder of a UID keeps it.
+// Repair of the level components' UIDs: blank ones (empty or only white space, which the game
+// treats alike) and every later holder of a UID already seen get a fresh one; the first
+// holder of a UID keeps it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,7 +25,8 @@ std::vector<UidFix> FindUidFixes(const std::vector<std::optional<std::string>>& 
 // 128 random bits as 32 lower-case hex digits in groups 8-4-4-4-12.
 std::string NewUidText(std::mt19937_64& random);
 
-// The report line of one fix, as the log shows it.
+// The report line of one fix, in plain text (a terminal shows no colour markup); the old UID
+// is quoted so a blank one shows.
 std::string UidFixReportLine(const std::string& sceneName, const std::string& objectName, const UidFix& fix);
 // The summary line followed by the report text.
 std::string UidRepairLog(const std::string& sceneName, const std::vector<UidFix>& fixes,

@@ -2,7 +2,9 @@
 // Shared pieces of the actor tests: the level command fixture's game (a real player and
 // level model over the levelcmd game data), a character that records its animations, and a
 // journal in which the hub's signals and the per-tile move commands show in order.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/records/ContentRecords.h"
 #include "tests/gamestate/commands/level/LevelCommandsTestSupport.h"
 
@@ -47,20 +50,34 @@ public:
     }
 };
 
+// The width of the fixture's level, 0 before it exists.
+class FixtureLevelWidth : public Utils::ICurrentLevelWidth {
+public:
+    explicit FixtureLevelWidth(std::function<int()> width) : _width(std::move(width)) {}
+    int Width() override { return _width(); }
+
+private:
+    std::function<int()> _width;
+};
+
 class ActorsFixture : public LevelCommandsTest::LevelCommandsFixture {
 protected:
     MoveNeighbours moves{journal};
+    FixtureLevelWidth width{[this] { return levels ? Level().GetLevelWidth() : 0; }};
+    std::optional<ScopedService<Commands::Level::ILevelCommandNeighbours>> installedMoves;
+    std::optional<ScopedService<Utils::ICurrentLevelWidth>> installedWidth;
     std::vector<std::string> animations;
     int characters = 0;
 
     void SetUp() override {
         LevelCommandsFixture::SetUp();
-        Commands::Level::SetLevelCommandNeighbours(&moves);
+        installedMoves.emplace(&moves);
         Engine::Runtime::SetFixedDelta(1.0f / 30.0f);
-        Utils::TilePos::SetCurrentLevelWidthSource([this] { return levels ? Level().GetLevelWidth() : 0; });
+        installedWidth.emplace(&width);
     }
     void TearDown() override {
-        Utils::TilePos::SetCurrentLevelWidthSource(nullptr);
+        installedWidth.reset();
+        installedMoves.reset();
         LevelCommandsFixture::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "actors/controls/ControlActorDraggable.h"
 #include "actors/controls/ControlActorLaser.h"
 #include "actors/controls/ControlActors.h"
+#include "actors/controls/IPushModeControls.h"
 #include "actors/actions/ActionCharacterMove.h"
 #include "frame/AppContext.h"
 #include "engine/Input.h"
@@ -28,6 +30,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "frame/Constants.h"
+#include "frame/services/ServiceTable.h"
 #include "tests/actors/TapRulesTestSupport.h"
 
 namespace {
@@ -78,13 +81,15 @@ Engine::GameObject* FindRoot(const std::string& name) {
 class DragFixture : public LevelActorsFixture {
 protected:
     NamedMoves named{journal};
+    std::optional<ScopedService<Commands::Level::ILevelCommandNeighbours>> installedNamed;
+    std::optional<ScopedService<Game::Level::Controls::IPushModeControls>> installedPushMode;
     TestCharacter* player = nullptr;
     Engine::Log::Token listener = 0;
 
     void SetUp() override {
         LevelActorsFixture::SetUp();
-        Commands::Level::SetLevelCommandNeighbours(&named);
-        Game::Level::Controls::InstallPushModeControls();
+        installedNamed.emplace(&named);
+        installedPushMode.emplace(&Game::Level::Controls::PushModeControls());
         // The level commands show in the journal in the order they are issued.
         listener = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType) {
             const auto at = message.find("COMMAND - ");
@@ -93,11 +98,8 @@ protected:
     }
     void TearDown() override {
         Engine::Log::RemoveListener(listener);
-        ControlActors::MakeDraggableControl = nullptr;
-        ControlActors::MakeLaserControl = nullptr;
-        Game::Level::Controls::ControlActorCharacter::MakePossessDraggable = nullptr;
-        Game::Level::Controls::ControlActorCharacter::MakePossessLaser = nullptr;
-        Game::Level::Controls::ControlActorCharacter::MakeLaserRotate = nullptr;
+        installedPushMode.reset();
+        installedNamed.reset();
         LevelActorsFixture::TearDown();
     }
 
@@ -383,7 +385,6 @@ TEST_F(PushMode, AHoldOffTheAxisIsRefusedWithALockedMarkerOnTheAllowedAxis) {
         // The marker removes itself.
         Frames(60);
         EXPECT_EQ(FindRoot("LevelDraggableLocked"), nullptr);
-        Commands::Level::SetLevelCommandNeighbours(&named);
     }
 }
 
@@ -439,7 +440,6 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
         EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
         EXPECT_FALSE(block->IsPathShowing());
         EXPECT_EQ(animations.back(), "Idle");
-        Commands::Level::SetLevelCommandNeighbours(&named);
     }
 }
 
@@ -529,9 +529,14 @@ int LiveRotateMarkers() {
 class RotateMarker : public PushMode {
 protected:
     MarkerUi markers;
+    std::optional<ScopedService<IActorsUi>> installedMarkers;
     void SetUp() override {
         PushMode::SetUp();
-        SetActorsUi(&markers);
+        installedMarkers.emplace(&markers);
+    }
+    void TearDown() override {
+        installedMarkers.reset();
+        PushMode::TearDown();
     }
 };
 

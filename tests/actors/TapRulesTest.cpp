@@ -13,8 +13,10 @@
 #include "actors/actions/CameraFocusActions.h"
 #include "actors/actions/CharacterSmallActions.h"
 #include "actors/controls/ControlActorCharacter.h"
+#include "frame/services/ServiceTable.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
 #include "actors/controls/ControlActors.h"
+#include "actors/controls/IPushModeControls.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider.h"
@@ -65,21 +67,46 @@ int ClickMarksAt(Engine::Vector3 at) {
     return n;
 }
 
+// Possess actions that only show in the queue; no controllers or laser turns.
+class PossessStandIns : public Game::Level::Controls::IPushModeControls {
+public:
+    std::unique_ptr<Game::Level::Controls::IControlActor> MakeDraggableControl(Game::Level::Actors::ActorDraggable&,
+                                                        Game::Level::Actors::ActorCharacter*) override {
+        return nullptr;
+    }
+    std::unique_ptr<Game::Level::Controls::IControlActor> MakeLaserControl(Game::Level::Actors::ActorLaser&,
+                                                    Game::Level::Actors::ActorCharacter*) override {
+        return nullptr;
+    }
+    std::shared_ptr<ActionBaseCharacter> MakePossessDraggable(int, int, Game::Level::Actors::ActorCharacter&,
+                                                              Game::Level::Actors::ActorDraggable&) override {
+        return std::make_shared<PossessStandIn>();
+    }
+    std::shared_ptr<ActionBaseCharacter> MakePossessLaser(int, int, Game::Level::Actors::ActorCharacter&,
+                                                          Game::Level::Actors::ActorLaser&) override {
+        return std::make_shared<PossessStandIn>();
+    }
+    std::shared_ptr<Game::Level::Actors::Actions::ActionBaseLaser> MakeLaserRotate(
+        Game::Level::Actors::ActorLaser&) override {
+        return nullptr;
+    }
+};
+
 class TapRules : public LevelActorsFixture {
 public:
     std::function<void()> afterStart;
 
 protected:
     TestCharacter* player = nullptr;
+    PossessStandIns possess;
+    std::optional<ScopedService<Game::Level::Controls::IPushModeControls>> installedPossess;
 
     void SetUp() override {
         LevelActorsFixture::SetUp();
-        ControlActorCharacter::MakePossessDraggable = [](int, int, auto&, auto&) { return std::make_shared<PossessStandIn>(); };
-        ControlActorCharacter::MakePossessLaser = [](int, int, auto&, auto&) { return std::make_shared<PossessStandIn>(); };
+        installedPossess.emplace(&possess);
     }
     void TearDown() override {
-        ControlActorCharacter::MakePossessDraggable = nullptr;
-        ControlActorCharacter::MakePossessLaser = nullptr;
+        installedPossess.reset();
         LevelActorsFixture::TearDown();
     }
     std::vector<std::string> Queue() const {
@@ -238,7 +265,6 @@ TEST_F(TapRules, EveryRowOfTheTapTable) {
         if (auto* used = dynamic_cast<FakeNpc*>(component)) {
             EXPECT_EQ(used->Uses, row.uses);
         }
-        Commands::Level::SetLevelCommandNeighbours(&moves);
     }
 }
 

@@ -4,6 +4,7 @@
 // recording user interface, and stand-ins for the puzzle pieces the rules read through
 // their records and the actors' tap interfaces (lever, NPC, sign, laser piece, block).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "actors/ActorsUi.h"
 #include "actors/TapInterfaces.h"
 #include "app/GameBoot.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/Definitions.h"
 #include "engine/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -109,17 +111,18 @@ public:
 class LevelActorsFixture : public ActorsFixture {
 protected:
     RecordingUi ui;
+    std::optional<ScopedService<Game::Level::Actors::IActorsUi>> installedUi;
     Game::Level::LevelManager* hub = nullptr;
 
     void SetUp() override {
         ActorsFixture::SetUp();
         Game::RegisterComponentTypes();
         Engine::Resources::SetRoot(STRATA_DATA_DIR);
-        Game::Level::Actors::SetActorsUi(&ui);
+        installedUi.emplace(&ui);
         ui.Journal = &journal;
     }
     void TearDown() override {
-        Game::Level::Actors::SetActorsUi(nullptr);
+        installedUi.reset();
         AppContext::LevelManager = nullptr;
         Engine::SceneManager::Reset();
         Engine::Templates::ClearCache();

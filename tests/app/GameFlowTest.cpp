@@ -14,6 +14,7 @@
 #include "frame/AppContextStandIns.h"
 #include "frame/IAppFlow.h"
 #include "frame/Utils/TilePos.h"
+#include "frame/services/ServiceTable.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "gamestate/models/Models.h"
@@ -261,6 +262,66 @@ TEST_F(GameFlow, PauseSavesAtOnceUnlessSavingIsLocked) {
     EXPECT_EQ(SavedLevelsField("CurrentLevelName"), "demo_01");
 }
 
+TEST_F(GameFlow, ADamagedNotificationsFileIsSetAsideAndThePauseStillSaves) {
+    const char* damaged[] = {
+        R"({"notifications":[{"id":1,"fire_time":"2026-01-01T00:00:00Z","title":5}]})",
+        R"({"notifications":[{"id":4294967297,"fire_time":"2026-01-01T00:00:00Z"}]})",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(folder / "notifications.json.damaged");
+        std::ofstream(folder / "notifications.json") << text;
+        FreshRun();
+        RunToLevel("Levels/demo_01");
+        std::filesystem::remove_all(folder / "savegame");
+        Engine::Application::SetPaused(true);
+        EXPECT_TRUE(std::filesystem::exists(SaveFile("data_levels")));
+        Engine::Application::SetPaused(false);
+        EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.damaged"));
+    }
+}
+
+TEST_F(GameFlow, TheRealEndWhileSavingIsLockedWritesTheGameAsItWasWhenTheLockWasTaken) {
+    auto mark = [](const char* value) { AppContext::Models->LevelsModel->LastLevelId = value; };
+    struct Case {
+        const char* what;
+        void (*play)(void (*mark)(const char*));
+        const char* saved;  // "LastLevelId" of the save the end writes
+    } cases[] = {
+        {"free: the end's pause saves the game as it is", [](auto mark) { mark("end"); }, "end"},
+        {"locked: the game when the lock was taken, not the talk half done",
+         [](auto mark) {
+             mark("lock taken");
+             SaveLoadManager::LockSaving();
+             SaveLoadManager::LockSaving();  // a nested lock takes nothing new
+             mark("talk half done");
+             SaveLoadManager::UnlockSaving(false);
+             mark("end");
+         },
+         "lock taken"},
+        {"locked again after it came free: the second lock's game",
+         [](auto mark) {
+             mark("first lock");
+             SaveLoadManager::LockSaving();
+             SaveLoadManager::UnlockSaving(false);
+             mark("second lock");
+             SaveLoadManager::LockSaving();
+             mark("end");
+         },
+         "second lock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshRun();
+        RunToLevel("Levels/demo_01");
+        std::filesystem::remove_all(folder / "savegame");
+        c.play(mark);
+        Engine::Runtime::Run(0, false);  // the application's end: its pause, then its quitting
+        EXPECT_EQ(SavedLevelsField("LastLevelId"), c.saved);
+        EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(GameFlow, StartingALevelWithASaveUnlocksSavingAndWritesBeforeTheSceneGoes) {
     RunToLevel("Levels/demo_01");
     SaveLoadManager::LockSaving();
@@ -454,17 +515,17 @@ TEST_F(GameFlow, TheErrorLogNamesTheLevelAndTheTileThePlayerStandsOn) {
     const std::string playerPart = "PlayerLevel:" + Engine::Numbers::Format(AppContext::Models->PlayerModel->GetLevel()) +
                                    "; PlayerEnergy:" +
                                    Engine::Numbers::Format(AppContext::Models->PlayerModel->GetEnergy()) + "; ";
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(),
               "LevelName:demo_01; PlayerPositionInLevel:x=1,y=1; " + playerPart);
 
     // The actor's tile, halves to even, not its record's.
     player->transform()->SetPosition(Engine::Vector3(4.5f, 0.0f, 2.0f));
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(),
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(),
               "LevelName:demo_01; PlayerPositionInLevel:x=4,y=2; " + playerPart);
 
     AppContext::StartMap(false);
     Step(3);
-    EXPECT_EQ(AppContext::Flow().ErrorLogCustomData(), playerPart) << "no level, no position";
+    EXPECT_EQ(Service<IAppFlow>().ErrorLogCustomData(), playerPart) << "no level, no position";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 # then checks the screenshot it wrote.
 #   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS...
 # EXPECT_ERRORS (comma-separated names) lists resources that must each be named by exactly one
-# error line of the run; with NO_ERRORS=1 the run must log no error or exception at all.
+# error line of the run; with NO_ERRORS=1 the run must log no error or exception at all; with
+# NO_SOUND=1 (and a sound driver that finds no device) it must say once that sound is off and
+# print nothing else about it.
 set -euo pipefail
 strata=$1 checker=$2 out=$3
 shift 3
@@ -18,9 +20,11 @@ if ! command -v xvfb-run >/dev/null; then
   exit 1
 fi
 # Software OpenGL, no sound device, and no leak report for the display and driver libraries.
-export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset WAYLAND_DISPLAY
+# Every log line is led by its frame and game time ("[f12 0.400s] ").
+lead='^\[f[0-9]+ [0-9]+\.[0-9]{3}s\] '
 status=0
 xvfb-run -a -s "-screen 0 1280x720x24" "$strata" --data-dir "$out/appdata" --screenshot "$out/shot.png" \
   --log-file "$out/log.txt" "${game[@]}" >"$out/output.txt" 2>&1 || status=$?
@@ -29,20 +33,31 @@ if [ $status -ne 0 ]; then
   tail -20 "$out/output.txt" >&2
   exit 1
 fi
-if ! grep -q "^\[Info\] Window " "$out/output.txt"; then
+if ! grep -qE "${lead}\[Info\] Window " "$out/output.txt"; then
   echo "the game did not open a window:" >&2
   tail -20 "$out/output.txt" >&2
   exit 1
 fi
 failed=0
-if [ "${NO_ERRORS:-0}" = 1 ] && grep -E "^\[(Error|Exception)\]" "$out/output.txt" >&2; then
+if [ "${NO_ERRORS:-0}" = 1 ] && grep -E "${lead}\[(Error|Exception)\]" "$out/output.txt" >&2; then
   echo "FAIL: the run logged the errors above" >&2
   failed=1
+fi
+if [ "${NO_SOUND:-0}" = 1 ]; then
+  if grep "^ALSA lib" "$out/output.txt" >&2; then
+    echo "FAIL: the sound library printed the lines above" >&2
+    failed=1
+  fi
+  count=$(grep -cE "${lead}\[Warning\] No sound device .*: sound is off$" "$out/output.txt" || true)
+  if [ "$count" -ne 1 ]; then
+    echo "FAIL: $count lines say that sound is off, expected 1" >&2
+    failed=1
+  fi
 fi
 IFS=, read -ra expected <<<"${EXPECT_ERRORS:-}"
 for name in "${expected[@]}"; do
   [ -n "$name" ] || continue
-  count=$(grep -c "^\[Error\].*$name" "$out/output.txt" || true)
+  count=$(grep -cE "${lead}\[Error\].*$name" "$out/output.txt" || true)
   if [ "$count" -ne 1 ]; then
     echo "FAIL: $count error lines name $name, expected 1" >&2
     failed=1

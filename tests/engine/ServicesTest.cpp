@@ -142,7 +142,36 @@ TEST_F(ServicesTest, ListenersGetTheMarkupAndTheLogFilePlainText) {
     std::ifstream file(temp.path / "log.txt");
     std::string line;
     std::getline(file, line);
-    EXPECT_EQ(line, "[Info] DEBUG - SAVEGAME - saved");
+    EXPECT_EQ(line, "[f0 0.000s] [Info] DEBUG - SAVEGAME - saved");
+}
+
+// The file and standard error lead each line with the frame and game time it was logged in
+// (a worker's line with the frame running when it logged); listeners get the message alone.
+TEST_F(ServicesTest, TheLogFileLeadsEachLineWithTheFrameAndTheGameTime) {
+    TempFolder temp;
+    std::vector<std::string> received;
+    auto token = Engine::Log::AddListener(
+        [&](const std::string& m, const std::string&, Engine::LogType) { received.push_back(m); });
+    Engine::Runtime::SetFixedDelta(0.25f);
+    ASSERT_TRUE(Engine::Log::SetFile((temp.path / "log.txt").string()));
+    Engine::Log::Info("before the first frame");
+    Frames(3);
+    Engine::Log::Warning("in frame 3");
+    std::thread worker([] { Engine::Log::Error("from a worker\n  second line"); });
+    worker.join();
+    Frames(7);
+    Engine::Log::Info("[f9 9.999s] a message that looks like a prefix");
+    Engine::Log::SetFile("");
+    Engine::Log::RemoveListener(token);
+    EXPECT_EQ(Engine::Files::ReadText(temp.path / "log.txt"),
+              "[f0 0.000s] [Info] before the first frame\n"
+              "[f3 0.750s] [Warning] in frame 3\n"
+              "[f3 0.750s] [Error] from a worker\n  second line\n"
+              "[f10 2.500s] [Info] [f9 9.999s] a message that looks like a prefix\n");
+    EXPECT_THAT(received, ElementsAre("before the first frame", "in frame 3", "from a worker\n  second line",
+                                      "[f9 9.999s] a message that looks like a prefix"));
+    EXPECT_EQ(Engine::Log::ClockPrefix(123, 4.1), "[f123 4.100s] ");
+    EXPECT_EQ(Engine::Log::ClockPrefix(7, 3599.99951), "[f7 3600.000s] ");
 }
 
 TEST_F(ServicesTest, ResourceKeysThatCouldLeaveTheDataRootAreRefused) {
@@ -235,6 +264,99 @@ TEST_F(ServicesTest, ADamagedPreferencesFileIsSetAsideUnderAFreeNameOrKeptAndRep
     Engine::Preferences::Reload();
 }
 
+TEST_F(ServicesTest, APreferenceNumberOutOfItsTypesRangeIsADamagedEntry) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    Engine::AppData::SetFolder(temp.path);
+    std::vector<std::string> errors;
+    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Error) errors.push_back(m);
+    });
+    Engine::Log::SetStderrEnabled(false);
+    struct Case {
+        const char* stored;
+        bool asInt;  // else read as a float
+        double expected;
+        bool damaged;
+    } cases[] = {
+        {"1e300", true, -1, true},
+        {"-1e30", true, -1, true},
+        {"2147483648", true, -1, true},
+        {"18446744073709551615", true, -1, true},
+        {"-2147483648", true, -2147483648.0, false},
+        {"2147483647.5", true, 2147483647, false},
+        {"-7.9", true, -7, false},
+        {"1e300", false, -1, true},
+        {"-1e39", false, -1, true},
+        {"18446744073709551615", false, 18446744073709551615.0, false},
+        {"0.25", false, 0.25, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.asInt ? " as int" : " as float"));
+        std::ofstream(temp.path / "preferences.json") << "{\"n\":" << c.stored << ",\"kept\":3}";
+        Engine::Preferences::Reload();
+        errors.clear();
+        if (c.asInt)
+            EXPECT_EQ(Engine::Preferences::GetInt("n", -1), c.expected);
+        else
+            EXPECT_EQ(Engine::Preferences::GetFloat("n", -1.0f), static_cast<float>(c.expected));
+        EXPECT_EQ(errors.size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(Engine::Preferences::HasKey("n"), !c.damaged) << "a damaged entry is dropped, once";
+        EXPECT_EQ(Engine::Preferences::GetInt("kept"), 3) << "the other entries stay";
+    }
+    Engine::Log::SetStderrEnabled(true);
+    Engine::Log::RemoveListener(token);
+    Engine::AppData::SetFolder(previous);
+    Engine::Preferences::Reload();
+}
+
+TEST_F(ServicesTest, WritesAndTheLockNeverFollowALinkPlantedInTheDataFolder) {
+    TempFolder temp;
+    auto previous = Engine::AppData::Folder();
+    const auto data = temp.path / "data";
+    const auto outside = temp.path / "outside";
+    struct Case {
+        const char* what;
+        const char* link;  // planted in the data folder, to `outside`
+        bool (*act)(const std::filesystem::path& data);
+        bool succeeds;
+    } cases[] = {
+        {"the temporary file of a replacing write", "preferences.json.tmp",
+         [](const std::filesystem::path& d) {
+             bool written = Engine::Files::WriteAtomic(d / "preferences.json", "new");
+             EXPECT_EQ(Engine::Files::ReadText(d / "preferences.json"), "new");
+             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(d / "preferences.json.tmp")));
+             return written;
+         },
+         true},
+        {"a plain write", "data_player",
+         [](const std::filesystem::path& d) { return Engine::Files::WriteAll(d / "data_player", "new"); }, false},
+        {"the lock file", Engine::AppData::LockFileName,
+         [](const std::filesystem::path&) {
+             std::string error;
+             bool locked = Engine::AppData::Lock(error);
+             EXPECT_THAT(error, ::testing::HasSubstr("is a link"));
+             return locked;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool dangling : {true, false}) {
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(outside);
+            std::filesystem::create_directories(data);
+            Engine::AppData::SetFolder(data);
+            if (!dangling) std::ofstream(outside) << "kept";
+            std::filesystem::create_symlink(outside, data / c.link);
+            EXPECT_EQ(c.act(data), c.succeeds);
+            EXPECT_EQ(Engine::Files::ReadText(outside), dangling ? std::nullopt : std::optional<std::string>("kept"))
+                << "nothing written outside the data folder";
+        }
+    }
+    Engine::AppData::SetFolder(previous);
+}
+
 TEST_F(ServicesTest, TheAppDataFolderIsHeldByOneProcessAtATime) {
     TempFolder temp;
     auto previous = Engine::AppData::Folder();
@@ -292,7 +414,7 @@ TEST_F(ServicesTest, LoggedValuesReachEveryOutputWithTheirControlCharactersEscap
     Engine::Log::RemoveListener(token);
     EXPECT_THAT(seen, ElementsAre("level '\\x00a\\x1b[2J' refused", "grid\n##\n.."));
     EXPECT_EQ(Engine::Files::ReadText(temp.path / "log.txt"),
-              "[Error] level '\\x00a\\x1b[2J' refused\n[Info] grid\n##\n..\n");
+              "[f0 0.000s] [Error] level '\\x00a\\x1b[2J' refused\n[f0 0.000s] [Info] grid\n##\n..\n");
     EXPECT_FALSE(Engine::Log::SetFile((temp.path / "no" / "such" / "log.txt").string()));
 }
 

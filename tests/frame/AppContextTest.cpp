@@ -36,7 +36,10 @@ protected:
             "<m id=\"7\" category=\"4\" loca_name=\"T\" loca_description=\"\" sprite_id=\"t\"/>"
             "<m id=\"200\" category=\"2\" loca_name=\"Wax\" loca_description=\"\" sprite_id=\"wax\"/>"
             "<m id=\"600\" category=\"6\" loca_name=\"C\" loca_description=\"\" sprite_id=\"c\"/>"
-            "</materials></root>");
+            "</materials><locations><location id=\"1\" levels=\"demo_01;demo_02;demo_03\" tiles_total_count=\"1;1;1\""
+            " tiles_permanent_total_count=\"0;0;0\" chests_total_count=\"0;0;0\" keys_reward_count=\"0;0;0\""
+            " loca_name=\"\" location_sprite=\"\" loots_id=\"\" loots_amount=\"\" finish_rewards_id=\"\""
+            " finish_rewards_amount=\"\" description_text=\"\"/></locations></root>");
         AppContext::Sessions = std::make_shared<Sessions>();
         _token = Engine::Log::AddListener(
             [this](const std::string& message, const std::string&, Engine::LogType) { _lines.push_back(message); });
@@ -77,6 +80,9 @@ TEST_F(AppContextTest, ResumesTheLastVisitedLevelOrTheFirstLevel) {
         {"last visited", std::string("demo_02"), "demo_02"},
         {"path in the save", std::string("../../etc/passwd"), "demo_01"},
         {"folder in the save", std::string("Levels/demo_02"), "demo_01"},
+        // Scenes under "Levels/" that no location names as a level: no helper, no player.
+        {"a level's graphics scene", std::string("demo_02__graphics"), "demo_01"},
+        {"a scene the game data lacks", std::string("demo_99"), "demo_01"},
     };
     for (const auto& c : cases) {
         AppContext::Sessions->LevelsSession->LastVisitedLevelName = c.last;
@@ -93,11 +99,23 @@ TEST_F(AppContextTest, StartGameLevelRecordsTheLevelAndLogsIt) {
     EXPECT_TRUE(Logged("<color=#ff00ff>DEBUG </color>- StartGameLevel 'demo_03' "));
 }
 
-TEST_F(AppContextTest, StartGameLevelRefusesANameThatIsAPath) {
-    AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
-    AppContext::StartGameLevel("../outside", false, -1);
-    EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01");
-    EXPECT_TRUE(Logged("refused level name '../outside'"));
+TEST_F(AppContextTest, StartGameLevelRefusesANameThatIsNoLevelWithOneErrorLine) {
+    struct Case {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"../outside", "refused level name '../outside'"},
+        {"demo_01__graphics", "cannot load level 'demo_01__graphics': the game data names no such level"},
+    };
+    for (const auto& c : cases) {
+        AppContext::Models = std::make_shared<Models>(*AppContext::Sessions);
+        _lines.clear();
+        AppContext::StartGameLevel(c.name, false, -1);
+        EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01") << c.name;
+        EXPECT_EQ(AppContext::Models->LevelsModel->LastVisitedLevelName, "demo_01") << c.name;
+        EXPECT_EQ(Count(c.line), 1) << c.name;
+        EXPECT_EQ(Count(c.name), 1) << "nothing else names it: " << c.name;
+    }
 }
 
 TEST_F(AppContextTest, StartGameLevelWithSaveUnlocksSavingFirst) {

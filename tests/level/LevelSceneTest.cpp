@@ -22,6 +22,7 @@
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
+#include "level/editor/DeveloperNote.h"
 #include "tests/level/LevelFlowFixture.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
@@ -135,6 +136,18 @@ TEST_F(LevelScene, OneFingerWalksAndDigsAsTheMouseDoes) {
         EXPECT_TRUE(StepUntil([&] { return LineOf("ActionDig - Complete [4, 2]") != -1; }, 600));
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
+}
+
+// A designer's note rides along in the packaged level, pointing at its object, and does nothing.
+TEST_F(LevelScene, TheFirstLevelCarriesADeveloperNoteThatLoadsWithIt) {
+    RunToStartLevel();
+    const auto notes = Engine::SceneManager::FindObjectsOfType<DeveloperNote>(true);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->gameObject()->scene()->name(), "demo_01");
+    EXPECT_FALSE(notes[0]->Text.empty());
+    ASSERT_TRUE(notes[0]->Target);
+    EXPECT_EQ(notes[0]->Target->gameObject()->name(), "Ladder_4_4");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The loading time goes out as an analytics event; an endpoint on a closed port is enough to

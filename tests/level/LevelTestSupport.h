@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/levels/LevelsModel.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
 #include "level/core/ILevelActors.h"
@@ -80,10 +82,10 @@ protected:
         hub->SetEnabled(false);
         hub->UseLevelsModel(levels.get());
         AppContext::LevelManager = hub;
-        Game::Level::LevelManager::SetActors(&actors);
+        installedActors.emplace(&actors);
     }
     void TearDown() override {
-        Game::Level::LevelManager::SetActors(nullptr);
+        installedActors.reset();
         Reset();
     }
     static void Reset() {
@@ -122,6 +124,7 @@ protected:
     std::unique_ptr<Model::Levels::LevelsModel> levels;
     Game::Level::LevelManager* hub = nullptr;
     RecordingActors actors;
+    std::optional<ScopedService<Game::Level::ILevelActors>> installedActors;
     ::Test::LogRecorder recorder{true};
 };
 

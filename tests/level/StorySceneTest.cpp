@@ -5,11 +5,13 @@
 // demo_02. The talk UI is a recording stand-in whose popups
 // the test closes.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/camera/LevelCamera.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
@@ -62,10 +64,10 @@ class StoryScene : public LevelFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        SetLevelTalkUi(&ui);
+        installedUi.emplace(&ui);
     }
     void TearDown() override {
-        SetLevelTalkUi(nullptr);
+        installedUi.reset();
         GameFlowTest::TearDown();
     }
     void Enter() {
@@ -80,6 +82,7 @@ protected:
     }
 
     ClosingTalkUi ui;
+    std::optional<ScopedService<ILevelTalkUi>> installedUi;
 };
 
 TEST_F(StoryScene, TheKeepersSequencePlaysItsScriptAndTheSecondTalkLeadsBackToTheHarbour) {
@@ -140,7 +143,7 @@ TEST_F(StoryScene, TheKeepersSequencePlaysItsScriptAndTheSecondTalkLeadsBackToTh
 }
 
 TEST_F(StoryScene, WithTheGamesTalkUiTheSpeechBubbleTimesOutAndTheEmoticonIsAClickableBubble) {
-    SetLevelTalkUi(&GameLevelTalkUi());
+    ScopedService<ILevelTalkUi> gameUi(&GameLevelTalkUi());
     Enter();
     auto* keeper = Named<LevelNPCBehaviour>("Keeper");
     ASSERT_NE(keeper, nullptr);

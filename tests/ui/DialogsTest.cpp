@@ -9,6 +9,7 @@
 #include "gamestate/commands/GameUi.h"
 #include "engine/SystemServices.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/sounds/SoundManager.h"
@@ -26,6 +27,7 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ TEST_F(DialogsTest, AWarningShowsItsTextsFiltersMaterialsAndRunsItsActionAfterCl
     Constants::DEVELOPER_MODE = false;
 
     // The game state's warnings open this popup.
-    Commands::GameUi().OpenWarningPopup("Not enought materials!", "You don't have enought fame!");
+    Service<Commands::IGameUi>().OpenWarningPopup("Not enought materials!", "You don't have enought fame!");
     EXPECT_EQ(OpenCount<WarningPopup::WarningPopup>(), 1);
 }
 
@@ -190,7 +192,7 @@ TEST_F(DialogsTest, AResetCodeRestartsTheLevelWithoutSavingIt) {
 
 TEST_F(DialogsTest, TheRateBoxYesGrantsThanksAndOpensTheStorePageWhenTheThanksClose) {
     const double gems = Count(2);
-    Commands::GameUi().OpenRateBoxPopup();
+    Service<Commands::IGameUi>().OpenRateBoxPopup();
     auto* box = Find<RateBoxPopup::RateBoxPopup>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->RewardInfo->ProgressText->text, "x10");
@@ -208,11 +210,60 @@ TEST_F(DialogsTest, TheRateBoxYesGrantsThanksAndOpensTheStorePageWhenTheThanksCl
     EXPECT_EQ(Engine::SystemServices::OpenedUrls()[0], RateBoxPopup::RateBoxPopup::StorePageUrl());
     EXPECT_NE(LineOf("Open URL: " + RateBoxPopup::RateBoxPopup::StorePageUrl()), -1);
 
-    Commands::GameUi().OpenRateBoxPopup();
+    Service<Commands::IGameUi>().OpenRateBoxPopup();
     for (auto* popup : Engine::SceneManager::FindObjectsOfType<RateBoxPopup::RateBoxPopup>())
         if (popup->IsOpen()) popup->NoButton->Click();
     EXPECT_EQ(OpenCount<RateBoxPopup::RateBoxPopup>(), 0);
     EXPECT_EQ(Count(2), gems + 10) << "no only closes";
+}
+
+// A second tap on a closing dialog, by the button or on screen, acts no more.
+TEST_F(DialogsTest, ADialogActsOncePerOpeningHoweverOftenItIsTapped) {
+    int confirmed = 0;
+    auto* warning = PopupManager::GetPopup<WarningPopup::WarningPopup>();
+    auto config = std::make_shared<WarningPopup::WarningPopupConfig>();
+    config->ConfirmButtonClickedAction = [&] { ++confirmed; };
+    warning->Init(config);
+    Step(10);  // shown
+    Engine::Rect ok = *Engine::ScreenRectOf(*warning->ConfirmButton->GetComponent<Engine::RectTransform>());
+    for (int tap = 0; tap < 2; ++tap) {
+        Engine::Input::FeedPointerPress(ok.center());
+        Step();
+        Engine::Input::FeedPointerRelease(ok.center());
+        Step();
+    }
+    EXPECT_EQ(confirmed, 1) << "tapped twice during its hide";
+    warning->ConfirmButton->Click();
+    EXPECT_EQ(confirmed, 1) << "clicked once more";
+
+    using Answer = UI::Popups::RateBoxPopup::RateBoxPopup;
+    struct Case {
+        const char* answer;
+        Engine::Button* (*button)(Answer&);
+    };
+    const Case cases[] = {
+        {"No", [](Answer& box) { return box.NoButton.Get(); }},
+        {"Ask", [](Answer& box) { return box.AskButton.Get(); }},
+        {"Yes", [](Answer& box) { return box.YesButton.Get(); }},
+    };
+    for (const Case& c : cases) {
+        Service<Commands::IGameUi>().OpenRateBoxPopup();
+        Answer* box = nullptr;
+        for (auto* popup : Engine::SceneManager::FindObjectsOfType<Answer>())
+            if (popup->IsOpen()) box = popup;
+        ASSERT_NE(box, nullptr) << c.answer;
+        Engine::Button* button = c.button(*box);
+        button->Click();
+        const double gems = Count(2);
+        const DateTime marked(12345, DateTimeKind::Utc);
+        AppContext::Models->PlayerModel->NextRateBoxAt = marked;
+        button->Click();
+        EXPECT_EQ(AppContext::Models->PlayerModel->NextRateBoxAt, marked) << c.answer << ": answered twice";
+        EXPECT_EQ(Count(2), gems) << c.answer << ": rewarded twice";
+        for (auto* popup : Engine::SceneManager::FindObjectsOfType<RewardsPopup>())
+            if (popup->IsOpen()) popup->ClosePopup();
+        Step(10);
+    }
 }
 
 TEST_F(DialogsTest, TheSignRunsItsCallbackWhileClosingAndTheChapterNoticeNamesItsQuestline) {

@@ -232,27 +232,6 @@ float groupAlpha(const GameObject& object) {
     return alpha;
 }
 
-// The screen rectangle a scroll view above the element clips it to; none: the whole screen.
-std::optional<Rect> clipOf(const GameObject& object) {
-    std::optional<Rect> clip;
-    for (Transform* t = object.transform()->parent(); t != nullptr; t = t->parent()) {
-        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
-        if (scroll == nullptr || !scroll->isActiveAndEnabled()) continue;
-        RectTransform* view = scroll->viewport ? scroll->viewport.Get() : t->gameObject()->GetComponent<RectTransform>();
-        if (view == nullptr) continue;
-        auto r = ScreenRectOf(*view);
-        if (!r) continue;
-        if (!clip) {
-            clip = r;
-        } else {
-            float x0 = std::max(clip->xMin(), r->xMin()), y0 = std::max(clip->yMin(), r->yMin());
-            float x1 = std::min(clip->xMax(), r->xMax()), y1 = std::min(clip->yMax(), r->yMax());
-            clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-        }
-    }
-    return clip;
-}
-
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(TextRenderer* text, std::string& error) {
@@ -690,7 +669,7 @@ void GlRenderer::DrawCanvases(int width, int height) {
             Color color = graphic->color;
             color.a *= groupAlpha(*graphic->gameObject());
             if (color.a <= 0) continue;
-            auto clip = clipOf(*graphic->gameObject());
+            auto clip = ScrollClipRect(*graphic->gameObject());
             if (clip) {
                 if (clip->width <= 0 || clip->height <= 0) continue;
                 glEnable(GL_SCISSOR_TEST);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -12,9 +13,30 @@
 
 namespace Engine::Backend::Sdl {
 
+namespace {
+
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every step of a failed device search to standard error itself (eight lines
+// without a sound card); the game says once what it means. SDL loads the library by the same
+// name, so it gets the same (silenced) copy, kept loaded for the run.
+void QuietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): sound is off");
         return nullptr;
     }
     Mix_AllocateChannels(32);

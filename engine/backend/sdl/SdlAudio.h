@@ -20,7 +20,8 @@ namespace Engine::Backend::Sdl {
 
 class SdlAudio {
 public:
-    // Null when there is no sound device (said once as a warning): the game runs silent.
+    // Null when there is no sound device (said once as a warning, and nothing else is printed):
+    // sound is off.
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio();
 

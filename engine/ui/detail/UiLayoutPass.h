@@ -18,7 +18,7 @@ class ContentSizeFitter;
 // What a component is to the layout pass, by its exact type (looked up once per type, so the
 // pass needs no dynamic_cast per component). The pointer casts that follow are static.
 namespace UiKind {
-enum : unsigned { RectBit = 1, GroupBit = 2, FitterBit = 4, GraphicBit = 8, CanvasGroupBit = 16 };
+enum : unsigned { RectBit = 1, GroupBit = 2, FitterBit = 4, GraphicBit = 8, CanvasGroupBit = 16, ViewBit = 32 };
 unsigned Of(const Component& component);
 }  // namespace UiKind
 
@@ -31,6 +31,7 @@ struct UiElement {
     ContentSizeFitter* fitter = nullptr;
     bool hasRaycastTarget = false;
     bool blocksRaycasts = true;  // false under a CanvasGroup that lets raycasts through
+    bool inert = false;          // under a hiding view: still hit, but routed no events
     Rect localRect;
     Matrix4 localToWorld;
 };

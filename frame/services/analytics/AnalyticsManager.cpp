@@ -9,10 +9,13 @@
 #include "engine/JsonText.h"
 #include "engine/Numbers.h"
 #include "engine/Preferences.h"
-#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/IAppFlow.h"
+#include "frame/Utils/DateTime.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/ServiceTable.h"
+#include "frame/services/analytics/AnalyticsSender.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ std::string AnalyticsManager::LanguageName() {
 std::string AnalyticsManager::RuntimePlatformName() { return "LinuxPlayer"; }
 
 std::string AnalyticsManager::Timestamp() {
-    return AppContext::ServerTime.ToIsoString().substr(0, 19) + "+00:00";
+    return DateTime::ServerNow().ToIsoString().substr(0, 19) + "+00:00";
 }
 
 void AnalyticsManager::SendEnvelope(const std::string& eventName, Analytics::Json eventData) {
@@ -81,7 +84,7 @@ void AnalyticsManager::SendEnvelope(const std::string& eventName, Analytics::Jso
     request.headers = {{"Authorization", "Basic " + *DeploymentSettings::Get(credentialName)},
                        {"Content-Type", "application/json"}};
     request.body = json;
-    AppContext::SendDataToAnalytics(std::move(request));
+    Service<IAnalyticsSender>().Send(std::move(request));
     DebugLog::Log("DEBUG - Analytics Send Data - " + eventName + " - Data: " + json);
 }
 
@@ -91,7 +94,7 @@ void AnalyticsManager::Log_Registation() {
     e.country = LanguageName();
     e.language = LanguageName();
     // Seconds since 1970 (UTC), which fit the field's 32 bits until 2038; saturated after.
-    const std::int64_t seconds = (AppContext::ServerTime.Ticks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
+    const std::int64_t seconds = (DateTime::ServerNow().Ticks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
     e.register_time = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
     e.user_type = Constants::DEVELOPER_MODE ? "tester" : "user";
@@ -129,7 +132,7 @@ void AnalyticsManager::Log_TutorialStep(const std::string& tutorialActionName) {
     Analytics::Events::AnalyticsEventTutorialStep e;
     int step = 0;
     int level = 0;
-    if (!AppContext::Flow().TakeTutorialStep(step, level)) {
+    if (!Service<IAppFlow>().TakeTutorialStep(step, level)) {
         DebugLog::Log("DEBUG - ANALYTICS - no player yet: tutorial step " + tutorialActionName + " not sent");
         return;
     }

@@ -20,7 +20,9 @@ public:
 
     static constexpr const char* FILE_NAME = "notifications.json";
 
-    // Reads the schedule kept from earlier runs (a damaged file is reported and replaced).
+    // Reads the schedule kept from earlier runs. A damaged file (a field missing or of another
+    // type, an id or interval beyond 32 bits) is reported and set aside; the schedule then
+    // starts empty. Never throws.
     static void Initialize();
     static void Schedule(std::int32_t secondsFromNow, std::int32_t repeatSeconds, const std::string& title,
                          const std::string& text, std::int32_t id);

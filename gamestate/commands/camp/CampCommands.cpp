@@ -10,6 +10,7 @@
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/commands/material/MaterialCommands.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Camp {
 
@@ -57,7 +58,7 @@ void charge(const CommandContext& context, const Definition& definition, std::in
             Material::MaterialAddCommand(context, pair.Id, static_cast<std::int32_t>(amount));
             paid.emplace_back(pair.Id, static_cast<std::int32_t>(amount));
         }
-        if (worldPosition != nullptr) GameUi().ShowLootMarkers(worldPosition->position(), paid);
+        if (worldPosition != nullptr) Service<IGameUi>().ShowLootMarkers(worldPosition->position(), paid);
     }
     chargeTimestamp = context.serverTime;
     chargeCount = c;
@@ -231,7 +232,7 @@ CampSpiritSlotBuyCommand::CampSpiritSlotBuyCommand(const CommandContext& context
     if (slot == nullptr) missing("camp_spirit_slots", slotId);
     auto& camp = Camp(context);
     if (!Player(context).HasPlayerMaterials(slot->Prices, true)) {
-        GameUi().OpenWarningPopup(NOT_ENOUGH_TITLE, "You don't have enought materials to buy spirit slot!");
+        Service<IGameUi>().OpenWarningPopup(NOT_ENOUGH_TITLE, "You don't have enought materials to buy spirit slot!");
         return;
     }
     if (contains(camp.InventorySpiritSlots, slotId)) {
@@ -362,7 +363,7 @@ CampTrailerUpgradeCommand::CampTrailerUpgradeCommand(const CommandContext& conte
         return;
     }
     if (Player(context).GetFame() < next->FameReq) {
-        GameUi().OpenWarningPopup(NOT_ENOUGH_TITLE, "You don't have enought fame!");
+        Service<IGameUi>().OpenWarningPopup(NOT_ENOUGH_TITLE, "You don't have enought fame!");
         DebugLog::Log("DEBUG - Cant upgrade camp trailer - ID:" + std::to_string(trailer->Id) +
                       ", missing fame to upgrade!");
         return;

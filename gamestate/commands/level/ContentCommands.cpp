@@ -2,6 +2,7 @@
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -48,7 +49,7 @@ SocketPuzzleFinishCombinationCommand::SocketPuzzleFinishCombinationCommand(const
     : SocketPuzzleFinishCombinationCommand(contentData) {}
 
 BlockerChangedCommand::BlockerChangedCommand(ContentTileBlocker& content, bool isBlockerActive) {
-    changeBlocker(LevelCommandNeighbours(), content, isBlockerActive);
+    changeBlocker(Service<ILevelCommandNeighbours>(), content, isBlockerActive);
 }
 BlockerChangedCommand::BlockerChangedCommand(const CommandContext& context, ContentTileBlocker& content,
                                              bool isBlockerActive) {
@@ -71,7 +72,9 @@ DecorationWaterSetActiveCommand::DecorationWaterSetActiveCommand(const CommandCo
                                                                  bool IsActivated)
     : DecorationWaterSetActiveCommand(content, IsActivated) {}
 
-DoorInteractCommand::DoorInteractCommand(ContentDoor& content) { interactDoor(LevelCommandNeighbours(), content); }
+DoorInteractCommand::DoorInteractCommand(ContentDoor& content) {
+    interactDoor(Service<ILevelCommandNeighbours>(), content);
+}
 DoorInteractCommand::DoorInteractCommand(const CommandContext& context, ContentDoor& content) {
     interactDoor(context.levelNeighbours, content);
 }
@@ -85,7 +88,7 @@ RoomSetVisibilityCommand::RoomSetVisibilityCommand(const CommandContext&, Conten
     : RoomSetVisibilityCommand(content, isVisible) {}
 
 NPCMoveCommand::NPCMoveCommand(int toX, int toY, ContentNPC& content) {
-    moveNpc(LevelCommandNeighbours(), toX, toY, content);
+    moveNpc(Service<ILevelCommandNeighbours>(), toX, toY, content);
 }
 NPCMoveCommand::NPCMoveCommand(const CommandContext& context, int toX, int toY, ContentNPC& content) {
     moveNpc(context.levelNeighbours, toX, toY, content);

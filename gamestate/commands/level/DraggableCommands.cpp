@@ -2,6 +2,7 @@
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -43,7 +44,7 @@ DraggableActivateCommand::DraggableActivateCommand(const CommandContext&, int x,
 
 DraggableMoveCommand::DraggableMoveCommand(int fromX, int fromY, int toX, int toY, ContentBase& contentDraggable,
                                            ContentBase* contentCharacter) {
-    moveDraggable(LevelCommandNeighbours(), fromX, fromY, toX, toY, contentDraggable, contentCharacter);
+    moveDraggable(Service<ILevelCommandNeighbours>(), fromX, fromY, toX, toY, contentDraggable, contentCharacter);
 }
 DraggableMoveCommand::DraggableMoveCommand(const CommandContext& context, int fromX, int fromY, int toX, int toY,
                                            ContentBase& contentDraggable, ContentBase* contentCharacter) {
@@ -67,7 +68,7 @@ DraggableSetIsDraggableCommand::DraggableSetIsDraggableCommand(const CommandCont
 
 DraggableSwapCommand::DraggableSwapCommand(Utils::TilePos tileFrom, Utils::TilePos tileTo,
                                            ContentDraggable& contentFrom, ContentDraggable& contentTo) {
-    swapDraggables(LevelCommandNeighbours(), tileFrom, tileTo, contentFrom, contentTo);
+    swapDraggables(Service<ILevelCommandNeighbours>(), tileFrom, tileTo, contentFrom, contentTo);
 }
 DraggableSwapCommand::DraggableSwapCommand(const CommandContext& context, Utils::TilePos tileFrom,
                                            Utils::TilePos tileTo, ContentDraggable& contentFrom,

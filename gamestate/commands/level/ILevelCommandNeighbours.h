@@ -1,9 +1,9 @@
 #pragma once
 // What the level commands reach outside the models and the game data: the hub of the loaded
 // level, the level components whose records they change, the
-// user interface, the scene flow and the daily puzzle challenge. The game answers these
-// through `LevelCommandNeighbours()` (level/core/LevelCommandNeighbours.cpp, installed at
-// boot); tests install small fakes.
+// user interface, the scene flow and the daily puzzle challenge. The game installs its answers
+// in the service table at boot (app/adapters/LevelCommandNeighbours); until then the answers
+// outside a level (OutsideLevelNeighbours) hold. Tests put in small fakes.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +38,8 @@ struct LootMarkerRequest {
 class ILevelCommandNeighbours {
 public:
     virtual ~ILevelCommandNeighbours() = default;
+    // The answers outside a level.
+    static ILevelCommandNeighbours& NullService();
 
     // ---- the hub of the loaded level; outside a level the events are null and the rest
     // does nothing (no entrance).
@@ -104,12 +106,5 @@ public:
     void StartGameLevel(const std::string& levelName, bool savegame, int dailyPuzzleChallangeId) override;
     void CheckPuzzleChallangeCompletion() override;
 };
-
-// The installed neighbours, else the game's own, else the answers outside a level.
-ILevelCommandNeighbours& LevelCommandNeighbours();
-// Tests: null puts the game's own back.
-void SetLevelCommandNeighbours(ILevelCommandNeighbours* neighbours);
-// The game's own, which know the loaded level (Game::Boot installs them).
-void SetGameLevelCommandNeighbours(ILevelCommandNeighbours* neighbours);
 
 }  // namespace Commands::Level

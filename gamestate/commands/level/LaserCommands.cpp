@@ -2,6 +2,7 @@
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -85,7 +86,7 @@ LaserSenzorSetActiveCommand::LaserSenzorSetActiveCommand(ContentLaserSenzor& con
 
 LaserMoveCommand::LaserMoveCommand(int fromX, int fromY, int toX, int toY, ContentBase& contentLaser,
                                    ContentBase& contentCharacter) {
-    moveLaser(LevelCommandNeighbours(), fromX, fromY, toX, toY, contentLaser, contentCharacter);
+    moveLaser(Service<ILevelCommandNeighbours>(), fromX, fromY, toX, toY, contentLaser, contentCharacter);
 }
 LaserMoveCommand::LaserMoveCommand(const CommandContext& context, int fromX, int fromY, int toX, int toY,
                                    ContentBase& contentLaser, ContentBase& contentCharacter) {

@@ -1,17 +1,9 @@
-// Which neighbours the level commands reach: a test's, else the game's (installed at boot),
-// else the answers outside a level.
+// The answers outside a level: what the level commands reach until the game installs its own.
 #include "frame/AppContext.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 
 namespace Commands::Level {
-
-namespace {
-
-ILevelCommandNeighbours* installed = nullptr;
-ILevelCommandNeighbours* game = nullptr;
-
-}  // namespace
 
 Game::Level::LevelManagerEvent* OutsideLevelNeighbours::GetLevelEvents() { return nullptr; }
 void OutsideLevelNeighbours::SetWalkableDirty(bool) {}
@@ -48,14 +40,9 @@ void OutsideLevelNeighbours::CheckPuzzleChallangeCompletion() {
     if (AppContext::Models) AppContext::Models->PuzzleChallangeModels->CheckCompletion();
 }
 
-ILevelCommandNeighbours& LevelCommandNeighbours() {
+ILevelCommandNeighbours& ILevelCommandNeighbours::NullService() {
     static OutsideLevelNeighbours outside;
-    if (installed) return *installed;
-    return game ? *game : outside;
+    return outside;
 }
-
-void SetLevelCommandNeighbours(ILevelCommandNeighbours* neighbours) { installed = neighbours; }
-
-void SetGameLevelCommandNeighbours(ILevelCommandNeighbours* neighbours) { game = neighbours; }
 
 }  // namespace Commands::Level

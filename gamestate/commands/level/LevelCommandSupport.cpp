@@ -4,6 +4,7 @@
 
 #include "frame/DebugLog.h"
 #include "gamestate/commands/CommandModels.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level::Support {
 
@@ -45,7 +46,7 @@ Model::Levels::LevelModel& CurrentLevel(const CommandContext& context) {
     return *current;
 }
 
-void MarkWalkableStale() { LevelCommandNeighbours().SetWalkableDirty(false); }
+void MarkWalkableStale() { Service<ILevelCommandNeighbours>().SetWalkableDirty(false); }
 void MarkWalkableStale(const CommandContext& context) { MarkWalkableStale(context.levelNeighbours); }
 void MarkWalkableStale(ILevelCommandNeighbours& neighbours) { neighbours.SetWalkableDirty(false); }
 

@@ -2,6 +2,7 @@
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -30,7 +31,7 @@ void movePlayer(ILevelCommandNeighbours& neighbours, const CommandContext* given
 }  // namespace
 
 PlayerMoveCommand::PlayerMoveCommand(int, int, int toX, int toY, ContentPlayer& content) {
-    movePlayer(LevelCommandNeighbours(), nullptr, toX, toY, content);
+    movePlayer(Service<ILevelCommandNeighbours>(), nullptr, toX, toY, content);
 }
 
 PlayerMoveCommand::PlayerMoveCommand(const CommandContext& context, int, int, int toX, int toY,

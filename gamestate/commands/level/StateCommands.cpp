@@ -5,6 +5,7 @@
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -47,7 +48,7 @@ void setNpcState(ILevelCommandNeighbours& neighbours, Game::Level::Components::L
 
 DecorationSetStateCommand::DecorationSetStateCommand(
     ContentDecoration& content, int StateIndex, Game::Level::Components::LevelDecorationBehaviour* decorationBehaviour) {
-    setDecorationState(LevelCommandNeighbours(), content, StateIndex, decorationBehaviour);
+    setDecorationState(Service<ILevelCommandNeighbours>(), content, StateIndex, decorationBehaviour);
 }
 DecorationSetStateCommand::DecorationSetStateCommand(
     const CommandContext& context, ContentDecoration& content, int StateIndex,
@@ -57,7 +58,7 @@ DecorationSetStateCommand::DecorationSetStateCommand(
 
 NPCSetStateCommand::NPCSetStateCommand(Game::Level::Components::LevelNPCBehaviour* npc, ContentNPC& content,
                                        int stateIndex) {
-    setNpcState(LevelCommandNeighbours(), npc, content, stateIndex);
+    setNpcState(Service<ILevelCommandNeighbours>(), npc, content, stateIndex);
 }
 NPCSetStateCommand::NPCSetStateCommand(const CommandContext& context, Game::Level::Components::LevelNPCBehaviour* npc,
                                        ContentNPC& content, int stateIndex) {

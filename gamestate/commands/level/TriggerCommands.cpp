@@ -4,6 +4,7 @@
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/level/LevelCommandSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Level {
 
@@ -57,7 +58,7 @@ void interactValve(ILevelCommandNeighbours& neighbours, ContentFluidValve& conte
 LevelTriggerFloorActivateCommand::LevelTriggerFloorActivateCommand(
     ContentTriggerFloor& contentTriggerFloor, bool activate,
     Game::Level::Components::LevelTriggerFloorBehaviour* triggerFloor) {
-    activateFloor(LevelCommandNeighbours(), contentTriggerFloor, activate, triggerFloor);
+    activateFloor(Service<ILevelCommandNeighbours>(), contentTriggerFloor, activate, triggerFloor);
 }
 LevelTriggerFloorActivateCommand::LevelTriggerFloorActivateCommand(
     const CommandContext& context, ContentTriggerFloor& contentTriggerFloor, bool activate,
@@ -76,7 +77,7 @@ LevelTriggerFloorLockCommand::LevelTriggerFloorLockCommand(const CommandContext&
 
 LevelTriggerLeverEnableCommand::LevelTriggerLeverEnableCommand(int, ContentTriggerLever& content,
                                                                Game::Level::Components::LevelTriggerLeverBehaviour* lever) {
-    enableLever(LevelCommandNeighbours(), content, lever);
+    enableLever(Service<ILevelCommandNeighbours>(), content, lever);
 }
 LevelTriggerLeverEnableCommand::LevelTriggerLeverEnableCommand(const CommandContext& context, int,
                                                                ContentTriggerLever& content,
@@ -86,7 +87,7 @@ LevelTriggerLeverEnableCommand::LevelTriggerLeverEnableCommand(const CommandCont
 
 LevelTriggerLeverLockCommand::LevelTriggerLeverLockCommand(Game::Level::Components::LevelTriggerLeverBehaviour* lever,
                                                            bool isLocked) {
-    lockLever(LevelCommandNeighbours(), lever, isLocked);
+    lockLever(Service<ILevelCommandNeighbours>(), lever, isLocked);
 }
 LevelTriggerLeverLockCommand::LevelTriggerLeverLockCommand(const CommandContext& context,
                                                            Game::Level::Components::LevelTriggerLeverBehaviour* lever,
@@ -103,7 +104,7 @@ LevelTriggerLeverOpenCommand::LevelTriggerLeverOpenCommand(const CommandContext&
     : LevelTriggerLeverOpenCommand(content) {}
 
 FluidChangeCommand::FluidChangeCommand(ContentFluid& content, int, float fluidHeight) {
-    changeFluid(LevelCommandNeighbours(), content, fluidHeight);
+    changeFluid(Service<ILevelCommandNeighbours>(), content, fluidHeight);
 }
 FluidChangeCommand::FluidChangeCommand(const CommandContext& context, ContentFluid& content, int, float fluidHeight) {
     changeFluid(context.levelNeighbours, content, fluidHeight);
@@ -111,7 +112,7 @@ FluidChangeCommand::FluidChangeCommand(const CommandContext& context, ContentFlu
 
 FluidValveInteractCommand::FluidValveInteractCommand(ContentFluidValve& content, int, int stateIndexIndex,
                                                      Game::Level::Components::LevelFluidValveBehaviour* fluidValve) {
-    interactValve(LevelCommandNeighbours(), content, stateIndexIndex, fluidValve);
+    interactValve(Service<ILevelCommandNeighbours>(), content, stateIndexIndex, fluidValve);
 }
 FluidValveInteractCommand::FluidValveInteractCommand(const CommandContext& context, ContentFluidValve& content, int,
                                                      int stateIndexIndex,

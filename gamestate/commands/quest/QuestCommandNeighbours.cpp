@@ -1,5 +1,4 @@
-// Which neighbours the quest commands reach: a test's, else the game's (installed at boot),
-// else answers without a user interface.
+// The quest commands' answers without a user interface.
 #include "frame/DebugLog.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
@@ -19,18 +18,11 @@ public:
     }
 };
 
-IQuestCommandNeighbours* installed = nullptr;
-IQuestCommandNeighbours* game = nullptr;
-
 }  // namespace
 
-IQuestCommandNeighbours& QuestCommandNeighbours() {
+IQuestCommandNeighbours& IQuestCommandNeighbours::NullService() {
     static WithoutUserInterface fallback;
-    if (installed) return *installed;
-    return game ? *game : fallback;
+    return fallback;
 }
-
-void SetQuestCommandNeighbours(IQuestCommandNeighbours* neighbours) { installed = neighbours; }
-void SetGameQuestCommandNeighbours(IQuestCommandNeighbours* neighbours) { game = neighbours; }
 
 }  // namespace Commands::Quest

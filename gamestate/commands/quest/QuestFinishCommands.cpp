@@ -8,6 +8,7 @@
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 #include "gamestate/models/quests/QuestsModel.h"
+#include "frame/services/ServiceTable.h"
 
 namespace Commands::Quest {
 
@@ -25,7 +26,7 @@ void openRewardsPopup(const std::string& title, const std::vector<MaterialPair>&
     // A list of its own, so that the popup never holds the game data's records.
     std::vector<MaterialPair> copies;
     for (const auto& pair : rewards) copies.push_back(MaterialPair{pair.Id, pair.Amount});
-    QuestCommandNeighbours().OpenRewardsPopup(title, copies, hasVideoReward, cause, "");
+    Service<IQuestCommandNeighbours>().OpenRewardsPopup(title, copies, hasVideoReward, cause, "");
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ QuestFinishQuestCommand::QuestFinishQuestCommand(const CommandContext& context, 
     else
         models.PlayerModel->AddHappenedEvent(HappenedEventId::FIRST_QUEST_COMPLETE);
     DebugLog::Log("DEBUG - COMMAND - QuestFinishQuestCommand - " + std::to_string(qModel.DefId));
-    QuestCommandNeighbours().LogGameQuestFinishTilesCount(
+    Service<IQuestCommandNeighbours>().LogGameQuestFinishTilesCount(
         qModel.DefId, models.LevelsModel->GetDigTilesInLocation(definition.LocationId));
     models.PlayerModel->RemoveHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN);
 }

@@ -1,6 +1,8 @@
 // The quest tree's neighbours: the models that own it, and the quest commands its chain runs
 // on them. Here, not in Models.cpp, because those commands work on the models.
 #include "frame/AppContext.h"
+#include "frame/services/ServiceTable.h"
+#include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/commands/quest/QuestFinishCommands.h"
@@ -37,7 +39,7 @@ public:
 
 private:
     Commands::CommandContext Context() {
-        return Commands::CommandContext{_models, *_models._definitions, Commands::Level::LevelCommandNeighbours(),
+        return Commands::CommandContext{_models, *_models._definitions, Service<Commands::Level::ILevelCommandNeighbours>(),
                                         AppContext::ServerTime};
     }
 

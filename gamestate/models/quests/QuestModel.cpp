@@ -1,5 +1,6 @@
 #include "gamestate/models/quests/QuestModel.h"
 
+#include "frame/DebugLog.h"
 #include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests {
@@ -10,8 +11,16 @@ QuestModel::QuestModel(const QuestSession& questSession, QuestlineModel& parentQ
       IsFinished(questSession.IsFinished),
       _parentQuestlineModel(&parentQuestlineModel),
       _root(&root) {
-    for (const auto& record : questSession.QuestlineQuestStepSession)
+    for (const auto& record : questSession.QuestlineQuestStepSession) {
+        if (Root().GetDefinitions().QuestStepTable().Find(record.DefId) == nullptr) {
+            DebugLog::Log("DEBUG - QUESTS - saved step " + std::to_string(record.DefId) + " of quest " +
+                              std::to_string(DefId) + " is not in the game data; it is kept as saved",
+                          true);
+            _stepsWithoutDefinition.push_back(record);
+            continue;
+        }
         QuestlineQuestStepModels.push_back(std::make_unique<QuestStepModel>(record, *this, root));
+    }
 }
 
 const Definition::Quest::QuestDefinition& QuestModel::GetDefinition() const {
@@ -54,6 +63,7 @@ QuestSession QuestModel::Export() const {
     session.IsRewardClaimed = IsRewardClaimed;
     session.IsFinished = IsFinished;
     for (const auto& step : QuestlineQuestStepModels) session.QuestlineQuestStepSession.push_back(step->Export());
+    for (const auto& record : _stepsWithoutDefinition) session.QuestlineQuestStepSession.push_back(record);
     return session;
 }
 

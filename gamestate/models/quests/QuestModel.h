@@ -43,6 +43,8 @@ public:
 private:
     QuestlineModel* _parentQuestlineModel;
     QuestTreeRoot* _root;
+    // Saved steps the game data lacks: not played, written back as they were.
+    std::vector<QuestStepSession> _stepsWithoutDefinition;
 };
 
 }  // namespace Model::Quests

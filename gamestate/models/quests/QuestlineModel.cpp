@@ -1,5 +1,6 @@
 #include "gamestate/models/quests/QuestlineModel.h"
 
+#include "frame/DebugLog.h"
 #include "gamestate/models/quests/QuestTreeRoot.h"
 
 namespace Model::Quests {
@@ -9,8 +10,16 @@ QuestlineModel::QuestlineModel(const QuestlineSession& questlineSession, QuestTr
       IsRewardClaimed(questlineSession.IsRewardClaimed),
       IsFinished(questlineSession.IsFinished),
       _root(&root) {
-    for (const auto& record : questlineSession.QuestSessions)
+    for (const auto& record : questlineSession.QuestSessions) {
+        if (Root().GetDefinitions().QuestTable().Find(record.DefId) == nullptr) {
+            DebugLog::Log("DEBUG - QUESTS - saved quest " + std::to_string(record.DefId) + " of questline " +
+                              std::to_string(DefId) + " is not in the game data; it is kept as saved",
+                          true);
+            _questsWithoutDefinition.push_back(record);
+            continue;
+        }
         QuestModels.push_back(std::make_unique<QuestModel>(record, *this, root));
+    }
 }
 
 const Definition::Quest::QuestlineDefinition& QuestlineModel::GetDefinition() const {
@@ -83,6 +92,7 @@ QuestlineSession QuestlineModel::Export() const {
     session.IsRewardClaimed = IsRewardClaimed;
     session.IsFinished = IsFinished;
     for (const auto& quest : QuestModels) session.QuestSessions.push_back(quest->Export());
+    for (const auto& record : _questsWithoutDefinition) session.QuestSessions.push_back(record);
     return session;
 }
 

@@ -43,6 +43,8 @@ public:
 
 private:
     QuestTreeRoot* _root;
+    // Saved quests the game data lacks: not played, written back as they were.
+    std::vector<QuestSession> _questsWithoutDefinition;
 };
 
 }  // namespace Model::Quests

@@ -1,12 +1,18 @@
 // Scene files: what loads, what a dump gives back, and what a bad file leaves behind.
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/scene/SceneTestFixture.h"
 
@@ -106,6 +112,37 @@ TEST_F(SceneTest, FieldsAndReferencesResolveToTheLoadedObjects) {
     EXPECT_EQ(root->transform()->GetChild(0)->gameObject(), door);
 }
 
+// With every descriptor in use the load fails naming that, not the file.
+TEST_F(SceneTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("strata_scene_fds_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"objects": []})";
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; held.size() < 256 && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    // Looked at once the descriptors are back: the sanitizers' checks need one.
+    std::exception_ptr caught;
+    try {
+        Engine::SceneDocument::Load(file, "Scenes/Levels/LevelScene.json");
+    } catch (...) {
+        caught = std::current_exception();
+    }
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    std::string error;
+    try {
+        if (caught) std::rethrow_exception(caught);
+    } catch (const Engine::SceneLoadError& e) {
+        error = e.what();
+    }
+    std::filesystem::remove(file);
+    EXPECT_NE(error.find("Scenes/Levels/LevelScene.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("the file cannot be read: Too many open files"), std::string::npos) << error;
+}
+
 TEST_F(SceneTest, ObjectsAreAllWokenInFileOrderBeforeAnyStarts) {
     ASSERT_NE(SceneManager::LoadScene("Alpha"), nullptr) << AllErrors();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:A-Root", "OnEnable:A-Root", "Awake:A-Child", "OnEnable:A-Child"}));
@@ -164,6 +201,11 @@ TEST_F(SceneTest, BadFilesFailWholeAndNameWhereTheFaultIs) {
         // Numbers beyond a double and nesting deep enough to overflow the stack are load errors too.
         {"NumberBeyondDouble", probe(R"({"Speed": 1e999})"), "", "", "malformed JSON"},
         {"PositionBeyondDouble", R"({"id": 1, "transform": {"position": [-1e999, 0, 0]}})", "", "", "malformed JSON"},
+        // A number a double holds but a float does not would load as infinity and dump as "Infinity".
+        {"ScaleBeyondFloat", R"({"id": 1, "name": "S", "transform": {"scale": [1, 1e+99, 1]}})", "object 1 'S'", "transform.scale", "beyond a float"},
+        {"FloatBeyondFloat", probe(R"({"Speed": -1e39})"), pc, "Speed", "beyond a float"},
+        {"ColourBeyondFloat", probe(R"({"Tint": [1, 1, 1e300, 1]})"), pc, "Tint", "beyond a float"},
+        {"CurveBeyondFloat", probe(R"({"Ease": [{"time": 0, "value": 1e40}]})"), pc, "Ease[0]", "beyond a float"},
         {"NestedTooDeep", probe(("{\"Book\": " + std::string(300, '[') + std::string(300, ']') + "}").c_str()), "", "",
          "nested deeper than 256 levels"},
         {"NestedMillionDeep", std::string(1'000'000, '[') + std::string(1'000'000, ']'), "", "", "nested deeper"},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -249,6 +250,40 @@ TEST_F(TweenTest, ATweenEndsSilentlyWhenItsObjectIsDestroyed) {
     EXPECT_FALSE(move.IsPlaying());
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// The start callback runs after the start values are read and before the first step writes:
+// a target it destroys is never written to.
+TEST_F(TweenTest, AStartCallbackThatDestroysTheTargetEndsTheTweenSilently) {
+    struct Case {
+        const char* what;
+        std::function<Tween(Transform*, std::function<void()>)> make;
+    };
+    const Case cases[] = {
+        {"tween", [](Transform* t, std::function<void()> destroy) { return Tweens::LocalMove(t, {5, 0, 0}, 1.0f).OnStart(destroy); }},
+        {"delayed tween",
+         [](Transform* t, std::function<void()> destroy) { return Tweens::LocalScale(t, 2.0f, 1.0f).SetDelay(0.25f).OnStart(destroy); }},
+        {"tween in a sequence",
+         [](Transform* t, std::function<void()> destroy) {
+             Tween move = Tweens::Move(t, {0, 3, 0}, 1.0f).OnStart(destroy);
+             Tweens::NewSequence().AppendInterval(0.25f).Append(move);
+             return move;
+         }},
+        {"sequence linked to the target",
+         [](Transform* t, std::function<void()> destroy) {
+             return Tween(Tweens::NewSequence().Append(Tweens::LocalMove(t, {1, 0, 0}, 1.0f)).SetLink(t->gameObject()).OnStart(destroy));
+         }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        Transform* target = GameObject::Create(c.what)->transform();
+        Tween tween = c.make(target, [target] { DestroyImmediate(target->gameObject()); });
+        tween.OnComplete([&] { Note("complete"); });
+        Frames(40);
+        EXPECT_FALSE(tween.IsPlaying()) << c.what;
+        EXPECT_TRUE(log.empty()) << c.what;
+        EXPECT_EQ(Tweens::ActiveCount(), 0) << c.what;
+    }
 }
 
 TEST_F(TweenTest, RotationTakesTheShortWayAndAZeroShakeIsAPureWait) {

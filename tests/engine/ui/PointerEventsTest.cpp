@@ -1,8 +1,10 @@
 // Pointer and drag events routed to UI elements in the frame's UI-events step.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -320,6 +322,88 @@ TEST_F(PointerEventsTest, AHandlerThatDestroysElementsLeavesTheNextTouchSafe) {
     Frames(1);
     EXPECT_EQ(Journal(), std::vector<std::string>{"Close.onClick"});
     EXPECT_EQ(canvas->transform()->Find("Panel"), nullptr);
+}
+
+// Drawing clips scroll content to the viewport; so do taps.
+TEST_F(PointerEventsTest, ScrolledContentTakesTapsOnlyInsideItsViewport) {
+    MakeButton("Below", canvas, At(0, 0, 800, 600));
+    GameObject* view = MakeRect("View", canvas, At(100, 100, 200, 100));
+    view->AddComponent<Engine::ScrollRect>()->viewport = MakeRect("Viewport", view, At(0, 0, 150, 100))->GetComponent<RectTransform>();
+    GameObject* content = MakeRect("Content", view, At(-50, 0, 600, 100));
+    MakeButton("Shown", content, At(60, 0, 100, 100));    // x 110..210 on screen
+    MakeButton("Hidden", content, At(300, 0, 100, 100));  // x 350..450: right of the view
+    MakeButton("Cut", content, At(180, 0, 100, 100));     // x 230..330: past the viewport's 250
+    MakeButton("Left", content, At(0, 0, 40, 100));       // x 50..90: left of the view
+    Frames(1);
+    struct Case {
+        Vector2 at;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {{150, 150}, "Shown.onClick"},
+        {{400, 150}, "Below.onClick"},
+        {{240, 150}, "Cut.onClick"},
+        {{260, 150}, "Below.onClick"},
+        {{70, 150}, "Below.onClick"},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        Pointer::Press(c.at);
+        Pointer::Release(c.at);
+        EXPECT_EQ(Journal(), std::vector<std::string>{c.clicked}) << c.at.x << ", " << c.at.y;
+    }
+}
+
+// Destroys its own object, at once, on one kind of pointer event.
+class SelfDestroyer : public PointerRecorder {
+public:
+    std::string on;
+    void OnPointerEnter(PointerEventData& d) override { Maybe("enter", [&] { PointerRecorder::OnPointerEnter(d); }); }
+    void OnPointerExit(PointerEventData& d) override { Maybe("exit", [&] { PointerRecorder::OnPointerExit(d); }); }
+    void OnPointerDown(PointerEventData& d) override { Maybe("down", [&] { PointerRecorder::OnPointerDown(d); }); }
+    void OnPointerUp(PointerEventData& d) override { Maybe("up", [&] { PointerRecorder::OnPointerUp(d); }); }
+    void OnPointerClick(PointerEventData& d) override { Maybe("click", [&] { PointerRecorder::OnPointerClick(d); }); }
+    void OnBeginDrag(PointerEventData& d) override { Maybe("begin", [&] { PointerRecorder::OnBeginDrag(d); }); }
+    void OnDrag(PointerEventData& d) override { Maybe("drag", [&] { PointerRecorder::OnDrag(d); }); }
+    void OnEndDrag(PointerEventData& d) override { Maybe("end", [&] { PointerRecorder::OnEndDrag(d); }); }
+
+private:
+    template <class F>
+    void Maybe(const char* what, F&& record) {
+        record();
+        if (on == what) Engine::DestroyImmediate(gameObject());
+    }
+};
+
+TEST_F(PointerEventsTest, AHandlerThatDestroysItsOwnObjectAtOnceEndsThatPointerSafely) {
+    Button* other = MakeButton("Other", canvas, At(500, 0, 100, 100));
+    for (const char* on : {"enter", "down", "up", "click", "begin", "drag", "end", "exit"}) {
+        Pointer::Move({700, 500});  // over nothing
+        GameObject* target = MakeImage("Target", canvas, At(0, 0, 300, 300));
+        auto* destroyer = target->AddComponent<SelfDestroyer>();
+        destroyer->logHover = true;
+        destroyer->on = on;
+        Engine::Handle<GameObject> alive = target;
+        Frames(1);
+        Journal().clear();
+        // A tap, then (if it still stands) a drag out of it.
+        Pointer::Press({50, 50});
+        Pointer::Release({50, 50});
+        if (alive) {
+            Pointer::Press({50, 50});
+            Pointer::Move({100, 50});
+            Pointer::Move({400, 50});
+            Pointer::Release({400, 50});
+        }
+        EXPECT_FALSE(alive) << on;
+        EXPECT_NE(std::find(Journal().begin(), Journal().end(), std::string("Target.") + on), Journal().end()) << on;
+        Journal().clear();
+        Pointer::Move({550, 50});
+        Pointer::Press({550, 50});
+        Pointer::Release({550, 50});
+        EXPECT_EQ(Journal(), std::vector<std::string>{"Other.onClick"}) << on;
+    }
+    (void)other;
 }
 
 }  // namespace

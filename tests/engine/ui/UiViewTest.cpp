@@ -189,6 +189,44 @@ TEST_F(UiViewTest, AScreenHidesIntoInactivityAndShowsAgain) {
     EXPECT_EQ(screen->transform()->localScale().x, 1);
 }
 
+// From Hide on, taps on the view reach nothing in it, nor what it still covers; turned round
+// by a Show, it takes them again.
+TEST_F(UiViewTest, AHidingViewTakesNoTaps) {
+    GameObject* canvas = MakeCanvas("Screens");
+    auto* below = MakeImage("Below", canvas, Fill())->AddComponent<Engine::Button>();
+    GameObject* panel = MakeImage("Panel", canvas, At(100, 100, 200, 200));
+    auto* view = panel->AddComponent<UiView>();
+    view->duration = 0.5f;
+    auto* ok = MakeImage("Ok", panel, At(50, 50, 100, 50))->AddComponent<Engine::Button>();
+    int oks = 0, belows = 0;
+    ok->onClick.Add([&] {
+        ++oks;
+        view->Hide();
+    });
+    below->onClick.Add([&] { ++belows; });
+    auto tap = [] {
+        Pointer::Press({200, 170});
+        Pointer::Release({200, 170});
+    };
+    Frames(1);
+    tap();
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(view->isHiding());
+    tap();
+    tap();
+    EXPECT_EQ(oks, 1) << "double tap on a closing view";
+    EXPECT_EQ(belows, 0) << "the closing view still covers what is below";
+
+    view->Show();
+    EXPECT_FALSE(view->isHiding());
+    tap();
+    EXPECT_EQ(oks, 2);
+    Seconds(1);
+    EXPECT_FALSE(panel->activeSelf());
+    tap();
+    EXPECT_EQ(belows, 1);
+}
+
 TEST_F(UiViewTest, WithoutAPopupCanvasOneIsMadeAboveTheOthers) {
     MakeCanvas("Screens", 3, {1920, 1080}, 1);
     GameObject* copy = Engine::Instantiate(Engine::TemplateRef{"Popups/InfoPopup"});

@@ -186,6 +186,56 @@ TEST_F(SaveGame, DamagedWithoutFallbackStartsANewGameButKeepsTheFiles) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SaveGame, WithNoWholeGenerationOnlyTheDamagedPartStartsAnewAndTheRestIsKept) {
+    struct Case {
+        const char* file;      // in the current generation
+        const char* text;      // its damaged contents; null: removed
+        const char* torn;      // what of generation 2 the load lacks
+        bool previousToo;      // a previous generation whose player file is damaged
+    } cases[] = {
+        {"data_shop", R"({"NextSpecialOfferPopupAt":"20)", "data_shop", false},
+        {"data_quests", "{\"Chapter\":", "data_quests", false},
+        {"data_camp", nullptr, "data_camp", false},
+        {"data_levels", "[]", "data_levels", false},
+        {"levels/level_2", "{\"LevelName\":", "the set of level files", false},
+        {"levels", "a file where the folder belongs", "the set of level files", false},
+        {"data_daily_puzzle_challange", "{", "data_daily_puzzle_challange", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(folder.root);
+        fs::create_directories(folder.root);
+        Save(1);
+        Save(2);  // levels level_1, level_2
+        if (c.previousToo) Write(folder.root / "savegame.previous/data_player", "{");
+        else fs::remove_all(folder.root / "savegame.previous");
+        fs::remove_all(folder.save() / c.file);
+        if (c.text) Write(folder.save() / c.file, c.text);
+        log.Clear();
+
+        std::string torn;
+        EXPECT_EQ(LoadGeneration(torn), 2) << "the player file and the other parts are kept";
+        EXPECT_EQ(torn, std::string(c.torn) + " does not belong to generation 2");
+        int lines = 0;
+        for (const auto& e : log.Errors())
+            lines += e.find("'savegame/" + std::string(c.file) + "'") != std::string::npos &&
+                     e.find("it starts as in a new game") != std::string::npos;
+        EXPECT_EQ(lines, 1) << "one line names the damaged part";
+        EXPECT_TRUE(log.Has("DEBUG - SAVEGAME - All savegame data loaded !!!"));
+        EXPECT_TRUE(fs::exists(folder.save() / "data_player")) << "the generation stays the save";
+        bool copied = false;
+        for (const auto& entry : fs::directory_iterator(folder.root))
+            copied = copied || (entry.path().filename().string().rfind("savegame.damaged-", 0) == 0 &&
+                                fs::is_regular_file(entry.path() / c.file) && Read(entry.path() / c.file) == c.text);
+        EXPECT_EQ(copied, c.text != nullptr) << "a copy of the damaged file is kept";
+
+        Save(3);
+        std::string tornAfter;
+        EXPECT_EQ(LoadGeneration(tornAfter), 3);
+        EXPECT_EQ(tornAfter, "");
+    }
+}
+
 TEST_F(SaveGame, SaveFolderThatIsNotAFolderIsSetAsideNotDeleted) {
     const fs::path outsideFile = folder.root.string() + "-outside-file";
     struct Case {
@@ -200,24 +250,36 @@ TEST_F(SaveGame, SaveFolderThatIsNotAFolderIsSetAsideNotDeleted) {
          }},
         {"a dangling link", [](const fs::path& save, const fs::path&) { fs::create_symlink("nowhere", save); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(folder.root);
-        fs::create_directories(folder.root);
-        c.make(folder.save(), outsideFile);
-        log.Clear();
-        Sessions fresh = SaveLoadManager::LoadModelData(EmptyDefinitions());
-        EXPECT_EQ(fresh.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
-        EXPECT_TRUE(log.ErrorMentions("The savegame 'savegame' is not a folder"));
-        int aside = 0;
-        for (const auto& entry : fs::directory_iterator(folder.root))
-            aside += entry.path().filename().string().rfind("savegame.damaged-", 0) == 0;
-        EXPECT_EQ(aside, 1);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.save())));
-        Save(1);
-        std::string torn;
-        EXPECT_EQ(LoadGeneration(torn), 1);
-    }
+    for (const auto& c : cases)
+        for (bool withPrevious : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withPrevious ? ", a previous generation beside it" : ""));
+            fs::remove_all(folder.root);
+            fs::create_directories(folder.root);
+            if (withPrevious) {
+                Save(1);
+                Save(2);
+                fs::remove_all(folder.save());
+            }
+            c.make(folder.save(), outsideFile);
+            log.Clear();
+            std::string torn;
+            Sessions loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+            if (withPrevious) {
+                EXPECT_EQ(GenerationOf(loaded, torn), 1) << "the previous generation stands in";
+                EXPECT_EQ(torn, "");
+                EXPECT_TRUE(fs::exists(folder.save() / "data_player")) << "and is the save folder again";
+            } else {
+                EXPECT_EQ(loaded.PlayerSession->InventoryMaterials.size(), 4u) << "a new game";
+                EXPECT_FALSE(fs::exists(fs::symlink_status(folder.save())));
+            }
+            EXPECT_TRUE(log.ErrorMentions("The savegame 'savegame' is not a folder"));
+            int aside = 0;
+            for (const auto& entry : fs::directory_iterator(folder.root))
+                aside += entry.path().filename().string().rfind("savegame.damaged-", 0) == 0;
+            EXPECT_EQ(aside, 1);
+            Save(3);
+            EXPECT_EQ(LoadGeneration(torn), 3);
+        }
     EXPECT_EQ(Read(outsideFile), "kept");
     fs::remove(outsideFile);
 }
@@ -328,7 +390,9 @@ TEST_F(SaveGame, LevelResetDoesNotSurviveInThePreviousGeneration) {
 }
 
 TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
-    const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash"};
+    // Control characters make names no terminal or file dialog shows as they are.
+    const char* names[] = {"../escape", "..", ".", "", "a/b", "/tmp/abs", "back\\slash",
+                           "line\nbreak", "bell\a", "tab\t", "escape\x1b[2J", "delete\x7f"};
     Sessions game = MakeGeneration(1);
     for (const char* name : names) {
         auto level = std::make_shared<LevelSession>();

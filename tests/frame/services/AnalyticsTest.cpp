@@ -121,6 +121,30 @@ TEST_F(AnalyticsTest, AFailedSendLogsTheErrorTextOnly) {
     for (const auto& line : log.Texts()) EXPECT_EQ(line.find(CREDENTIAL), std::string::npos) << line;
 }
 
+// The answer is logged, but of a long one only its start and its length.
+TEST_F(AnalyticsTest, TheLogShowsTheAnswerOrTheFirstKilobyteOfALongOne) {
+    struct Case {
+        std::string answer, logged;
+    };
+    const std::string kilobyte(AppContext::ANALYTICS_ANSWER_LOGGED, 'k');
+    const Case cases[] = {
+        {"{\"code\":200}", "{\"code\":200}"},
+        {kilobyte, kilobyte},
+        {kilobyte + std::string(200'000, 'z'), kilobyte + "... (201024 bytes)"},
+        // Not cut inside a character: the two bytes of the last one go together.
+        {std::string(AppContext::ANALYTICS_ANSWER_LOGGED - 1, 'k') + "\xc3\xa9tail", std::string(AppContext::ANALYTICS_ANSWER_LOGGED - 1, 'k') + "... (1029 bytes)"},
+    };
+    for (const Case& c : cases) {
+        server.Answer(200, c.answer);
+        ::Test::LogRecorder log(true);
+        const std::size_t before = server.Count();
+        AnalyticsManager::Log_GameVisitMap(3);
+        ASSERT_TRUE(StepUntil([&] { return server.Count() == before + 1 && log.Has(c.logged); }));
+        StepFor(0.05);
+        for (const auto& line : log.Texts()) EXPECT_LE(line.size(), AppContext::ANALYTICS_ANSWER_LOGGED + 100);
+    }
+}
+
 TEST_F(AnalyticsTest, WithoutEndpointOrCredentialNothingIsSent) {
     for (const char* missing : {"ANALYTICS_URL", "ANALYTICS_CREDENTIAL"}) {
         Set("ANALYTICS_URL", server.Url());

@@ -81,7 +81,6 @@ protected:
     void NewRun() {
         Engine::Runtime::Reset();
         AppContext::ResetStatics();
-        AppContext::SetFlow(&flow);
     }
     std::string Email() const { return Engine::Device::UniqueId() + "@players.example"; }
     CloudServer cloud;

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 #include "tests/frame/services/ServicesFixture.h"
 
 namespace ServicesTest {
@@ -104,17 +107,18 @@ TEST_F(ErrorLogUploadTest, AnUploadThatLogsAnErrorNeverUploadsAgain) {
             return "x";
         }
     } nested;
-    AppContext::SetFlow(&nested);
+    ScopedService<IAppFlow> nestedFlow(&nested);
     ::Test::LogRecorder log(true);
     DebugLog::Log("DEBUG - first", true);
     ASSERT_TRUE(StepUntil([&] { return log.Has("Error log sent, status code: 200"); }));
     StepFor(0.2);
     EXPECT_EQ(server.Count(), 1u);
-    AppContext::SetFlow(&flow);
 }
 
-TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
-    // The server answers nothing until released: a frame that waited on it would never return.
+// A burst of errors against a server that answers nothing until released: frames run on, a
+// few uploads go at once and a bounded queue waits behind them; the oldest past it are
+// dropped, said in one line.
+TEST_F(ErrorLogUploadTest, ABurstAgainstAHangingServerSendsAFewAtOnceAndDropsTheOldestPastTheQueue) {
     auto released = std::make_shared<std::atomic<bool>>(false);
     struct Release {
         std::shared_ptr<std::atomic<bool>> flag;
@@ -125,21 +129,33 @@ TEST_F(ErrorLogUploadTest, FramesKeepRunningWhileEveryUploadWaitsOnTheServer) {
         return std::make_pair(200, std::string("ok"));
     });
     ::Test::LogRecorder log(true);
-    for (int i = 0; i < 100; ++i) DebugLog::Log("DEBUG - error " + std::to_string(i), true);
+    constexpr std::size_t burst = 100, running = AppContext::MAX_ERROR_UPLOADS_RUNNING,
+                          waiting = AppContext::MAX_ERROR_UPLOADS_WAITING;
+    for (std::size_t i = 0; i < burst; ++i) DebugLog::Log("DEBUG - error " + std::to_string(i), true);
 
     for (int frame = 0; frame < 30; ++frame) Engine::Runtime::Step();
-    EXPECT_EQ(Engine::Http::InFlight(), 100u) << "every upload still waits, and the frames ran";
+    EXPECT_EQ(Engine::Http::InFlight(), running) << "the first uploads wait, and the frames ran";
     EXPECT_EQ(log.Count("Error log sent, status code: 200", false), 0);
+    const std::string dropped = "Error log: " + std::to_string(burst - running - waiting) +
+                                " uploads dropped, the oldest first (4 go at once, 32 wait)";
+    EXPECT_EQ(log.Count(dropped, false), 1);
 
     *released = true;
-    ASSERT_TRUE(StepUntil([&] { return log.Count("Error log sent, status code: 200", false) == 100; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Error log sent, status code: 200", false) == int(running + waiting); }, 60));
+    StepFor(0.2);
     EXPECT_EQ(Engine::Http::InFlight(), 0u);
+    std::set<std::string> sent;
+    for (const auto& r : server.Requests()) sent.insert(nlohmann::json::parse(r.body)["log_string"].get<std::string>());
+    std::set<std::string> expected;
+    for (std::size_t i = 0; i < burst; ++i)
+        if (i < running || i >= burst - waiting) expected.insert(DebugLog::Colour("DEBUG - error " + std::to_string(i)));
+    EXPECT_EQ(sent, expected) << "the first, which went at once, and the newest";
+    EXPECT_EQ(log.Count(dropped, false), 1);
 }
 
 TEST_F(ErrorLogUploadTest, WithoutTheSettingOneInformationLineAtStartAndNothingSent) {
     Engine::Runtime::Reset();
     AppContext::ResetStatics();
-    AppContext::SetFlow(&flow);
     ::unsetenv("STRATA_ERROR_LOG_URL");
     DeploymentSettings::Reset();
     ::Test::LogRecorder log(true);

@@ -14,6 +14,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/services/DeploymentSettings.h"
+#include "frame/services/ServiceTable.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogRecorder.h"
 
@@ -58,12 +59,10 @@ protected:
         Engine::AppData::SetFolder(folder);
         Engine::Preferences::Reload();
         AppContext::ResetStatics();
-        AppContext::SetFlow(&flow);
     }
     void TearDown() override {
         Engine::Runtime::Reset();
         AppContext::ResetStatics();
-        AppContext::SetFlow(nullptr);
         for (const char* name : ALL_SETTINGS) ::unsetenv(("STRATA_" + std::string(name)).c_str());
         DeploymentSettings::Reset();
         std::filesystem::remove_all(folder);
@@ -86,6 +85,7 @@ protected:
 
     std::filesystem::path folder;
     QuietFlow flow;
+    ScopedService<IAppFlow> flowService{&flow};
 };
 
 }  // namespace ServicesTest

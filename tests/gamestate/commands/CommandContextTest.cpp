@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "gamestate/commands/CommandModels.h"
 #include "gamestate/commands/camp/CampCommands.h"
@@ -13,6 +14,7 @@
 #include "gamestate/models/quests/QuestsModel.h"
 #include "gamestate/services/GameServices.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 namespace CommandContexts {
@@ -36,7 +38,8 @@ TEST_F(CommandContextTest, CommandsChangeTheModelsOfTheContextTheyAreGivenWithIt
     ownSessions.ShopSession->NextSpecialOfferPopupAt = DateTime::MaxValue();
     auto ownDefinitions = MakeDefinitions({{"special_offer_popup_show_after_purchase_minutes", "600"}});
     Models own(ownSessions, ownDefinitions);
-    const Commands::CommandContext context{own, *ownDefinitions, Commands::Level::LevelCommandNeighbours(), At(15)};
+    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(),
+                                           At(15)};
 
     Commands::Camp::CampChargeMuseumCommand(context, 0, nullptr);
     Commands::Camp::CampVisitedCommand{context};
@@ -82,13 +85,31 @@ TEST_F(CommandContextTest, AServiceTickWorksOnTheContextItIsGiven) {
     auto ownDefinitions = MakeDefinitions();
     Models own(ownSessions, ownDefinitions);
     // Five minutes on the context's clock: three charges of 100 s, the museum's most.
-    const Commands::CommandContext context{own, *ownDefinitions, Commands::Level::LevelCommandNeighbours(),
+    const Commands::CommandContext context{own, *ownDefinitions, Service<Commands::Level::ILevelCommandNeighbours>(),
                                            At(10, 5)};
 
     CampChargesService().Charge(context);
 
     EXPECT_EQ(own.CampModel->Museum->ChargeCount, 3);
     EXPECT_EQ(Camp().Museum->ChargeCount, 0) << "the application object's camp is untouched";
+}
+
+TEST_F(CommandContextTest, TheGamesContextIsTheApplicationObjectsStateWithTheInstalledLevelNeighbours) {
+    Start();
+    Commands::Level::OutsideLevelNeighbours level;
+    {
+        ScopedService<Commands::Level::ILevelCommandNeighbours> installed(&level);
+        const auto context = Commands::CommandContext::Current();
+        EXPECT_EQ(&context.models, AppContext::Models.get());
+        EXPECT_EQ(&context.definitions, AppContext::Definitions.get());
+        EXPECT_EQ(&context.levelNeighbours, &level);
+        EXPECT_EQ(context.serverTime, At(10));
+    }
+    ScopedService<Commands::Level::ILevelCommandNeighbours> none(nullptr);
+    EXPECT_EQ(&Commands::CommandContext::Current().levelNeighbours,
+              &Commands::Level::ILevelCommandNeighbours::NullService());
+    AppContext::Models.reset();
+    EXPECT_THROW(Commands::CommandContext::Current(), std::logic_error) << "before start-up";
 }
 
 }  // namespace CommandContexts

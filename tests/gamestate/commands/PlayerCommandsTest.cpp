@@ -14,6 +14,7 @@
 #include "gamestate/commands/player/RateBoxClosedCommand.h"
 #include "gamestate/models/Models.h"
 #include "tests/gamestate/models/player/PlayerTestSupport.h"
+#include "frame/services/ServiceTable.h"
 
 namespace {
 namespace PlayerCommands {
@@ -69,7 +70,8 @@ TEST_F(PlayerCommandsTest, CommandsNeedTheModels) {
 TEST_F(PlayerCommandsTest, ACommandChangesTheModelsOfTheContextItIsGiven) {
     auto definitions = MakeDefinitions();
     Models models(sessions, definitions);
-    Commands::CommandContext context{models, *definitions, Commands::Level::LevelCommandNeighbours(), kServerTime};
+    Commands::CommandContext context{models, *definitions, Service<Commands::Level::ILevelCommandNeighbours>(),
+                                     kServerTime};
     MaterialAddCommand(context, COINS, 5);
     RateBoxClosedCommand(context, RateBoxClosedCommand::Answer::No);
     EXPECT_EQ(models.PlayerModel->GetMaterialCountInInventory(COINS), 5.0);

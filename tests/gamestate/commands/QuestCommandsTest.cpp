@@ -158,9 +158,8 @@ TEST_F(QuestCommandsTest, TheTileCountIsThatOfTheQuestsLocation) {
 
 TEST_F(QuestCommandsTest, WithoutAPopupTemplateTheFinishesStillSetFlagsAndRaiseEvents) {
     Start({10});
-    Game::Boot();                                          // installs the game's own neighbours
-    Commands::Quest::SetQuestCommandNeighbours(nullptr);  // the game's own: no popup manager here
-    DeploymentSettings::Reset();                          // no analytics endpoint: said once, nothing sent
+    Game::Boot();                 // the game's own neighbours: no popup manager here
+    DeploymentSettings::Reset();  // no analytics endpoint: said once, nothing sent
     QuestFinishQuestStepCommand{*Quest(101).QuestlineQuestStepModels[0]};
     QuestFinishQuestCommand{Quest(101)};
     QuestFinishQuestlineCommand{Questline(10)};

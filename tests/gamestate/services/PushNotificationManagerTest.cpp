@@ -103,6 +103,45 @@ TEST_F(PushNotificationManagerTest, TheScheduleIsKeptInTheAppDataFolderForTheNex
     EXPECT_TRUE(log.ErrorMentions("is damaged; the schedule starts empty"));
 }
 
+TEST_F(PushNotificationManagerTest, ADamagedScheduleIsSetAsideAndTheScheduleStartsEmpty) {
+    const std::string fire = R"("fire_time":"2026-01-01T00:00:00Z")";
+    struct Case {
+        const char* what;
+        std::string entry;
+        bool damaged;
+    } cases[] = {
+        {"a title that is a number", R"({"id":1,)" + fire + R"(,"title":5})", true},
+        {"a text that is a list", R"({"id":1,)" + fire + R"(,"text":[]})", true},
+        {"an interval that is text", R"({"id":1,)" + fire + R"(,"repeat_seconds":"8h"})", true},
+        {"an interval beyond any integer", R"({"id":1,)" + fire + R"(,"repeat_seconds":1e300})", true},
+        {"an id beyond 32 bits", R"({"id":4294967297,)" + fire + "}", true},
+        {"an id one past the largest", R"({"id":2147483648,)" + fire + "}", true},
+        {"a fire time that is a number", R"({"id":1,"fire_time":5})", true},
+        {"the smallest id", R"({"id":-2147483648,)" + fire + R"(,"repeat_seconds":2147483647})", false},
+    };
+    const auto file = folder / LocalNotifications::FILE_NAME;
+    const auto aside = folder / (std::string(LocalNotifications::FILE_NAME) + ".damaged");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(aside);
+        const std::string text = R"({"notifications":[)" + c.entry + "]}";
+        Engine::Files::WriteAll(file, text);
+        LocalNotifications::Reset();
+        log.Clear();
+        EXPECT_NO_THROW(LocalNotifications::Initialize());
+        EXPECT_EQ(LocalNotifications::Scheduled().size(), c.damaged ? 0u : 1u);
+        EXPECT_EQ(log.ErrorMentions("is damaged; the schedule starts empty"), c.damaged);
+        if (!c.damaged) {
+            EXPECT_EQ(LocalNotifications::Scheduled()[0].id, -2147483648);
+            continue;
+        }
+        EXPECT_EQ(Engine::Files::ReadText(aside), text) << "kept for inspection";
+        PushNotificationManager::SendNotification(7200, "Marrowvale", "A new daily puzzle is ready for you!", 2);
+        EXPECT_EQ(Engine::Files::ReadText(aside), text) << "the next schedule is written beside it";
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+}
+
 TEST_F(PushNotificationManagerTest, TheDailyPuzzleNotificationComesWhenTheCurrentChallengeOpensButNotBeforeTwoHours) {
     // Challenge 1 opens 3600 s after it was made, challenge 2 600 s; both in location 1.
     struct Case {

@@ -7,6 +7,7 @@
 #include "engine/AppData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/models/SaveParts.h"
@@ -43,11 +44,11 @@ public:
 class ServicesTest : public GameStateFixture {
 protected:
     RecordingUi ui;
+    ScopedService<Commands::IGameUi> installedUi{&ui};
     std::filesystem::path folder;
     std::filesystem::path previousFolder;
 
     void SetUp() override {
-        Commands::SetGameUi(&ui);
         AutosaveService::ResetCountdown();
         previousFolder = Engine::AppData::Folder();
         folder = std::filesystem::temp_directory_path() /
@@ -57,9 +58,7 @@ protected:
     }
     void TearDown() override {
         SaveLoadManager::StopAsyncSaving();
-        SaveLoadManager::SetModelsSource(nullptr);
         SaveLoadManager::UnlockSaving(true);
-        Commands::SetGameUi(nullptr);
         Engine::Runtime::Reset();
         Engine::AppData::SetFolder(previousFolder);
         std::filesystem::remove_all(folder);
@@ -181,7 +180,8 @@ TEST_F(ServicesTest, ShopKeepsOneOfferPerAvailableDefinitionAndSkipsRewardTypesW
 
 TEST_F(ServicesTest, AutosaveWritesEvery120SecondsAndRetriesEvery10WhileLocked) {
     Start();
-    SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+    ModelsSaveSources models([] { return AppContext::Models.get(); });
+    ScopedService<ISaveSourceProvider> installed(&models);
     Services services;
     auto saves = [&] {
         SaveLoadManager::StopAsyncSaving();

@@ -2,6 +2,7 @@
 // enabled.
 #include <vector>
 
+#include "frame/services/ServiceTable.h"
 #include "level/components/LevelPathMarkers.h"
 #include "tests/level/LevelTestSupport.h"
 
@@ -50,11 +51,15 @@ TEST_F(PathMarkersTest, DragPathMarkersPopInAnEighthOfASecondPerTileAwayThenFace
 }
 
 TEST_F(PathMarkersTest, ATutorialArrowsMarkerIsReplacedWhenItsObjectIsEnabledAgain) {
-    std::vector<Engine::GameObject*> made;
-    TutorialArrowBehaviour::SetMarkerFactory([&](Engine::Vector3, Engine::Transform*) {
-        made.push_back(Engine::GameObject::Create("ArrowMarker"));
-        return made.back();
-    });
+    struct MadeMarkers : ITutorialArrowMarkers {
+        std::vector<Engine::GameObject*> made;
+        Engine::GameObject* CreateMarker(Engine::Vector3, Engine::Transform*) override {
+            made.push_back(Engine::GameObject::Create("ArrowMarker"));
+            return made.back();
+        }
+    } markers;
+    ScopedService<ITutorialArrowMarkers> installed(&markers);
+    const auto& made = markers.made;
     auto* arrow = Place<TutorialArrowBehaviour>("Arrow", {2, 0, 2});
     Step();
     ASSERT_EQ(made.size(), 1u);
@@ -65,7 +70,6 @@ TEST_F(PathMarkersTest, ATutorialArrowsMarkerIsReplacedWhenItsObjectIsEnabledAga
     arrow->gameObject()->SetActive(true);
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(arrow->TutorialArrowMarker.Get(), made[1]);
-    TutorialArrowBehaviour::SetMarkerFactory(nullptr);
 }
 
 }  // namespace

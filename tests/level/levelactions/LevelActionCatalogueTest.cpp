@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "actors/camera/LevelCamera.h"
+#include "frame/services/ServiceTable.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
 #include "look/effects/EffectBase.h"
 #include "app/AppFlow.h"
@@ -519,7 +520,7 @@ TEST_F(LevelActionCatalogueTest, TheDiggerDigsFinishesAndPaysEachTileSkippingRem
 TEST_F(LevelActionCatalogueTest, SpawnedLootTakesOnlyTheFirstAreaAndFliesFromTheTargetOrElseFromTheAction) {
     std::vector<std::string> commandJournal;
     LevelCommandsTest::FakeNeighbours markers{commandJournal};
-    Commands::Level::SetLevelCommandNeighbours(&markers);
+    ScopedService<Commands::Level::ILevelCommandNeighbours> installed(&markers);
     auto* loot = Act<Loot::LevelActionSpawnLoot>("Loot");
     loot->transform()->SetPosition({4, 1, 0});
     auto* target = Engine::GameObject::Create("Chest");
@@ -544,7 +545,6 @@ TEST_F(LevelActionCatalogueTest, SpawnedLootTakesOnlyTheFirstAreaAndFliesFromThe
     loot->Execute();
     ASSERT_FALSE(markers.Markers.empty());
     EXPECT_EQ(markers.Markers.front().WorldPosition, Engine::Vector3(2, 0, 3));
-    Commands::Level::SetLevelCommandNeighbours(nullptr);
 }
 
 TEST_F(LevelActionCatalogueTest, DraggablesMoveAndSwapAtOnceRecordsAndPlaces) {
@@ -663,14 +663,6 @@ TEST_F(LevelActionCatalogueTest, AFinishedTutorialIsNotStartedAgain) {
     layer->DeinitTutorial();
 }
 
-// Puts the game's own scene flow back however the test ends.
-struct FlowGuard {
-    explicit FlowGuard(IAppFlow& flow) { AppContext::SetFlow(&flow); }
-    ~FlowGuard() { AppContext::SetFlow(&Game::AppFlow::Instance()); }
-    FlowGuard(const FlowGuard&) = delete;
-    FlowGuard& operator=(const FlowGuard&) = delete;
-};
-
 class RecordingFlow : public IAppFlow {
 public:
     std::vector<bool> CampStarts;
@@ -689,7 +681,7 @@ public:
 
 TEST_F(LevelActionCatalogueTest, TheSwitchToTheCampSavesAndLeaves) {
     RecordingFlow flow;
-    FlowGuard installed(flow);
+    ScopedService<IAppFlow> installed(&flow);
     auto* toCamp = Act<Quests::LevelActionSwitchToCamp>();
     recorder.Clear();
     toCamp->Execute();
@@ -708,7 +700,7 @@ TEST_F(LevelActionCatalogueTest, TheTestSceneRunsOneActionOfEveryKindWithEveryRe
     Engine::SceneManager::SetActiveScene(scene);
     Step();
     RecordingFlow flow;
-    FlowGuard installed(flow);
+    ScopedService<IAppFlow> installed(&flow);
 
     std::set<std::string> kinds;
     int baseLines = 0;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "actors/actions/ActionCharacterMove.h"
@@ -11,6 +12,7 @@
 #include "actors/camera/LevelCamera.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
@@ -103,7 +105,7 @@ protected:
         levelsModel.CurrentLevelName = "fixture";
         levelsModel.CurrentLevel->Init(Size, Size);
         hub->UseLevelsModel(&levelsModel);
-        SetLevelTalkUi(&ui);
+        installedUi.emplace(&ui);
 
         Engine::GameObject* pivot = Engine::GameObject::Create("LevelCamera");
         rig = pivot->AddComponent<LevelCamera>();
@@ -111,8 +113,7 @@ protected:
         screen->Init(std::make_shared<UI::Screens::IngameScreenConfig>());
     }
     void TearDown() override {
-        SetLevelTalkUi(nullptr);
-        AppContext::SetFlow(nullptr);
+        installedUi.reset();
         SaveLoadManager::UnlockSaving(true);
         PuzzleFixture::TearDown();
     }
@@ -194,6 +195,7 @@ protected:
 
     Sessions sessions;
     RecordingTalkUi ui;
+    std::optional<ScopedService<ILevelTalkUi>> installedUi;
     LevelCamera* rig = nullptr;
     UI::Screens::IngameScreen* screen = nullptr;
 };
@@ -495,7 +497,7 @@ TEST_F(StatefulActionsTest, APlayerWalkSkipsEachEmptyTargetWithAnErrorAndAlwaysE
 
 TEST_F(StatefulActionsTest, AnInstantPlayerMoveOntoAnEntranceStartsItsLevelAndPutsThePlayerOnTheExactTarget) {
     RecordingLevelFlow flow;
-    AppContext::SetFlow(&flow);
+    ScopedService<IAppFlow> installed(&flow);
     auto* player = Player({0, 0, 0});
     auto* entrance = Place<LevelEntranceBehaviour>("Entrance", {4, 0, 3});
     entrance->UID = "entrance";

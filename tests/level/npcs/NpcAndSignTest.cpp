@@ -1,5 +1,8 @@
 // NPCs and signs on the 5x5 level with a recording talk UI: rewards once per state rise, the
 // state switch, the saving lock around every talk and sign, first-open lists across a reload.
+#include <optional>
+
+#include "frame/services/ServiceTable.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/level/StateCommands.h"
 #include "gamestate/models/Models.h"
@@ -50,10 +53,10 @@ protected:
         PuzzleFixture::SetUp();
         AppContext::Definitions = PlayerTest::MakeDefinitions();
         AppContext::Models = std::make_shared<Models>(sessions, AppContext::Definitions);
-        SetLevelTalkUi(&ui);
+        installedUi.emplace(&ui);
     }
     void TearDown() override {
-        SetLevelTalkUi(nullptr);
+        installedUi.reset();
         SaveLoadManager::UnlockSaving(true);
         PuzzleFixture::TearDown();
     }
@@ -76,6 +79,7 @@ protected:
 
     Sessions sessions;
     RecordingTalkUi ui;
+    std::optional<ScopedService<ILevelTalkUi>> installedUi;
 };
 
 TEST_F(NpcAndSignTest, RewardsAreGrantedOncePerStateRise) {

@@ -18,14 +18,21 @@ Json Component(const std::string& type, Json fields) { return {{"type", type}, {
 
 TEST(UidRepairTest, DuplicateAndMissingAreFixedAndTheFirstHolderKeepsItsUid) {
     int counter = 0;
-    const auto fixes = FindUidFixes({std::string("A"), std::string("A"), std::string("")},
+    // White space alone is blank to the game, so it is missing too.
+    const auto fixes = FindUidFixes({std::string("A"), std::string("A"), std::string(""), std::string(" \t"), std::nullopt,
+                                     std::string(" A")},
                                     [&] { return "new" + std::to_string(++counter); });
-    ASSERT_EQ(fixes.size(), 2u);
+    ASSERT_EQ(fixes.size(), 4u);
     EXPECT_EQ(fixes[0].Index, 2u);  // missing first
     EXPECT_FALSE(fixes[0].IsDuplicate);
-    EXPECT_EQ(fixes[1].Index, 1u);
-    EXPECT_TRUE(fixes[1].IsDuplicate);
-    EXPECT_EQ(fixes[1].OldUid, "A");
+    EXPECT_EQ(fixes[1].Index, 3u);
+    EXPECT_EQ(fixes[1].OldUid, " \t");
+    EXPECT_FALSE(fixes[1].IsDuplicate);
+    EXPECT_EQ(fixes[2].Index, 4u);
+    EXPECT_EQ(fixes[3].Index, 1u);
+    EXPECT_TRUE(fixes[3].IsDuplicate);
+    EXPECT_EQ(fixes[3].OldUid, "A");
+    EXPECT_EQ(fixes[3].NewUid, "new4");
 }
 
 TEST(UidRepairTest, SceneRepairWritesNewUidsAndReportsBoth) {
@@ -57,16 +64,17 @@ TEST(UidRepairTest, SceneRepairWritesNewUidsAndReportsBoth) {
     EXPECT_NE(objects[1]["components"][0]["fields"]["UID"], objects[2]["components"][0]["fields"]["UID"]);
     EXPECT_EQ(objects[3]["components"][0]["fields"]["UID"], "A");
     EXPECT_EQ(objects[4]["components"][0]["fields"]["UID"], "");
-    EXPECT_EQ(result.Log.rfind("<color=yellow>puzzles_01</color> - Fixed missing:<color=red>1</color>, fixed "
-                               "duplicates: <color=red>1</color>\n\n<color=yellow>puzzles_01</color> - Fixed missing "
-                               "UID in <color=red>[Third]</color>, old: <color=yellow></color> -> new: ",
+    // Plain text: a terminal shows colour markup as it stands.
+    EXPECT_EQ(result.Log.rfind("puzzles_01 - Fixed missing: 1, fixed duplicates: 1\n\npuzzles_01 - Fixed missing UID in "
+                               "[Third], old: '' -> new: '",
                                0),
               0u);
-    EXPECT_NE(result.Log.find("Fixed duplicite UID in <color=red>[Second]</color>, old: <color=yellow>A</color>"),
-              std::string::npos);
+    EXPECT_NE(result.Log.find("puzzles_01 - Fixed duplicite UID in [Second], old: 'A' -> new: '"), std::string::npos);
+    EXPECT_EQ(result.Log.find('<'), std::string::npos);
 
     EXPECT_EQ(ResetAllLevelComponentIds(scene, AnyLevelComponent), 3);
     EXPECT_EQ(scene.Objects()[0]["components"][0]["fields"]["UID"], "");
+    EXPECT_EQ(ResetAllLevelComponentIds(scene, AnyLevelComponent), 0) << "all blank already";
 }
 
 Json HelperScene(int width, int height, Json gridChildren) {
@@ -130,11 +138,51 @@ TEST(AlignGridTest, PointsTakeTheHighestColliderUnderThemAndLevelObjectsDoNotCou
         {{"objects", {{{"id", 1}, {"transform", {{"position", {1, 0, 0}}}},
                        {"components", {Component("Engine.SphereCollider", {{"radius", 0.25}})}}}}}},
         "align__graphics");
-    EXPECT_EQ(AlignGridPointsToColliders(scene, {&scenery}, AnyLevelComponent), 2);
+    const auto result = AlignGridPointsToColliders(scene, {&scenery}, AnyLevelComponent);
+    EXPECT_EQ(result.Moved, 2);
     auto heightOf = [&](std::int64_t id) { return scene.WorldPosition(*scene.FindObject(id)).y; };
     EXPECT_NEAR(heightOf(10), 1.5f, 1e-4f) << "the top of the scaled box";
     EXPECT_NEAR(heightOf(11), 0.25f, 1e-4f) << "the sphere of the scenery";
     EXPECT_NEAR(heightOf(12), 0.0f, 1e-4f) << "no hit: the point stays";
+    ASSERT_EQ(result.Warnings.size(), 1u);
+    EXPECT_EQ(result.Warnings[0], "align: grid point object 12 'GridPoint' at (2, 0) is over no collider or scenery mesh; "
+                                  "it stays at height 0");
+}
+
+// Scenery pieces often have a mesh and no collider: a point under one lands on it, not on the
+// ground below. Meshes of level pieces (and of their child objects) are no scenery.
+TEST(AlignGridTest, ScenerySurfacesAreMeshesTooButNotTheLookOfLevelPieces) {
+    Json raisedPoint = GridPointAt(13, 3, 0);
+    raisedPoint["transform"]["position"] = {3, 1, 0};
+    Json doc = HelperScene(4, 1, {GridPointAt(10, 0, 0), GridPointAt(11, 1, 0), GridPointAt(12, 2, 0), raisedPoint});
+    auto& objects = doc["objects"];
+    objects.push_back({{"id", 20}, {"name", "Ground"}, {"transform", {{"position", {1.5, -0.5, 0}}}},
+                       {"components", {Component("Engine.BoxCollider", {{"size", {4, 1, 1}}})}}});
+    objects.push_back({{"id", 21}, {"name", "Lever"}, {"transform", {{"position", {2, 0, 0}}}},
+                       {"components", {Component("Game.Level.Components.LevelTriggerLeverBehaviour", Json::object())}}});
+    objects.push_back({{"id", 22}, {"name", "LeverLook"}, {"parent", 21}, {"transform", {{"position", {0, 0.5, 0}}}},
+                       {"components", {Component("Engine.MeshFilter", {{"mesh", "Cube"}})}}});
+    // A tile the designer put at height 1 on cell 3, over which nothing stands in the scenes given.
+    objects.push_back({{"id", 23}, {"name", "Tile_3_0"}, {"transform", {{"position", {3, 1, 0}}}},
+                       {"components", {Component("Game.Level.Components.LevelTileBehaviour", Json::object())}}});
+    auto scene = LevelSceneFile::FromJson(doc, "terrace");
+    auto scenery = LevelSceneFile::FromJson(
+        {{"objects",
+          {{{"id", 1}, {"name", "Raised"}, {"transform", {{"position", {0, 1, 0}}, {"scale", {1, 2, 1}}}},
+            {"components", {Component("Engine.MeshFilter", {{"mesh", "Cube"}})}}},
+           {{"id", 2}, {"name", "Hidden"}, {"active", false}, {"transform", {{"position", {1, 3, 0}}}},
+            {"components", {Component("Engine.MeshFilter", {{"mesh", "Cube"}})}}}}}},
+        "terrace__graphics");
+    const auto result = AlignGridPointsToColliders(scene, {&scenery}, AnyLevelComponent);
+    auto heightOf = [&](std::int64_t id) { return scene.WorldPosition(*scene.FindObject(id)).y; };
+    EXPECT_NEAR(heightOf(10), 2.0f, 1e-4f) << "the top of the raised mesh, above the ground collider";
+    EXPECT_NEAR(heightOf(11), 0.0f, 1e-4f) << "an inactive mesh is no surface";
+    EXPECT_NEAR(heightOf(12), 0.0f, 1e-4f) << "the lever's look is not scenery";
+    EXPECT_NEAR(heightOf(13), 0.0f, 1e-4f) << "on the ground, with a warning";
+    EXPECT_EQ(result.Moved, 2);
+    ASSERT_EQ(result.Warnings.size(), 1u);
+    EXPECT_EQ(result.Warnings[0], "terrace: grid point object 13 'GridPoint' goes from 1 to 0, but object 23 'Tile_3_0' "
+                                  "stands on its cell at 1 (is the scenery there missing from the scenes given?)");
 }
 
 TEST(TerrainMapTest, BlockedCellsInTextAndPicture) {
@@ -210,10 +258,32 @@ TEST_F(ResolveInsideTest, KeysStayInsideTheDataFolder) {
     EXPECT_EQ(ResolveInside(data, "Resources/Levels/map.png"), fs::canonical(data) / "Resources/Levels/map.png");
 }
 
+// A write through a link creates its target: a link leading out is refused whether or not its
+// target exists yet, and whether it is named directly or on the way.
+TEST_F(ResolveInsideTest, LinksOutAreRefusedDanglingOrNot) {
+    const fs::path data = root / "data";
+    fs::create_symlink(root / "outside" / "new.png", data / "dangling.png");
+    fs::create_symlink("../../outside/later.png", data / "Scenes" / "relative.png");
+    fs::create_symlink(root / "outside" / "missing_dir", data / "Scenes" / "gone");
+    fs::create_symlink("dangling.png", data / "chained.png");
+    fs::create_symlink(data / "Scenes" / "Levels", data / "Levels_abs");
+    fs::create_symlink("Levels/none.png", data / "Scenes" / "inside.png");
+    for (const char* out : {"dangling.png", "Scenes/relative.png", "Scenes/gone/x.png", "chained.png"})
+        EXPECT_THROW(ResolveInside(data, out), std::runtime_error) << out;
+    EXPECT_EQ(ResolveInside(data, "Levels_abs/a.json"), fs::canonical(data) / "Scenes/Levels/a.json");
+    EXPECT_EQ(ResolveInside(data, "Scenes/inside.png"), fs::canonical(data) / "Scenes/Levels/none.png")
+        << "a dangling link inside is followed to where the write would go";
+    fs::create_symlink("loop_b", data / "loop_a");
+    fs::create_symlink("loop_a", data / "loop_b");
+    EXPECT_THROW(ResolveInside(data, "loop_a"), std::runtime_error);
+    EXPECT_FALSE(fs::exists(root / "outside" / "new.png"));
+}
+
 TEST_F(ResolveInsideTest, SaveWritesTheDocumentBack) {
     auto scene = LevelSceneFile::Load(root / "data", "Levels/a");
+    EXPECT_FALSE(scene.Save()) << "nothing changed";
     scene.Objects().push_back({{"id", 1}, {"name", "X"}});
-    scene.Save();
+    EXPECT_TRUE(scene.Save());
     auto again = LevelSceneFile::Load(root / "data", "Levels/a");
     ASSERT_EQ(again.Objects().size(), 1u);
     EXPECT_EQ(again.ObjectName(0), "X");

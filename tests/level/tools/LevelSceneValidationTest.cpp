@@ -79,6 +79,17 @@ TEST_F(LevelSceneValidation, AFaultySceneNamesEachFault) {
               (std::vector<std::string>{"gridless: has no \"Grid\" under 'Level_gridless'"}));
 }
 
+// Such pieces would never work, yet still count on their tiles.
+TEST_F(LevelSceneValidation, PiecesWithoutTheirContentRecordAreNamed) {
+    Engine::Resources::SetRoot(std::filesystem::path(STRATA_FIXTURES_DIR) / "levels");
+    const std::vector<std::string> expected = {
+        "contentless: no Content record on 'Lever' [Game.Level.Components.LevelTriggerLeverBehaviour]",
+        "contentless: no Content record on 'Condition' [Game.Level.Components.LevelConditionBehaviour]",
+        "contentless: no Content record on 'Plate' [Game.Level.Components.LevelTriggerFloorBehaviour]",
+    };
+    EXPECT_EQ(Validate("Levels/contentless"), expected);
+}
+
 TEST_F(LevelSceneValidation, PuzzlePiecesNeedTheirHoldersAndLists) {
     Engine::Resources::SetRoot(std::filesystem::path(STRATA_FIXTURES_DIR) / "levels");
     const std::vector<std::string> expected = {

@@ -22,6 +22,7 @@ void ConfirmPopup::OnInitialized(const std::shared_ptr<PopupConfig>& base) {
 void ConfirmPopup::OnDeinitialized() { Utils::SceneObjectHelper::ClearOnClickListeners(ConfirmButton.Get()); }
 
 void ConfirmPopup::OnConfirm() {
+    if (!IsOpen()) return;
     if (!_config || !_config->ConfirmAction) {
         DebugLog::Log("You have empty confirm action!", true);
         return;

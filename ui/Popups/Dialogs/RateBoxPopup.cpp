@@ -28,10 +28,12 @@ void RateBoxPopup::OnInitialized(const std::shared_ptr<PopupConfig>&) {
     _amount = definitions.GetConfigDefinition("rate_box_reward_material_amount").GetIntValue();
     if (RewardInfo) RewardInfo->Init(_materialId, "x" + Engine::Numbers::Format(_amount), "");
     Utils::SceneObjectHelper::SetOnClickListener(NoButton.Get(), [this] {
+        if (!IsOpen()) return;  // one answer per opening
         Commands::Player::RateBoxClosedCommand answer(Answer::No);
         ClosePopup();
     });
     Utils::SceneObjectHelper::SetOnClickListener(AskButton.Get(), [this] {
+        if (!IsOpen()) return;  // one answer per opening
         Commands::Player::RateBoxClosedCommand answer(Answer::Ask);
         ClosePopup();
     });
@@ -39,6 +41,7 @@ void RateBoxPopup::OnInitialized(const std::shared_ptr<PopupConfig>&) {
 }
 
 void RateBoxPopup::OnYes() {
+    if (!IsOpen()) return;
     Commands::Player::RateBoxClosedCommand answer(Answer::Yes);
     const std::vector<Definition::MaterialPair> reward{{_materialId, _amount}};
     Commands::Material::MaterialsAddCommand give(reward);

@@ -38,6 +38,8 @@ void WarningPopup::OnInitialized(const std::shared_ptr<PopupConfig>& base) {
 }
 
 void WarningPopup::OnConfirm() {
+    // Once per opening: a second tap while it closes does nothing.
+    if (!IsOpen()) return;
     auto action = _confirmAction;
     ClosePopup();
     if (action) action();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/commands/camp/CampCommands.h"
 #include "tests/gamestate/models/camp/CampTestSupport.h"
@@ -40,11 +41,7 @@ public:
 class CampCommandsTest : public GameStateFixture {
 protected:
     RecordingUi ui;
-    void SetUp() override { Commands::SetGameUi(&ui); }
-    void TearDown() override {
-        Commands::SetGameUi(nullptr);
-        GameStateFixture::TearDown();
-    }
+    ScopedService<Commands::IGameUi> installedUi{&ui};
 };
 
 // ---------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/levels/LevelsModel.h"
@@ -143,6 +144,7 @@ class LevelCommandsFixture : public testing::Test {
 protected:
     std::vector<std::string> journal;
     FakeNeighbours neighbours{journal};
+    std::optional<ScopedService<Commands::Level::ILevelCommandNeighbours>> installedNeighbours;
     Sessions sessions;
     Model::Levels::LevelsModel* levels = nullptr;
     ComponentTags tags;
@@ -151,10 +153,10 @@ protected:
     void SetUp() override {
         Engine::Log::SetStderrEnabled(false);
         AppContext::Definitions = LoadDefinitions();
-        Commands::Level::SetLevelCommandNeighbours(&neighbours);
+        installedNeighbours.emplace(&neighbours);
     }
     void TearDown() override {
-        Commands::Level::SetLevelCommandNeighbours(nullptr);
+        installedNeighbours.reset();
         AppContext::Models.reset();
         AppContext::Definitions.reset();
         Constants::DEVELOPER_MODE = false;

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "frame/AppContext.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/Models.h"
@@ -43,9 +44,9 @@ protected:
         return std::make_unique<Models>(SaveLoadManager::LoadModelData(sessionDefinitions), definitions);
     }
     void Save(const Models& models) {
-        SaveLoadManager::SetModelsSource([&models] { return &models; });
+        ModelsSaveSources saves([&models] { return &models; });
+        ScopedService<ISaveSourceProvider> installed(&saves);
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        SaveLoadManager::SetModelsSource(nullptr);
     }
 
     std::shared_ptr<Definition::Definitions> definitions;

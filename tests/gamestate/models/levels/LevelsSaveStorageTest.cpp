@@ -11,6 +11,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/SaveParts.h"
@@ -56,9 +57,11 @@ TEST_F(LevelsSaveStorage, AVisitedLevelIsSavedToItsOwnFileAndRestored) {
     level.RegisterContent(tile);
     level.AddToLootedMaterials(100, 7);
 
-    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
-    SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-    SaveLoadManager::SetModelsSource(nullptr);
+    {
+        ModelsSaveSources saves([&models] { return models.get(); });
+        ScopedService<ISaveSourceProvider> installed(&saves);
+        SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
+    }
     EXPECT_TRUE(std::filesystem::is_regular_file(_folder / "savegame" / "levels" / "demo_02"));
 
     auto restored = Load();
@@ -107,7 +110,8 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
             out += inode("savegame", level) == inode("savegame.previous", level) ? 'C' : 'W';
         return out;
     };
-    SaveLoadManager::SetModelsSource([&models] { return models.get(); });
+    ModelsSaveSources saves([&models] { return models.get(); });
+    std::optional<ScopedService<ISaveSourceProvider>> installed(std::in_place, &saves);
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     held->TileX = 5;
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
@@ -122,7 +126,7 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
     EXPECT_EQ(carried(), "CCW");
     SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
     EXPECT_EQ(carried(), "CCC");
-    SaveLoadManager::SetModelsSource(nullptr);
+    installed.reset();
 
     auto restored = Load()->LevelsModel->Export();
     ASSERT_EQ(restored->Levels.size(), 3u);

@@ -294,6 +294,59 @@ TEST_F(QuestsModelTest, ASaveNamingWhatTheGameDataLacksLoadsTheRestAndKeepsThose
     EXPECT_EQ(objectives[1].Progress, 2);
 }
 
+TEST_F(QuestsModelTest, SavedQuestsAndStepsTheGameDataLacksAreLoggedKeptAndNeverPlayed) {
+    struct Case {
+        const char* what;
+        // Changes questline 10 as created new; returns the record the game data lacks, as JSON.
+        std::string (*damage)(QuestlineSession&);
+        const char* line;
+    } cases[] = {
+        {"a quest before the known ones",
+         [](QuestlineSession& questline) {
+             QuestSession unknown = questline.QuestSessions[0];
+             unknown.DefId = 999;
+             questline.QuestSessions.insert(questline.QuestSessions.begin(), unknown);
+             return RecordJson::Write(unknown).dump();
+         },
+         "error: DEBUG - QUESTS - saved quest 999 of questline 10 is not in the game data; it is kept as saved"},
+        {"a step whose objective the game data has",
+         [](QuestlineSession& questline) {
+             QuestStepSession& step = questline.QuestSessions[0].QuestlineQuestStepSession[0];  // have 5 wood
+             step.DefId = 9999;
+             return RecordJson::Write(step).dump();
+         },
+         "error: DEBUG - QUESTS - saved step 9999 of quest 101 is not in the game data; it is kept as saved"},
+    };
+    GameDataSessionDefinitions sessionDefinitions(*AppContext::Definitions);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logLines.clear();
+        auto questline = QuestsSession::CreateQuestlineSession(10, sessionDefinitions);
+        const std::string unknown = c.damage(questline);
+        sessions.QuestsSession->Questlines = {questline};
+        sessions.QuestsSession->Chapter = 1;
+        Start();
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(), c.line), 1);
+        // A level start, the objectives and the finishes all play without them.
+        EXPECT_NO_THROW({
+            EnterLevel("lvl_a");
+            Add(WOOD, 5);
+            Talk(NPC_TALK);
+        });
+        for (const auto& quest : Questline(10).QuestModels)
+            EXPECT_EQ(quest->IsFinished, quest->IsRewardClaimed) << "quest " << quest->DefId << " is half finished";
+
+        bool kept = false;
+        const auto exported = Quests().Export();
+        for (const auto& quest : exported->Questlines.at(0).QuestSessions) {
+            kept = kept || RecordJson::Write(quest).dump() == unknown;
+            for (const auto& step : quest.QuestlineQuestStepSession) kept = kept || RecordJson::Write(step).dump() == unknown;
+        }
+        EXPECT_TRUE(kept) << "the next save writes it back as it was";
+        AppContext::Models.reset();
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Developer tools
 

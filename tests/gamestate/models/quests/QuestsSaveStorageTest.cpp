@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "frame/AppContext.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/definitions/GameDataSessionDefinitions.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
@@ -35,10 +36,10 @@ protected:
         _folder = _data->path();
         AppContext::Definitions = std::make_shared<Definition::Definitions>();
         AppContext::Definitions->Parse();
-        Commands::Quest::SetQuestCommandNeighbours(&_noPopups);
+        _installedNeighbours.emplace(&_noPopups);
     }
     void TearDown() override {
-        Commands::Quest::SetQuestCommandNeighbours(nullptr);
+        _installedNeighbours.reset();
         AppContext::Models.reset();
         AppContext::Definitions.reset();
         _data.reset();
@@ -51,9 +52,9 @@ protected:
                                                       AppContext::Definitions);
     }
     void Save() {
-        SaveLoadManager::SetModelsSource([] { return AppContext::Models.get(); });
+        ModelsSaveSources saves([] { return AppContext::Models.get(); });
+        ScopedService<ISaveSourceProvider> installed(&saves);
         SaveLoadManager::SaveModelDataInstant(SaveGameConfig());
-        SaveLoadManager::SetModelsSource(nullptr);
     }
     Model::Quests::QuestsModel& Quests() { return *AppContext::Models->QuestsModel; }
     Model::Player::PlayerModel& Player() { return *AppContext::Models->PlayerModel; }
@@ -72,6 +73,7 @@ protected:
 
 private:
     NoPopups _noPopups;
+    std::optional<ScopedService<Commands::Quest::IQuestCommandNeighbours>> _installedNeighbours;
 };
 
 TEST_F(QuestsSaveStorage, ProgressIsSavedAndLoadedBackTheSame) {

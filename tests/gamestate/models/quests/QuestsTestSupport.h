@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
+#include "frame/services/ServiceTable.h"
 #include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
@@ -135,7 +137,7 @@ protected:
     void SetUp() override {
         Engine::Log::SetStderrEnabled(false);
         AppContext::Definitions = MakeDefinitions();
-        Commands::Quest::SetQuestCommandNeighbours(&_commandNeighbours);
+        _installedNeighbours.emplace(&_commandNeighbours);
         Constants::DEVELOPER_MODE = false;
         _logToken = Engine::Log::AddListener([this](const std::string& message, const std::string&, Engine::LogType type) {
             const std::string text = ::Test::LogRecorder::Uncoloured(message);
@@ -145,7 +147,7 @@ protected:
         });
     }
     void TearDown() override {
-        Commands::Quest::SetQuestCommandNeighbours(nullptr);
+        _installedNeighbours.reset();
         Engine::Log::RemoveListener(_logToken);
         AppContext::Models.reset();
         AppContext::Definitions.reset();
@@ -225,6 +227,7 @@ protected:
 
 private:
     FakeCommandNeighbours _commandNeighbours{journal};
+    std::optional<ScopedService<Commands::Quest::IQuestCommandNeighbours>> _installedNeighbours;
     Engine::Log::Token _logToken = 0;
 };
 
