@@ -13,6 +13,8 @@ namespace Game::Level::Actors {
 
 class ActorBase : public Components::LevelBaseComponentBehaviour, public IActionable {
 public:
+    static void RegisterType();
+
     // The actor's tile: its world X and Z rounded to the nearest integer, halves to even.
     int GetTileId() const final;
     int GetTileX() const final;
@@ -29,8 +31,8 @@ public:
     }
 
     // From the record of a draggable block or a laser piece; every other actor answers false.
-    bool IsDraggable() const;
-    bool IsRotationable() const;
+    virtual bool IsDraggable() const { return false; }
+    virtual bool IsRotationable() const { return false; }
 };
 
 }  // namespace Game::Level::Actors

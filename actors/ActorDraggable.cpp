@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
+#include "gamestate/records/ContentRecords.h"
 #include "level/components/LevelPathMarkers.h"
 
 namespace Game::Level::Actors {
@@ -56,5 +57,11 @@ void ActorDraggable::ShowDragPath(const std::vector<const Pathfinding::IAStarNod
 }
 
 void ActorDraggable::HideDraggablePath() { HideDragPathMarkers(_pathShowingObjects); }
+
+bool ActorDraggable::IsDraggable() const {
+    const std::shared_ptr<ContentBase> content = GetContent();
+    auto* draggable = dynamic_cast<const ContentDraggable*>(content.get());
+    return draggable && draggable->IsDraggable;
+}
 
 }  // namespace Game::Level::Actors

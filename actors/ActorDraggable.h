@@ -21,6 +21,8 @@ public:
     Game::Level::Actors::DragDirection DragDirection = Game::Level::Actors::DragDirection::ALL;
 
     Actions::ActionQueueDraggable& GetActionQueue() { return _actionQueue; }
+    // From the block's record.
+    bool IsDraggable() const override;
 
     // Hooks of the possess and drag actions; the pieces override them.
     virtual void Activated() {}

@@ -23,6 +23,9 @@ public:
     bool ShowRotationMarker = false;
 
     Actions::ActionQueueLaser& GetActionQueue() { return _actionQueue; }
+    // From the piece's record.
+    bool IsDraggable() const override;
+    bool IsRotationable() const override;
 
     // One rotate marker at a time, following the piece.
     virtual void ShowRotateMarker();

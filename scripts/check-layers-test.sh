@@ -48,6 +48,16 @@ rm "$work/world/Sideways.cpp"
 printf '#include "world/map/MapManager.h"\n' >"$work/level/Sideways.cpp"
 if bash "$check" "$work" 2>"$work/out"; then fail "level including world passed"; fi
 grep -q '^level/Sideways.cpp:1: sideways include of ' "$work/out" || fail "sideways report: $(cat "$work/out")"
+rm "$work/level/Sideways.cpp"
+
+# Two modules of a layer that use each other fail, named with what uses what.
+printf '#pragma once\n#include "ui/CircleB.h"\n' >"$work/ui/CircleA.h"
+printf '#pragma once\n' >"$work/ui/CircleB.h"
+printf '#include "ui/CircleB.h"\n#include "ui/CircleA.h"\n' >"$work/ui/CircleB.cpp"
+if bash "$check" "$work" 2>"$work/out"; then fail "a circle of modules passed"; fi
+grep -q '^circle of modules {ui/CircleA, ui/CircleB}: ui/CircleA -> ui/CircleB, ui/CircleB -> ui/CircleA' "$work/out" ||
+  fail "circle report: $(cat "$work/out")"
+rm "$work/ui/CircleA.h" "$work/ui/CircleB.h" "$work/ui/CircleB.cpp"
 
 # The libraries: frame's library calling a function that only gamestate's defines fails,
 # naming the function; one namespace with functions in both, or peers, pass.

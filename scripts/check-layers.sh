@@ -86,4 +86,67 @@ done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*
 if ((status != 0)); then
   echo "Layering check failed: includes may only go down the layers (see docs/architecture.md)." >&2
 fi
+
+# Circles of modules (a .h/.cpp pair; one uses another when one of its files includes the
+# other's header) in the game's layers: within a layer no two modules may use each other,
+# directly or round a circle. The engine's object model (objects, components, transforms,
+# scenes and the frame loop that drives them) is one unit of mutually dependent classes and is
+# not held to it.
+circles=$(python3 - "${dirs[@]}" <<'PY'
+import os, re, sys
+modules = {}
+edges = {}
+for top in sys.argv[1:]:
+    if top == "engine":
+        continue
+    for folder, _, files in os.walk(top):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, name)
+            module = os.path.splitext(path)[0]
+            edges.setdefault(module, set())
+            with open(path, errors="replace") as text:
+                for line in text:
+                    m = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
+                    if m and not m.group(1).startswith("engine/"):
+                        target = os.path.splitext(m.group(1))[0]
+                        if target != module and os.path.exists(m.group(1)):
+                            edges[module].add(target)
+sys.setrecursionlimit(100000)
+index, low, stack, on, found = {}, {}, [], set(), []
+def visit(v):
+    index[v] = low[v] = len(index)
+    stack.append(v)
+    on.add(v)
+    for w in sorted(edges.get(v, ())):
+        if w not in index:
+            visit(w)
+            low[v] = min(low[v], low[w])
+        elif w in on:
+            low[v] = min(low[v], index[w])
+    if low[v] == index[v]:
+        group = []
+        while True:
+            w = stack.pop()
+            on.discard(w)
+            group.append(w)
+            if w == v:
+                break
+        if len(group) > 1:
+            found.append(sorted(group))
+for v in sorted(edges):
+    if v not in index:
+        visit(v)
+for group in sorted(found):
+    members = set(group)
+    uses = ", ".join(f"{a} -> {b}" for a in group for b in sorted(edges[a] & members))
+    print(f"circle of modules {{{', '.join(group)}}}: {uses}")
+PY
+)
+if [ -n "$circles" ]; then
+  echo "$circles" >&2
+  echo "Layering check failed: modules that use each other (see docs/architecture.md)." >&2
+  status=1
+fi
 exit $status

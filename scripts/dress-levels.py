@@ -35,10 +35,12 @@ def material(name, color):
 
 
 def dress_content(doc):
+    # A door's mesh may sit on its "Leaf" child (scripts/animate-clips.py puts it there).
+    leafed = {o.get("parent") for o in doc["objects"] if o["name"] == "Leaf" and "MeshFilter" in kinds(o)}
     for obj in doc["objects"]:
         k = kinds(obj)
         comps = obj.setdefault("components", [])
-        has_filter = "MeshFilter" in k
+        has_filter = "MeshFilter" in k or obj.get("id") in leafed
         if "LevelTileBehaviour" in k:
             if not has_filter:
                 comps.append({"type": "Engine.MeshFilter", "fields": {"mesh": "Meshes/Tile"}})

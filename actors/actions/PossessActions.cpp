@@ -141,56 +141,47 @@ void ActionPossessLaser::Cancel() {
 
 // ---- handing control back
 
-ActionPossessCharacterFromDraggable::ActionPossessCharacterFromDraggable(
-    ActorCharacter* character, ActorDraggable* draggable, std::optional<Utils::TilePos> tileClicked,
-    Components::LevelBaseComponentBehaviour* levelComponent)
-    : _tileClicked(tileClicked), _character(character), _draggable(draggable), _levelComponent(levelComponent) {}
+template <>
+const char* ActionPossessCharacterFromDraggable::LogName() {
+    return "ActionPossessCharacter";
+}
 
-void ActionPossessCharacterFromDraggable::Execute() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessCharacter - Start", false);
-    isRunning = true;
-    if (ActorDraggable* block = _draggable.Get()) block->OnUnpossess();
+template <>
+const char* ActionPossessCharacterFromLaser::LogName() {
+    return "ActionPossesCharacterFromLaser";
+}
+
+template <class TQueueKind, class THeld>
+ActionPossessCharacterFrom<TQueueKind, THeld>::ActionPossessCharacterFrom(
+    ActorCharacter* character, THeld* held, std::optional<Utils::TilePos> tileClicked,
+    Components::LevelBaseComponentBehaviour* levelComponent)
+    : _tileClicked(tileClicked), _character(character), _held(held), _levelComponent(levelComponent) {}
+
+template <class TQueueKind, class THeld>
+void ActionPossessCharacterFrom<TQueueKind, THeld>::Execute() {
+    DebugLog::Log(std::string("DEBUG - ACTION - ") + LogName() + " - Start", false);
+    this->isRunning = true;
+    if (THeld* held = _held.Get()) held->OnUnpossess();
     if (Controls::ControlActors* router = Router()) router->PossessCharacter(_character.Get());
     if (_tileClicked) ReplayTap(*_tileClicked, _levelComponent.Get());
     UI::Screens::IngameScreen::DragMode(false);
     Complete();
 }
 
-void ActionPossessCharacterFromDraggable::Complete() {
+template <class TQueueKind, class THeld>
+void ActionPossessCharacterFrom<TQueueKind, THeld>::Complete() {
     if (ActorCharacter* character = _character.Get()) character->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
-    DebugLog::Log("DEBUG - ACTION - ActionPossessCharacter - Complete", false);
+    DebugLog::Log(std::string("DEBUG - ACTION - ") + LogName() + " - Complete", false);
     ActionBase::Complete();
 }
 
-void ActionPossessCharacterFromDraggable::Cancel() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossessCharacter - Canceled", false);
-    isCancelled = true;
+template <class TQueueKind, class THeld>
+void ActionPossessCharacterFrom<TQueueKind, THeld>::Cancel() {
+    DebugLog::Log(std::string("DEBUG - ACTION - ") + LogName() + " - Canceled", false);
+    this->isCancelled = true;
 }
 
-ActionPossessCharacterFromLaser::ActionPossessCharacterFromLaser(
-    ActorCharacter* character, ActorLaser* laser, std::optional<Utils::TilePos> tileClicked,
-    Components::LevelBaseComponentBehaviour* levelComponent)
-    : _tileClicked(tileClicked), _character(character), _laser(laser), _levelComponent(levelComponent) {}
-
-void ActionPossessCharacterFromLaser::Execute() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossesCharacterFromLaser - Start", false);
-    isRunning = true;
-    if (ActorLaser* piece = _laser.Get()) piece->OnUnpossess();
-    if (Controls::ControlActors* router = Router()) router->PossessCharacter(_character.Get());
-    if (_tileClicked) ReplayTap(*_tileClicked, _levelComponent.Get());
-    UI::Screens::IngameScreen::DragMode(false);
-    Complete();
-}
-
-void ActionPossessCharacterFromLaser::Complete() {
-    if (ActorCharacter* character = _character.Get()) character->PlayAnimation(Constants::PLAYER_ANIMATION_IDLE);
-    DebugLog::Log("DEBUG - ACTION - ActionPossesCharacterFromLaser - Complete", false);
-    ActionBase::Complete();
-}
-
-void ActionPossessCharacterFromLaser::Cancel() {
-    DebugLog::Log("DEBUG - ACTION - ActionPossesCharacterFromLaser - Canceled", false);
-    isCancelled = true;
-}
+template class ActionPossessCharacterFrom<ActionBaseDraggable, ActorDraggable>;
+template class ActionPossessCharacterFrom<ActionBaseLaser, ActorLaser>;
 
 }  // namespace Game::Level::Actors::Actions

@@ -50,38 +50,29 @@ private:
     Engine::Handle<ActorLaser> _actorLaser;
 };
 
-class ActionPossessCharacterFromDraggable : public ActionBaseDraggable {
+// The hand-back from a held block or laser piece: the two differ only in the queue they run
+// on, the held object and the name their log lines carry.
+template <class TQueueKind, class THeld>
+class ActionPossessCharacterFrom : public TQueueKind {
 public:
     // No tile and no component after a finished move; the tapped tile and what it hit after
     // a tap elsewhere.
-    ActionPossessCharacterFromDraggable(ActorCharacter* character, ActorDraggable* draggable,
-                                        std::optional<Utils::TilePos> tileClicked,
-                                        Components::LevelBaseComponentBehaviour* levelComponent);
+    ActionPossessCharacterFrom(ActorCharacter* character, THeld* held, std::optional<Utils::TilePos> tileClicked,
+                               Components::LevelBaseComponentBehaviour* levelComponent);
     void Execute() override;
     void Complete() override;
     void Cancel() override;
 
 private:
+    static const char* LogName();
+
     std::optional<Utils::TilePos> _tileClicked;
     Engine::Handle<ActorCharacter> _character;
-    Engine::Handle<ActorDraggable> _draggable;
+    Engine::Handle<THeld> _held;
     Engine::Handle<Components::LevelBaseComponentBehaviour> _levelComponent;
 };
 
-class ActionPossessCharacterFromLaser : public ActionBaseLaser {
-public:
-    ActionPossessCharacterFromLaser(ActorCharacter* character, ActorLaser* laser,
-                                    std::optional<Utils::TilePos> tileClicked,
-                                    Components::LevelBaseComponentBehaviour* levelComponent);
-    void Execute() override;
-    void Complete() override;
-    void Cancel() override;
-
-private:
-    std::optional<Utils::TilePos> _tileClicked;
-    Engine::Handle<ActorCharacter> _character;
-    Engine::Handle<ActorLaser> _laser;
-    Engine::Handle<Components::LevelBaseComponentBehaviour> _levelComponent;
-};
+using ActionPossessCharacterFromDraggable = ActionPossessCharacterFrom<ActionBaseDraggable, ActorDraggable>;
+using ActionPossessCharacterFromLaser = ActionPossessCharacterFrom<ActionBaseLaser, ActorLaser>;
 
 }  // namespace Game::Level::Actors::Actions

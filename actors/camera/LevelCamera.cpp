@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/ComponentRegistration.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -289,5 +290,18 @@ void LevelCamera::RefreshOutsideBorders() {
 }
 
 void LevelCamera::OnCimematicsComplete() { SetCameraLock(false); }
+
+void LevelCamera::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(Game::Level::LevelCamera, "Game.Level.LevelCamera",
+                              field("Camera", &LevelCamera::Camera),
+                              field("CameraSpringHolder", &LevelCamera::CameraSpringHolder),
+                              field("SkewAngleDefault", &LevelCamera::SkewAngleDefault),
+                              field("SkewAngleDragging", &LevelCamera::SkewAngleDragging),
+                              field("SkewDelayDefault", &LevelCamera::SkewDelayDefault),
+                              field("SkewDelayDragging", &LevelCamera::SkewDelayDragging),
+                              field("SkewDurationDefault", &LevelCamera::SkewDurationDefault),
+                              field("SkewDurationDragging", &LevelCamera::SkewDurationDragging),
+                              field("DragDeceleration", &LevelCamera::DragDeceleration));
+}
 
 }  // namespace Game::Level

@@ -15,6 +15,8 @@ namespace Game::Level {
 
 class LevelCamera : public Engine::Component {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::Camera> Camera;
     Engine::Handle<Engine::Transform> CameraSpringHolder;
     float SkewAngleDefault = 50.0f;

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Level {
 
@@ -184,6 +185,39 @@ Engine::Routine RtsPlayerCamera::RotateCamera() {
 
     HoldRotation = false;
     co_await Engine::Wait::NextFrame();
+}
+
+void RtsPlayerCamera::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(Game::Level::RtsPlayerCamera, "Game.Level.RtsPlayerCamera",
+                              field("EditorUpdate", &RtsPlayerCamera::EditorUpdate),
+                              field("UseTouches", &RtsPlayerCamera::UseTouches),
+                              field("CameraRootGO", &RtsPlayerCamera::CameraRootGO),
+                              field("CameraPanGO", &RtsPlayerCamera::CameraPanGO),
+                              field("CameraAngleGO", &RtsPlayerCamera::CameraAngleGO),
+                              field("MainCamera", &RtsPlayerCamera::MainCamera),
+                              field("ScrollSpeed", &RtsPlayerCamera::ScrollSpeed),
+                              field("ScrollSmoothPower", &RtsPlayerCamera::ScrollSmoothPower),
+                              field("ScrollSpeedDistanceZoomKoef", &RtsPlayerCamera::ScrollSpeedDistanceZoomKoef),
+                              field("UseOrthoCamera", &RtsPlayerCamera::UseOrthoCamera),
+                              field("OrthoCameraSize", &RtsPlayerCamera::OrthoCameraSize),
+                              field("OrthoAngle", &RtsPlayerCamera::OrthoAngle),
+                              field("OrthoZoomPower", &RtsPlayerCamera::OrthoZoomPower),
+                              field("OrthoSizeMinMax", &RtsPlayerCamera::OrthoSizeMinMax),
+                              field("OrthoCameraSizeStep", &RtsPlayerCamera::OrthoCameraSizeStep),
+                              field("UseDynamicFov", &RtsPlayerCamera::UseDynamicFov),
+                              field("FovMinMax", &RtsPlayerCamera::FovMinMax),
+                              field("UseDynamicAngle", &RtsPlayerCamera::UseDynamicAngle),
+                              field("Angle", &RtsPlayerCamera::Angle),
+                              field("AngleMinMax", &RtsPlayerCamera::AngleMinMax),
+                              field("UseAngleRotation", &RtsPlayerCamera::UseAngleRotation),
+                              field("AngleStep", &RtsPlayerCamera::AngleStep),
+                              field("AngleStepsPointer", &RtsPlayerCamera::AngleStepsPointer),
+                              field("RotationTime", &RtsPlayerCamera::RotationTime),
+                              field("RotationCurve", &RtsPlayerCamera::RotationCurve),
+                              field("Distance", &RtsPlayerCamera::Distance),
+                              field("CameraMinMaxDistance", &RtsPlayerCamera::CameraMinMaxDistance),
+                              field("CameraDistanceStep", &RtsPlayerCamera::CameraDistanceStep),
+                              field("CameraDistanceSmoothPower", &RtsPlayerCamera::CameraDistanceSmoothPower));
 }
 
 }  // namespace Game::Level

@@ -16,6 +16,8 @@ namespace Game::Level {
 
 class RtsPlayerCamera : public Engine::Component {
 public:
+    static void RegisterType();
+
     bool EditorUpdate = false;
     bool UseTouches = false;
     Engine::Handle<Engine::GameObject> CameraRootGO;

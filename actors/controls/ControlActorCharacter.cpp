@@ -28,6 +28,7 @@
 #include "gamestate/models/player/IReadOnlyPlayerModel.h"
 #include "gamestate/records/ContentRecords.h"
 #include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelPickupBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "frame/services/ServiceTable.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Level::Actors {
 
@@ -29,6 +30,10 @@ void PlayerPathBehaviour::Update() {
         return;
     }
     transform()->SetLocalScale(scale);
+}
+
+void PlayerPathBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(PlayerPathBehaviour, "Game.Level.Actors.PlayerPathBehaviour");
 }
 
 }  // namespace Game::Level::Actors

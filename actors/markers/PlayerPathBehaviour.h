@@ -8,6 +8,8 @@ namespace Game::Level::Actors {
 
 class PlayerPathBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     void Init(int index, bool isStatic);
     int Index() const { return _index; }
     bool IsStatic() const { return _isStatic; }

@@ -68,12 +68,27 @@ float Animation::ClipLength(const std::string& name) const {
     return c ? c->length : 0.0f;
 }
 
+void Animation::Pose(const AnimationClip& c, double time) {
+    if (!c.curves.empty()) detail::SampleCurves(*gameObject(), c.curves, float(time), c.name, gameObject()->name(), _warned);
+}
+
 void Animation::Sample(const std::string& name, float time) {
-    if (AnimationState* s = State(name)) s->time = std::clamp(double(time), 0.0, double(std::max(0.0f, s->length)));
+    AnimationState* s = State(name);
+    if (!s) return;
+    s->time = std::clamp(double(time), 0.0, double(std::max(0.0f, s->length)));
+    Pose(*FindClip(name), s->time);
 }
 
 void Animation::Update() {
-    if (_playedFrame == Time::frameCount) return;
+    if (_playedFrame == Time::frameCount) {
+        // Played this frame: shown at its start until it advances.
+        for (const AnimationState& s : _states)
+            if (s.playing) {
+                if (const AnimationClip* c = FindClip(s.name)) Pose(*c, s.time);
+                break;
+            }
+        return;
+    }
     for (std::size_t i = 0; i < _states.size(); ++i) {
         if (!_states[i].playing) continue;
         const AnimationClip* c = FindClip(_states[i].name);
@@ -91,6 +106,10 @@ void Animation::Update() {
         // An event may have destroyed the player, or played another clip.
         if (!self || _playedFrame == Time::frameCount || i >= _states.size() || !_states[i].playing) return;
         _states[i].time = time;
+        // The clip list is data an event may have changed: looked up again.
+        if (const AnimationClip* now = FindClip(name)) Pose(*now, time);
+        // Switching an object on may have run code that destroyed the player or played a clip.
+        if (!self || _playedFrame == Time::frameCount || i >= _states.size()) return;
         if (ended) {
             _states[i].playing = false;
             clipEnded.RaiseGuarded("animation clip ended event", name);

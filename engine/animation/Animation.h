@@ -2,8 +2,11 @@
 // A clip player: named clips with lengths, one of them the default, each with its own speed
 // (negative plays it backwards, from its end). Time advances with game time in the player's
 // Update; a clip played in one frame first advances in the next, so IsPlaying turns false
-// once the clip's length (over its speed) of game time has passed.
+// once the clip's length (over its speed) of game time has passed. Each Update of a playing
+// clip poses its curves at the clip's time (a clip played this frame at its start); a clip
+// that ends is posed at its end exactly, which then holds.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,8 @@ public:
     float ClipLength(const std::string& name) const;
     // The named clip's state (speed and time can be set); nullptr without such a clip.
     AnimationState* State(const std::string& name);
-    // Puts the named clip at `time` (clamped to the clip) without starting it.
+    // Puts the named clip at `time` (clamped to the clip), posing its curves there, without
+    // starting it.
     void Sample(const std::string& name, float time);
 
     // Raised with the clip's name when a clip that does not loop reaches its end.
@@ -53,7 +57,9 @@ protected:
 
 private:
     const AnimationClip* FindClip(const std::string& name) const;
+    void Pose(const AnimationClip& clip, double time);
     std::vector<AnimationState> _states;
+    std::set<std::string> _warned;  // what the curves missed, warned of once
     std::int64_t _playedFrame = -1;
 };
 

@@ -22,9 +22,30 @@ void RegisterAnimationAndAudioComponentTypes() {
     RegisterRecord<AnimationEvent>("Engine.AnimationEvent", field("time", &AnimationEvent::time),
                                    field("function", &AnimationEvent::function),
                                    field("intParameter", &AnimationEvent::intParameter));
+    RegisterEnum<AnimatedProperty>({{"localPosition.x", AnimatedProperty::LocalPositionX},
+                                    {"localPosition.y", AnimatedProperty::LocalPositionY},
+                                    {"localPosition.z", AnimatedProperty::LocalPositionZ},
+                                    {"localEulerAngles.x", AnimatedProperty::LocalEulerX},
+                                    {"localEulerAngles.y", AnimatedProperty::LocalEulerY},
+                                    {"localEulerAngles.z", AnimatedProperty::LocalEulerZ},
+                                    {"localScale.x", AnimatedProperty::LocalScaleX},
+                                    {"localScale.y", AnimatedProperty::LocalScaleY},
+                                    {"localScale.z", AnimatedProperty::LocalScaleZ},
+                                    {"color.r", AnimatedProperty::ColorR},
+                                    {"color.g", AnimatedProperty::ColorG},
+                                    {"color.b", AnimatedProperty::ColorB},
+                                    {"color.a", AnimatedProperty::ColorA},
+                                    {"anchoredPosition.x", AnimatedProperty::AnchoredPositionX},
+                                    {"anchoredPosition.y", AnimatedProperty::AnchoredPositionY},
+                                    {"sizeDelta.x", AnimatedProperty::SizeDeltaX},
+                                    {"sizeDelta.y", AnimatedProperty::SizeDeltaY},
+                                    {"active", AnimatedProperty::Active}});
+    RegisterRecord<AnimationCurveBinding>("Engine.AnimationCurve", field("path", &AnimationCurveBinding::path),
+                                          field("property", &AnimationCurveBinding::property),
+                                          field("keys", &AnimationCurveBinding::keys));
     RegisterRecord<AnimationClip>("Engine.AnimationClip", field("name", &AnimationClip::name),
                                   field("length", &AnimationClip::length), field("loop", &AnimationClip::loop),
-                                  field("events", &AnimationClip::events));
+                                  field("events", &AnimationClip::events), field("curves", &AnimationClip::curves));
     RegisterRecord<AnimatorParameter>("Engine.AnimatorParameter", field("name", &AnimatorParameter::name),
                                       field("type", &AnimatorParameter::type),
                                       field("defaultValue", &AnimatorParameter::defaultValue));
@@ -38,7 +59,8 @@ void RegisterAnimationAndAudioComponentTypes() {
                                       field("length", &AnimatorStateData::length),
                                       field("speed", &AnimatorStateData::speed), field("loop", &AnimatorStateData::loop),
                                       field("events", &AnimatorStateData::events),
-                                      field("transitions", &AnimatorStateData::transitions));
+                                      field("transitions", &AnimatorStateData::transitions),
+                                      field("curves", &AnimatorStateData::curves));
 
     RegisterComponent<Animation>("Engine.Animation", std::nullopt, field("clips", &Animation::clips),
                                  field("clip", &Animation::clip));

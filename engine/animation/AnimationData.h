@@ -1,9 +1,13 @@
 #pragma once
-// Animation as data: clips with a length, a loop flag and events at points of their time.
-// Nothing is posed; players keep time and fire the events, driven by game time.
+// Animation as data: clips with a length, a loop flag, events at points of their time and
+// curves that pose the player's object and its children. Players keep time, fire the events
+// and sample the curves, driven by game time.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Curve.h"
 
 namespace Engine {
 
@@ -18,11 +22,31 @@ struct AnimationEvent {
     int intParameter = 0;
 };
 
+// What a curve drives on its object. Euler angles are degrees; a colour is the object's
+// Graphic's, else its renderer's material "_Color"; the active flag holds each key's value
+// (on above 0.5) until the next key.
+enum class AnimatedProperty {
+    LocalPositionX, LocalPositionY, LocalPositionZ,
+    LocalEulerX, LocalEulerY, LocalEulerZ,
+    LocalScaleX, LocalScaleY, LocalScaleZ,
+    ColorR, ColorG, ColorB, ColorA,
+    AnchoredPositionX, AnchoredPositionY,
+    SizeDeltaX, SizeDeltaY,
+    Active,
+};
+
+struct AnimationCurveBinding {
+    std::string path;  // a child of the player's object by relative path; empty: the object itself
+    AnimatedProperty property = AnimatedProperty::LocalPositionX;
+    Curve keys;
+};
+
 struct AnimationClip {
     std::string name;
     float length = 0;  // seconds
     bool loop = false;
     std::vector<AnimationEvent> events;  // in time order
+    std::vector<AnimationCurveBinding> curves = {};  // initialised, so lists of the fields above may leave it out
 };
 
 namespace AnimationEvents {
@@ -70,6 +94,12 @@ namespace detail {
 // going backwards); time then rests there.
 bool AdvanceClip(double& time, double delta, float length, bool loop, const std::vector<AnimationEvent>& events,
                  const std::function<void(const AnimationEvent&)>& fire);
+
+// Poses the targets of `curves` under `root` as they are at `time`. A path that names no
+// object, or a target without what its property needs, is warned of once per `warned` set
+// (the player's), naming `clip` and `owner`.
+void SampleCurves(GameObject& root, const std::vector<AnimationCurveBinding>& curves, float time,
+                  const std::string& clip, const std::string& owner, std::set<std::string>& warned);
 }  // namespace detail
 
 }  // namespace Engine

@@ -118,12 +118,18 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     return true;
 }
 
+void Animator::PoseCurrent() {
+    const AnimatorStateData* state = FindState(_current);
+    if (state && !state->curves.empty())
+        detail::SampleCurves(*gameObject(), state->curves, float(_time), state->name, gameObject()->name(), _warned);
+}
+
 void Animator::Update() {
     const AnimatorStateData* state = FindState(_current);
     if (!state) return;
+    Handle<Animator> self(this);
     if (_enteredFrame != Time::frameCount) {
         std::string entered = _current;
-        Handle<Animator> self(this);
         double rate = double(speed) * state->speed, before = _time;
         bool ended = detail::AdvanceClip(_time, double(Time::deltaTime) * rate, state->length, state->loop,
                                          state->events, [&](const AnimationEvent& e) {
@@ -144,8 +150,10 @@ void Animator::Update() {
             if (it != _values.end() && it->second.type == AnimatorParameterType::Trigger) it->second.value = 0;
         }
         Enter(*target);
-        return;
+        break;
     }
+    // An enter callback may have destroyed the animator.
+    if (self) PoseCurrent();
 }
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
 // A state machine of named states as data: each state has a length, a speed, a loop flag,
 // animation events and transitions guarded by integer, bool and trigger parameters. Time
-// advances with game time in the animator's Update. Enabling the animator enters its
-// default state; every state entered raises `stateEntered`.
+// advances with game time in the animator's Update, which also poses the current state's
+// curves at its time. Enabling the animator enters its default state; every state entered
+// raises `stateEntered`.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ struct AnimatorStateData {
     bool loop = false;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;  // the first that holds is taken
+    std::vector<AnimationCurveBinding> curves = {};  // initialised, so lists of the fields above may leave it out
 };
 
 class Animator final : public Component {
@@ -96,6 +99,7 @@ private:
     void ResetParameters() const;
     void Enter(const AnimatorStateData& state);
     bool Holds(const AnimatorTransition& t) const;
+    void PoseCurrent();
 
     // Filled from `parameters` on first use.
     mutable std::map<std::string, Value> _values;
@@ -104,6 +108,7 @@ private:
     double _time = 0;
     bool _playedThrough = false;
     std::int64_t _enteredFrame = -1;
+    std::set<std::string> _warned;  // what the curves missed, warned of once
 };
 
 }  // namespace Engine

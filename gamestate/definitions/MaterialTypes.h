@@ -8,6 +8,8 @@
 namespace Definition {
 
 struct MaterialPair {
+    static void RegisterType();
+
     MaterialPair() = default;
     MaterialPair(std::int32_t id, std::int32_t amount) : Id(id), Amount(amount) {}
 

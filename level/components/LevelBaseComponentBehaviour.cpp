@@ -8,14 +8,14 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
-#include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/LevelActionBase.h"
 #include "gamestate/models/Models.h"
-#include "level/core/LevelManager.h"
+#include "level/core/ILevelComponentHub.h"
 
 namespace Game::Level::Components {
 
@@ -28,8 +28,8 @@ int TileIdIn(const Model::Levels::LevelModel& model, int x, int y) {
 }  // namespace
 
 Model::Levels::LevelModel* LevelBaseComponentBehaviour::CurrentLevelModel() {
-    if (auto* hub = AppContext::LevelManager.Get()) return hub->GetLevelModel();
-    return LevelManager::GameLevelModel();
+    if (auto* hub = ILevelComponentHub::Current()) return hub->GetLevelModel();
+    return ILevelComponentHub::GameLevelModel();
 }
 
 std::string LevelBaseComponentBehaviour::ToString() const {
@@ -38,7 +38,7 @@ std::string LevelBaseComponentBehaviour::ToString() const {
 }
 
 void LevelBaseComponentBehaviour::Start() {
-    auto* hub = AppContext::LevelManager.Get();
+    auto* hub = ILevelComponentHub::Current();
     if (hub) hub->RegisterLevelComponent(this);
     Init();
     if (hub) hub->SetWalkableDirty(false);
@@ -157,5 +157,10 @@ void LevelBaseComponentBehaviour::DestroyDusts() {
 }
 
 void LevelBaseComponentBehaviour::OnDestroy() { DestroyDusts(); }
+
+void LevelBaseComponentBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelBaseComponentBehaviour, "Game.Level.Components.LevelBaseComponentBehaviour",
+                              field("UID", &LevelBaseComponentBehaviour::UID));
+}
 
 }  // namespace Game::Level::Components

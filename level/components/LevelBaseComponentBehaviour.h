@@ -7,8 +7,9 @@
 //
 // A new component type: derive, give it a `std::shared_ptr<ContentX> Content` field,
 // override both content operations (GetContent / SetContent, the latter through
-// `AcceptContent`) and register it with ENGINE_REGISTER_DERIVED_COMPONENT on this base,
-// naming its "Content" field (see docs/architecture.md, "Level components").
+// `AcceptContent`) and register it in its own `RegisterType()` with
+// ENGINE_REGISTER_DERIVED_COMPONENT on this base, naming its "Content" field, called from its
+// group's registration function (see docs/architecture.md, "Level components").
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
 class LevelBaseComponentBehaviour : public Engine::Component, public IHaveContent {
 public:
+    static void RegisterType();
+
     // Designer-set; the key of the component's content record within its level.
     std::string UID;
     // Seconds of the height animation.

@@ -3,28 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
-#include "frame/Utils/TilePos.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/commands/level/ContentCommands.h"
-#include "gamestate/commands/level/PlayerPickupItemCommand.h"
-#include "gamestate/models/levels/LevelModel.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
-
-namespace {
-
-// Each non-empty entry in order; empty ones are skipped silently.
-void RunActions(const LevelActions::LevelActionList& actions) {
-    const LevelActions::LevelActionList snapshot = actions;
-    for (const auto& action : snapshot)
-        if (LevelActions::LevelActionBase* a = action.Get()) a->Execute();
-}
-
-}  // namespace
-
-// ---- door
 
 void LevelDoorBehaviour::Init() {
     LevelBaseComponentBehaviour::Init();
@@ -50,7 +36,7 @@ void LevelDoorBehaviour::Interact() {
     if (Content->IsOpened) {
         AnimationToPlay = {Constants::TRIGGER_DOOR_ANIMATION_OPEN, Constants::TRIGGER_DOOR_ANIMATION_CLOSE};
         AnimationDelay = Constants::ANIMATION_INTERACTIBLE_DELAY;
-        RunActions(OnOpenActions);
+        LevelActions::ExecuteLevelActionsSilently(OnOpenActions);
     } else {
         AnimationToPlay = {Constants::TRIGGER_DOOR_ANIMATION_CLOSE, Constants::TRIGGER_DOOR_ANIMATION_OPEN};
         AnimationDelay = Constants::ANIMATION_INTERACTIBLE_DELAY;
@@ -98,24 +84,10 @@ void LevelDoorBehaviour::Update() {
     if (Sounds::SoundManager* sounds = AppContext::SoundManager.Get()) sounds->PlaySound(sounds->Sound_Door, false);
 }
 
-// ---- pickup
-
-void LevelPickupBehaviour::Init() {
-    LevelBaseComponentBehaviour::Init();
-    if (Content->IsPickedup) Refresh();
-}
-
-void LevelPickupBehaviour::Refresh() { gameObject()->SetActive(!Content->IsPickedup); }
-
-void LevelPickupBehaviour::InteractUse() {
-    if (Content->IsPickedup) return;
-    Model::Levels::LevelModel* model = CurrentLevelModel();
-    const Engine::Vector3 p = transform()->position();
-    const int tileId = Utils::TilePos::GetTileIdFromPosition(p.x, p.y, p.z, model ? model->GetLevelWidth() : 0);
-    Commands::Level::PlayerPickupItemCommand command(tileId, *Content);
-    (void)command;
-    Refresh();
-    RunActions(OnPickupActions);
+void LevelDoorBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelDoorBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelDoorBehaviour",
+                                      field("Content", &LevelDoorBehaviour::Content),
+                                      field("OnOpenActions", &LevelDoorBehaviour::OnOpenActions));
 }
 
 }  // namespace Game::Level::Components

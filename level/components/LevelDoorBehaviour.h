@@ -1,8 +1,7 @@
 #pragma once
-// The door and the pickup, both used by the character walking up to them. A door blocks its
-// tile while closed; its record flips at once and its clip (with the door sound) starts one
-// second later, the other clip backwards when it lacks the wanted one. A pickup hands over
-// its materials once, hides and frees its tile.
+// The door, used by the character walking up to it. A door blocks its tile while closed; its
+// record flips at once and its clip (with the door sound) starts one second later, the other
+// clip backwards when it lacks the wanted one.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@ namespace Game::Level::Components {
 
 class LevelDoorBehaviour : public LevelBaseComponentBehaviour, public IInteractByCharacter {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentDoor> Content = std::make_shared<ContentDoor>(std::nullopt);
     // Run each time the door becomes open.
     LevelActions::LevelActionList OnOpenActions;
@@ -49,23 +50,6 @@ protected:
 
 private:
     Engine::Handle<Engine::Animation> _animation;
-};
-
-class LevelPickupBehaviour : public LevelBaseComponentBehaviour, public IInteractByCharacter {
-public:
-    // Run when the pickup is taken.
-    LevelActions::LevelActionList OnPickupActions;
-    std::shared_ptr<ContentPickup> Content = std::make_shared<ContentPickup>(std::nullopt);
-
-    void Init() override;
-    bool IsWalkable() override { return Content->IsPickedup; }
-    std::shared_ptr<ContentBase> GetContent() const override { return Content; }
-    void SetContent(std::shared_ptr<ContentBase> content) override { AcceptContent(Content, content); }
-
-    void InteractUse() override;
-    float GetInteractionAnimationTime() override { return 0.5f; }
-    // Shown while not taken.
-    void Refresh();
 };
 
 }  // namespace Game::Level::Components

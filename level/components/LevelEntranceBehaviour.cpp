@@ -1,13 +1,21 @@
 #include "level/components/LevelEntranceBehaviour.h"
 
-#include "frame/AppContext.h"
-#include "level/core/LevelManager.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "level/components/ContentField.h"
+#include "level/core/ILevelComponentHub.h"
 
 namespace Game::Level::Components {
 
 void LevelEntranceBehaviour::Init() {
     LevelBaseComponentBehaviour::Init();
-    if (auto* hub = AppContext::LevelManager.Get()) hub->RegisterEntrance(this);
+    if (auto* hub = ILevelComponentHub::Current()) hub->RegisterEntrance(this);
+}
+
+void LevelEntranceBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelEntranceBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelEntranceBehaviour",
+                                      field("Content", &LevelEntranceBehaviour::Content),
+                                      field("TargetLandingPosition", &LevelEntranceBehaviour::TargetLandingPosition));
 }
 
 }  // namespace Game::Level::Components

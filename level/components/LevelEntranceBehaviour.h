@@ -12,6 +12,8 @@ namespace Game::Level::Components {
 
 class LevelEntranceBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentEntrance> Content = std::make_shared<ContentEntrance>(std::nullopt);
     // Where the player walks after arriving; optional.
     Engine::Handle<LevelGridPointBehaviour> TargetLandingPosition;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/models/levels/LevelModel.h"
@@ -27,6 +28,10 @@ void LevelGridPointBehaviour::Init() {
             model->ChangeGridPointHeight(id, p.y, name());
     }
     gameObject()->SetActive(false);
+}
+
+void LevelGridPointBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelGridPointBehaviour, "Game.Level.Components.LevelGridPointBehaviour");
 }
 
 }  // namespace Game::Level::Components

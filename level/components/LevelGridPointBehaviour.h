@@ -8,6 +8,8 @@ namespace Game::Level::Components {
 
 class LevelGridPointBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     // Called by the level helper for each point under "Grid", before any level component
     // starts: on a first visit the tile takes the point's height; the point is then hidden.
     void Init();

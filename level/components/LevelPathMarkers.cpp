@@ -1,6 +1,7 @@
 #include "level/components/LevelPathMarkers.h"
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "frame/services/ServiceTable.h"
 
@@ -87,5 +88,15 @@ void TutorialArrowBehaviour::OnEnable() {
 
 void TutorialArrowBehaviour::OnDisable() { DestroyMarker(); }
 void TutorialArrowBehaviour::OnDestroy() { DestroyMarker(); }
+
+void DraggablePathBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(DraggablePathBehaviour, "Game.Level.Components.DraggablePathBehaviour",
+                              field("PartRectangleGO", &DraggablePathBehaviour::PartRectangleGO),
+                              field("PartRectangleInnerGO", &DraggablePathBehaviour::PartRectangleInnerGO));
+}
+
+void TutorialArrowBehaviour::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(TutorialArrowBehaviour, "Game.Level.Components.TutorialArrowBehaviour");
+}
 
 }  // namespace Game::Level::Components

@@ -20,6 +20,8 @@ namespace Game::Level::Components {
 
 class DraggablePathBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::GameObject> PartRectangleGO;
     Engine::Handle<Engine::GameObject> PartRectangleInnerGO;
 
@@ -48,6 +50,8 @@ public:
 
 class TutorialArrowBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::GameObject> TutorialArrowMarker;
 
 protected:

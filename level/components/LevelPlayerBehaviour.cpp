@@ -3,18 +3,20 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "frame/AppContext.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "frame/services/ServiceTable.h"
-#include "level/core/LevelManager.h"
+#include "level/components/ContentField.h"
+#include "level/core/ILevelActors.h"
+#include "level/core/ILevelComponentHub.h"
 
 namespace Game::Level::Components {
 
 void LevelPlayerBehaviour::Init() {
     Actors::ActorCharacter::Init();
     FocusCameraOnPlayer();
-    if (auto* hub = AppContext::LevelManager.Get()) {
+    if (auto* hub = ILevelComponentHub::Current()) {
         hub->RegisterPlayer(this);
         hub->OnActorMoved(this);
     }
@@ -47,6 +49,13 @@ void LevelPlayerBehaviour::PlayAnimation(const std::string& animationName) {
     }
     if (Engine::Animator* animator = _animator.Get()) animator->Play(animationName);
     if (Engine::GameObject* smoke = Smoke.Get(); smoke != nullptr && !smoke->activeSelf()) smoke->SetActive(true);
+}
+
+void LevelPlayerBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelPlayerBehaviour, Actors::ActorBase, "Game.Level.Components.LevelPlayerBehaviour",
+                                      field("Content", &LevelPlayerBehaviour::Content),
+                                      field("Trail", &LevelPlayerBehaviour::Trail),
+                                      field("Smoke", &LevelPlayerBehaviour::Smoke));
 }
 
 }  // namespace Game::Level::Components

@@ -18,6 +18,8 @@ namespace Game::Level::Components {
 
 class LevelPlayerBehaviour : public Actors::ActorCharacter {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentPlayer> Content = std::make_shared<ContentPlayer>(std::nullopt);
     // Shown while digging; required by the scene.
     Engine::Handle<Engine::GameObject> Trail;

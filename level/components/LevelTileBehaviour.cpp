@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "frame/sounds/SoundManager.h"
 #include "gamestate/definitions/Definitions.h"
+#include "level/components/ContentField.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
 
@@ -132,6 +134,16 @@ void LevelTileBehaviour::OnDestroy() {
         if (_actorMovedToken != 0) hub->UnregisterOnActorMoved(_actorMovedToken);
         hub->UnregisterLevelComponent(this);
     }
+}
+
+void LevelTileBehaviour::RegisterType() {
+    ENGINE_REGISTER_ENUM(Components::DigType, {"Default", Components::DigType::Default}, {"Hammer", Components::DigType::Hammer});
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTileBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelTileBehaviour",
+                                      field("EnergyId", &LevelTileBehaviour::EnergyId),
+                                      field("Content", &LevelTileBehaviour::Content),
+                                      field("ParticleTileDigPrefab", &LevelTileBehaviour::ParticleTileDigPrefab),
+                                      field("DigType", &LevelTileBehaviour::DigType),
+                                      field("TileTextHandlerPrefab", &LevelTileBehaviour::TileTextHandlerPrefab));
 }
 
 }  // namespace Game::Level::Components

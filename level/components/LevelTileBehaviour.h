@@ -24,6 +24,8 @@ enum class DigType { Default = 0, Hammer = 1 };
 
 class LevelTileBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     // Id of the tile's record in the tile energy table.
     int EnergyId = 0;
     std::shared_ptr<ContentTile> Content = std::make_shared<ContentTile>(std::nullopt);

@@ -1,7 +1,9 @@
 #include "level/conditions/LevelConditionBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/DebugLog.h"
+#include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/decorations/LevelFluidValveBehaviour.h"
@@ -144,6 +146,63 @@ void LevelConditionBehaviour::Unsubscribe() {
 void LevelConditionBehaviour::OnDestroy() {
     Unsubscribe();
     LevelBaseComponentBehaviour::OnDestroy();
+}
+
+void ConditionNpcData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionNpcData, "Game.Level.Components.ConditionNpcData", field("Npc", &ConditionNpcData::Npc),
+                           field("NpcState", &ConditionNpcData::NpcState));
+}
+
+void ConditionTriggerLeverData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionTriggerLeverData, "Game.Level.Components.ConditionTriggerLeverData",
+                           field("TriggerLever", &ConditionTriggerLeverData::TriggerLever),
+                           field("IsActivated", &ConditionTriggerLeverData::IsActivated),
+                           field("IsUsedAtLeastOnce", &ConditionTriggerLeverData::IsUsedAtLeastOnce));
+}
+
+void ConditionTriggerFloorData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionTriggerFloorData, "Game.Level.Components.ConditionTriggerFloorData",
+                           field("TriggerFloor", &ConditionTriggerFloorData::TriggerFloor),
+                           field("IsActivated", &ConditionTriggerFloorData::IsActivated),
+                           field("IsUsedAtLeastOnce", &ConditionTriggerFloorData::IsUsedAtLeastOnce));
+}
+
+void ConditionTriggerAreaData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionTriggerAreaData, "Game.Level.Components.ConditionTriggerAreaData",
+                           field("TriggerArea", &ConditionTriggerAreaData::TriggerArea),
+                           field("IsActivated", &ConditionTriggerAreaData::IsActivated),
+                           field("IsUsedAtLeastOnce", &ConditionTriggerAreaData::IsUsedAtLeastOnce));
+}
+
+void ConditionFluidValveData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionFluidValveData, "Game.Level.Components.ConditionFluidValveData",
+                           field("FluidValve", &ConditionFluidValveData::FluidValve),
+                           field("FluidState", &ConditionFluidValveData::FluidState));
+}
+
+void ConditionDecorationData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionDecorationData, "Game.Level.Components.ConditionDecorationData",
+                           field("Decoration", &ConditionDecorationData::Decoration),
+                           field("DecorationState", &ConditionDecorationData::DecorationState));
+}
+
+void ConditionData::RegisterType() {
+    ENGINE_REGISTER_RECORD(ConditionData, "Game.Level.Components.ConditionData",
+                           field("ConditionNpcs", &ConditionData::ConditionNpcs),
+                           field("ConditionTriggerLevers", &ConditionData::ConditionTriggerLevers),
+                           field("ConditionTriggerFloors", &ConditionData::ConditionTriggerFloors),
+                           field("ConditionTriggerAreas", &ConditionData::ConditionTriggerAreas),
+                           field("ConditionFluidValves", &ConditionData::ConditionFluidValves),
+                           field("ConditionDecorations", &ConditionData::ConditionDecorations),
+                           field("LevelActions", &ConditionData::LevelActions));
+}
+
+void LevelConditionBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelConditionBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelConditionBehaviour",
+                                      field("Conditions", &LevelConditionBehaviour::Conditions),
+                                      field("LevelActions", &LevelConditionBehaviour::LevelActions),
+                                      field("Content", &LevelConditionBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

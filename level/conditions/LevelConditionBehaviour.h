@@ -20,28 +20,40 @@ class LevelTriggerFloorBehaviour;
 class LevelTriggerAreaBehaviour;
 
 struct ConditionNpcData {
+    static void RegisterType();
+
     Engine::Handle<LevelNPCBehaviour> Npc;
     std::int32_t NpcState = 0;
 };
 struct ConditionDecorationData {
+    static void RegisterType();
+
     Engine::Handle<LevelDecorationBehaviour> Decoration;
     std::int32_t DecorationState = 0;
 };
 struct ConditionFluidValveData {
+    static void RegisterType();
+
     Engine::Handle<LevelFluidValveBehaviour> FluidValve;
     std::int32_t FluidState = 0;
 };
 struct ConditionTriggerLeverData {
+    static void RegisterType();
+
     Engine::Handle<LevelTriggerLeverBehaviour> TriggerLever;
     bool IsActivated = true;
     bool IsUsedAtLeastOnce = true;
 };
 struct ConditionTriggerFloorData {
+    static void RegisterType();
+
     Engine::Handle<LevelTriggerFloorBehaviour> TriggerFloor;
     bool IsActivated = true;
     bool IsUsedAtLeastOnce = true;
 };
 struct ConditionTriggerAreaData {
+    static void RegisterType();
+
     Engine::Handle<LevelTriggerAreaBehaviour> TriggerArea;
     // Carried, never read: an area element needs an entered entry whatever this says.
     bool IsActivated = true;
@@ -49,6 +61,8 @@ struct ConditionTriggerAreaData {
 };
 
 struct ConditionData {
+    static void RegisterType();
+
     std::vector<ConditionNpcData> ConditionNpcs;
     std::vector<ConditionTriggerLeverData> ConditionTriggerLevers;
     std::vector<ConditionTriggerFloorData> ConditionTriggerFloors;
@@ -60,6 +74,8 @@ struct ConditionData {
 
 class LevelConditionBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::vector<ConditionData> Conditions;
     LevelActions::LevelActionList LevelActions;
     std::shared_ptr<ContentCondition> Content;

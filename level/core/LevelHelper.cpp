@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -74,6 +75,14 @@ void LevelHelper::Update() {
         // The capacity is read again for each tile.
         if (auto* tile = handle.Get()) tile->SetEnergyOverride(TileEnergyFor(EnergyCapacityMax(), count));
     }
+}
+
+void LevelHelper::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelHelper, "Game.Level.LevelHelper", field("LevelWidth", &LevelHelper::LevelWidth),
+                              field("LevelHeight", &LevelHelper::LevelHeight),
+                              field("TileEnergyAutomaticCalculated", &LevelHelper::TileEnergyAutomaticCalculated),
+                              field("IsShowGrid", &LevelHelper::IsShowGrid), field("GridColor", &LevelHelper::GridColor),
+                              field("GridY", &LevelHelper::GridY));
 }
 
 }  // namespace Game::Level

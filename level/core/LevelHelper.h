@@ -20,6 +20,8 @@ namespace Game::Level {
 
 class LevelHelper : public Engine::Component {
 public:
+    static void RegisterType();
+
     int LevelWidth = 0;
     int LevelHeight = 0;
     // Every tile's energy is overridden on the first frame.

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -63,6 +64,10 @@ ILevelActors& ILevelActors::NullService() {
     static NoLevelActors none;
     return none;
 }
+
+ILevelComponentHub* ILevelComponentHub::Current() { return AppContext::LevelManager.Get(); }
+Model::Levels::LevelModel* ILevelComponentHub::GameLevelModel() { return LevelManager::GameLevelModel(); }
+ILevelActors* ILevelComponentHub::Actors() { return &Service<ILevelActors>(); }
 
 Model::Levels::LevelModel* LevelManager::GameLevelModel() {
     if (!AppContext::Models || !AppContext::Models->LevelsModel) return nullptr;
@@ -430,6 +435,10 @@ void LevelManager::OnDestroy() {
     if (_loadOperation && !_loadOperation->isDone()) UnloadWhenLoaded(_loadOperation, _levelSceneKey);
     if (_graphicsLoadOperation && !_graphicsLoadOperation->isDone())
         UnloadWhenLoaded(_graphicsLoadOperation, _graphicsSceneKey);
+}
+
+void LevelManager::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelManager, "Game.Level.LevelManager");
 }
 
 }  // namespace Game::Level

@@ -25,6 +25,7 @@
 #include "gamestate/models/levels/pathfinding/AStar.h"
 #include "gamestate/records/ContentRecords.h"
 #include "level/core/ILevelActors.h"
+#include "level/core/ILevelComponentHub.h"
 #include "level/core/LevelSignal.h"
 
 namespace Model::Levels {
@@ -45,8 +46,10 @@ class LevelTileBehaviour;
 
 namespace Game::Level {
 
-class LevelManager : public Engine::Component, public Model::Levels::ILevelPathHub {
+class LevelManager : public Engine::Component, public Model::Levels::ILevelPathHub, public ILevelComponentHub {
 public:
+    static void RegisterType();
+
     using ActorMovedEvent = LevelSignal<Actors::ActorBase*>;
     using TileDestroyedEvent = LevelSignal<Components::LevelTileBehaviour*>;
     using SignalToken = std::uint64_t;
@@ -61,7 +64,7 @@ public:
     // The levels model the hub works on (the game's, unless a test handed it one with
     // `UseLevelsModel`, not owned) and its current level.
     Model::Levels::LevelsModel* GetLevelsModel() const;
-    Model::Levels::LevelModel* GetLevelModel() const;
+    Model::Levels::LevelModel* GetLevelModel() const override;
     void UseLevelsModel(Model::Levels::LevelsModel* levels) { _levelsOverride = levels; }
     static Model::Levels::LevelModel* GameLevelModel();
 
@@ -69,14 +72,14 @@ public:
     LevelManagerEvent Events;
 
     // ---- registration (lists keep registration order)
-    void RegisterLevelComponent(Components::LevelBaseComponentBehaviour* levelComponent);
+    void RegisterLevelComponent(Components::LevelBaseComponentBehaviour* levelComponent) override;
     // Only a tile, when it is destroyed.
     void UnregisterLevelComponent(Components::LevelBaseComponentBehaviour* levelComponent);
-    void RegisterPlayer(Components::LevelPlayerBehaviour* player);
-    void RegisterEntrance(Components::LevelEntranceBehaviour* entrance);
+    void RegisterPlayer(Components::LevelPlayerBehaviour* player) override;
+    void RegisterEntrance(Components::LevelEntranceBehaviour* entrance) override;
     // The laser pieces (sources, mirrors, filters, sensors) register themselves.
-    void RegisterActorLaser(Actors::ActorBase* actorLaser);
-    void UnregisterActorLaser(Actors::ActorBase* actorLaser);
+    void RegisterActorLaser(Actors::ActorBase* actorLaser) override;
+    void UnregisterActorLaser(Actors::ActorBase* actorLaser) override;
 
     // ---- signals; listeners run in the order added, a token removes exactly its listener
     SignalToken RegisterOnActorMoved(ActorMovedEvent::Handler callback) { return _onActorMoved.Add(std::move(callback)); }
@@ -84,14 +87,14 @@ public:
     SignalToken RegisterOnTileDestroyed(TileDestroyedEvent::Handler callback) { return _onTileDestroyed.Add(std::move(callback)); }
     void UnregisterOnTileDestroyed(SignalToken token) { _onTileDestroyed.Remove(token); }
     // A null actor asks every listener to look again at its own state.
-    void OnActorMoved(Actors::ActorBase* actor) { _onActorMoved.Raise(actor); }
+    void OnActorMoved(Actors::ActorBase* actor) override { _onActorMoved.Raise(actor); }
     void OnTileDestroyed(Components::LevelTileBehaviour* levelTile) { _onTileDestroyed.Raise(levelTile); }
     // The two lists are parallel; a tile listed twice takes its first height.
     void OnTileHeightChanged(const std::vector<int>& tileIds, const std::vector<float>& newTileHeights);
 
     // ---- walkable map and paths
     // Marks the walkable map stale; forcedRefresh also makes every actor-moved listener look again.
-    void SetWalkableDirty(bool forcedRefresh);
+    void SetWalkableDirty(bool forcedRefresh) override;
     static bool IsWalkableDirty() { return _isWalkableDirty; }
     // Rebuilds the walkable map when it is stale: every registered component's IsWalkable is
     // ANDed into its tile (the record's tile, else the position's); trigger areas never count.

@@ -7,6 +7,8 @@ namespace Game::Level::Components {
 
 class AssetCustomAnimationBase : public Engine::Component {
 public:
+    static void RegisterType();
+
     virtual void SetToStartState() {}
     virtual void SetToEndState() {}
     virtual void PlayForward() {}

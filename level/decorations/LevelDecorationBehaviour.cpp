@@ -1,7 +1,9 @@
 #include "level/decorations/LevelDecorationBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
+#include "level/components/ContentField.h"
 #include "level/decorations/DecorationRules.h"
 
 namespace Game::Level::Components {
@@ -71,6 +73,21 @@ bool LevelDecorationBehaviour::IsAnimating() const {
 void LevelDecorationBehaviour::OnDestroy() {
     StopTweens();
     LevelBaseComponentBehaviour::OnDestroy();
+}
+
+void DecorationState::RegisterType() {
+    ENGINE_REGISTER_RECORD(DecorationState, "Game.Level.Components.DecorationState",
+                           field("Rotation", &DecorationState::Rotation), field("TilePosition", &DecorationState::TilePosition),
+                           field("LevelDecorationPath", &DecorationState::LevelDecorationPath),
+                           field("LevelActions", &DecorationState::LevelActions));
+}
+
+void LevelDecorationBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelDecorationBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelDecorationBehaviour",
+                                      field("Content", &LevelDecorationBehaviour::Content),
+                                      field("LinkedSceneObjects", &LevelDecorationBehaviour::LinkedSceneObjects),
+                                      field("DecorationStates", &LevelDecorationBehaviour::DecorationStates));
 }
 
 }  // namespace Game::Level::Components

@@ -13,6 +13,8 @@
 namespace Game::Level::Components {
 
 struct DecorationState {
+    static void RegisterType();
+
     Engine::Vector3 Rotation;
     Engine::Handle<LevelGridPointBehaviour> TilePosition;
     Engine::Handle<LevelDecorationPathBehaviour> LevelDecorationPath;
@@ -21,6 +23,8 @@ struct DecorationState {
 
 class LevelDecorationBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentDecoration> Content;
     std::vector<Engine::Handle<Engine::GameObject>> LinkedSceneObjects;
     std::vector<DecorationState> DecorationStates;

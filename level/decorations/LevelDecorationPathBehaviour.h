@@ -10,6 +10,8 @@ namespace Game::Level::Components {
 
 class LevelDecorationPathBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     float Speed = 0.5f;
 
     std::vector<Engine::Transform*> Waypoints() const;

@@ -1,5 +1,8 @@
 #include "level/decorations/LevelDecorationWaterBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
+#include "level/components/ContentField.h"
+
 namespace Game::Level::Components {
 
 void LevelDecorationWaterBehaviour::Init() {
@@ -20,6 +23,13 @@ void LevelDecorationWaterBehaviour::Refresh(bool isInstant) {
             else animator->PlayReverse();
         }
     }
+}
+
+void LevelDecorationWaterBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelDecorationWaterBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelDecorationWaterBehaviour",
+                                      field("CustomAnimators", &LevelDecorationWaterBehaviour::CustomAnimators),
+                                      field("Content", &LevelDecorationWaterBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

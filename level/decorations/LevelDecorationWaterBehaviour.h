@@ -9,6 +9,8 @@ namespace Game::Level::Components {
 
 class LevelDecorationWaterBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<AssetCustomAnimationBase>> CustomAnimators;
     std::shared_ptr<ContentDecorationWater> Content;
 

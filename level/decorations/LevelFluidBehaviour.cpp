@@ -1,8 +1,10 @@
 #include "level/decorations/LevelFluidBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Utils/TilePos.h"
 #include "level/LevelTiles.h"
 #include "gamestate/models/levels/LevelModel.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
 
@@ -22,6 +24,11 @@ bool LevelFluidBehaviour::IsWalkable() {
     if (!Content || model == nullptr) return true;
     const int tileId = TileIdOf(transform()->position());
     return Content->FluidHeight <= model->GetHeightByTileId(tileId);
+}
+
+void LevelFluidBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelFluidBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelFluidBehaviour",
+                                      field("Content", &LevelFluidBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

@@ -6,6 +6,8 @@ namespace Game::Level::Components {
 
 class LevelFluidBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentFluid> Content;
 
     void Init() override;

@@ -1,10 +1,12 @@
 #include "level/decorations/LevelFluidValveBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
 #include "level/LevelTiles.h"
 #include "gamestate/commands/level/TriggerCommands.h"
+#include "level/components/ContentField.h"
 #include "level/decorations/DecorationRules.h"
 #include "level/decorations/LevelFluidBehaviour.h"
 
@@ -96,6 +98,14 @@ Engine::Routine LevelFluidValveBehaviour::FluidAnimation() {
     }
     co_await Engine::Wait::NextFrame();
     _animationRoutine = 0;
+}
+
+void LevelFluidValveBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelFluidValveBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelFluidValveBehaviour",
+                                      field("Content", &LevelFluidValveBehaviour::Content),
+                                      field("FluidHolder", &LevelFluidValveBehaviour::FluidHolder),
+                                      field("ValveSparkleSplashHolder", &LevelFluidValveBehaviour::ValveSparkleSplashHolder));
 }
 
 }  // namespace Game::Level::Components

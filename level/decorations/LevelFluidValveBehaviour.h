@@ -9,6 +9,8 @@ namespace Game::Level::Components {
 
 class LevelFluidValveBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentFluidValve> Content;
     Engine::Handle<Engine::GameObject> FluidHolder;
     Engine::Handle<Engine::GameObject> ValveSparkleSplashHolder;

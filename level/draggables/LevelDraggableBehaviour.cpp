@@ -1,7 +1,9 @@
 #include "level/draggables/LevelDraggableBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
 
@@ -36,6 +38,14 @@ void LevelDraggableBehaviour::OnUnpossess() {
 void LevelDraggableBehaviour::Update() {
     ActorDraggable::Update();  // the head action first
     if (auto* particle = _activeActorParticle.Get()) particle->transform()->SetPosition(transform()->position());
+}
+
+void LevelDraggableBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelDraggableBehaviour, ActorBase, "Game.Level.Components.LevelDraggableBehaviour",
+                                      field("DragDirection", &LevelDraggableBehaviour::DragDirection),
+                                      field("HighlightPrefab", &LevelDraggableBehaviour::HighlightPrefab),
+                                      field("ActiveActorParticlePrefab", &LevelDraggableBehaviour::ActiveActorParticlePrefab),
+                                      field("Content", &LevelDraggableBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

@@ -8,6 +8,8 @@ namespace Game::Level::Components {
 
 class LevelDraggableBehaviour : public Actors::ActorDraggable {
 public:
+    static void RegisterType();
+
     Engine::TemplateRef HighlightPrefab;
     Engine::TemplateRef ActiveActorParticlePrefab;
     std::shared_ptr<ContentDraggable> Content;

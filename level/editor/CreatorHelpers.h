@@ -13,6 +13,7 @@ namespace Game::Level::CreatorHelpers {
 
 class CreatorHelperRoom : public Engine::Component {
 public:
+    static void RegisterType();
     static constexpr float REPLACE_TIME = 0.25f;
     static constexpr float NORMALIZATION_TIME = 0.0f;
 
@@ -31,6 +32,7 @@ public:
 
 class CreatorHelperWall : public Engine::Component {
 public:
+    static void RegisterType();
     static constexpr float REPLACE_TIME = 2.0f;
     static constexpr float NORMALIZATION_TIME = 0.0f;
 

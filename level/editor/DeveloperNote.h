@@ -8,6 +8,7 @@
 
 class DeveloperNote : public Engine::Component {
 public:
+    static void RegisterType();
     std::string Text;
     Engine::Handle<Engine::Transform> Target;
 };

@@ -14,6 +14,7 @@ enum class WallType { CORNER = 0, HORIZONTAL = 1, VERTICAL = 2 };
 
 class LevelEditor : public Engine::Component {
 public:
+    static void RegisterType();
     // A template whose root carries a LevelEditorTheme.
     Engine::TemplateRef ThemePrefab;
     Engine::TemplateRef LevelEditorTilePrefab;

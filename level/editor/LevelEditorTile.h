@@ -22,12 +22,14 @@ struct LevelEditorTileConfig {
 
 class LevelEditorTile : public Engine::Component {
 public:
+    static void RegisterType();
     LeveEditorTileType TileType = LeveEditorTileType::FLOOR;
     LevelEditorTileConfig Config;
 };
 
 class LevelEditorTheme : public Engine::Component {
 public:
+    static void RegisterType();
     std::shared_ptr<Engine::Texture> DiffuseSlot;
     std::shared_ptr<Engine::Texture> OcclusionSlot;
     std::shared_ptr<Engine::Texture> StructureSlot;

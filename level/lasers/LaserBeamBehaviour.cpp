@@ -2,6 +2,7 @@
 
 #include "actors/ActorBase.h"
 #include "engine/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
@@ -133,5 +134,17 @@ void LaserBeamBehaviour::Update() {
 }
 
 void LaserBeamBehaviour::OnDestroy() { StopListening(); }
+
+void LaserBeamBehaviour::RegisterType() {
+    ENGINE_REGISTER_ENUM(RotationSide, {"FRONT", RotationSide::FRONT}, {"RIGHT", RotationSide::RIGHT},
+                         {"BACK", RotationSide::BACK}, {"LEFT", RotationSide::LEFT});
+    ENGINE_REGISTER_ENUM(::LaserBeamType, {"WHITE", ::LaserBeamType::WHITE}, {"RED", ::LaserBeamType::RED},
+                         {"GREEN", ::LaserBeamType::GREEN}, {"BLUE", ::LaserBeamType::BLUE},
+                         {"YELLOW", ::LaserBeamType::YELLOW});
+    ENGINE_REGISTER_COMPONENT(LaserBeamBehaviour, "Game.Level.Components.LaserBeamBehaviour",
+                              field("LaserBeamType", &LaserBeamBehaviour::LaserBeamType),
+                              field("LineRenderer", &LaserBeamBehaviour::LineRenderer),
+                              field("PointA", &LaserBeamBehaviour::PointA), field("PointB", &LaserBeamBehaviour::PointB));
+}
 
 }  // namespace Game::Level::Components

@@ -19,6 +19,8 @@ namespace Game::Level::Components {
 
 class LaserBeamBehaviour : public Engine::Component {
 public:
+    static void RegisterType();
+
     ::LaserBeamType LaserBeamType = ::LaserBeamType::RED;
     Engine::Handle<Engine::LineRenderer> LineRenderer;
     Engine::Handle<Engine::Transform> PointA;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
 
@@ -57,6 +59,13 @@ std::vector<LaserBeamBehaviour*> LevelLaserBeamSenzorBehaviour::GetActiveLasers(
     for (const auto& b : _activeLasers)
         if (auto* beam = b.Get()) beams.push_back(beam);
     return beams;
+}
+
+void LevelLaserBeamSenzorBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserBeamSenzorBehaviour, LevelLaserPieceBehaviour,
+                                      "Game.Level.Components.LevelLaserBeamSenzorBehaviour",
+                                      field("LevelActionsSpecials", &LevelLaserBeamSenzorBehaviour::LevelActionsSpecials),
+                                      field("Content", &LevelLaserBeamSenzorBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "level/lasers/LevelLaserPieceBehaviour.h"
-#include "level/levelactions/LevelActionSpecials.h"
+#include "level/levelactions/LevelActionLaserSenzorBase.h"
 
 namespace Game::Level::Components {
 
 class LevelLaserBeamSenzorBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamTarget {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<LevelActions::LevelActionLaserSenzorBase>> LevelActionsSpecials;
     std::shared_ptr<ContentLaserSenzor> Content;
 

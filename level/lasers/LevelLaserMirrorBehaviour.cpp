@@ -1,18 +1,10 @@
 #include "level/lasers/LevelLaserMirrorBehaviour.h"
 
-#include "frame/Utils/TilePos.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "level/components/ContentField.h"
 #include "level/lasers/LaserRules.h"
 
 namespace Game::Level::Components {
-
-namespace {
-
-// Same rounded x or same rounded z.
-bool OnOneGridLine(const Engine::Vector3& a, const Engine::Vector3& b) {
-    return Utils::RoundToInt(a.x) == Utils::RoundToInt(b.x) || Utils::RoundToInt(a.z) == Utils::RoundToInt(b.z);
-}
-
-}  // namespace
 
 void LevelLaserMirrorBehaviour::Init() {
     InitPiece();
@@ -33,30 +25,14 @@ void LevelLaserMirrorBehaviour::ActivateLaser(LaserBeamBehaviour* laserBeamSourc
     if (auto* paired = _pairedLaserBeams.Find(laserBeamSource); paired != nullptr && paired->GetRotationSide() != *exit)
         DropBeam(_pairedLaserBeams.Take(laserBeamSource));
     if (_pairedLaserBeams.Find(laserBeamSource) != nullptr) return;
-
-    Engine::Handle<LevelLaserMirrorBehaviour> self(this);
-    Engine::Handle<LaserBeamBehaviour> incoming(laserBeamSource);
     // Kept before the trace: the trace may re-enter this mirror with the same beam.
-    const ::LaserBeamType colour = laserBeamSource->LaserBeamType;
-    LaserBeamBehaviour* made = CreateBeamByType(colour, Lasers::LocalSide(*exit, ContentRotation()),
-                                                GetBeamHolderTransform(), this);
-    if (!self) return;
-    if (made == nullptr) return;
-    if (!incoming || _pairedLaserBeams.Find(laserBeamSource) != nullptr) {
-        // A nested activation paired it meanwhile, or the incoming beam is gone: one reflection.
-        DropBeam(made);
-        return;
-    }
-    _pairedLaserBeams.Set(laserBeamSource, made);
+    PassOn(laserBeamSource, laserBeamSource->LaserBeamType, Lasers::LocalSide(*exit, ContentRotation()));
 }
 
-void LevelLaserMirrorBehaviour::DeactivateLaser(LaserBeamBehaviour* laserBeamSource) {
-    DropBeam(_pairedLaserBeams.Take(laserBeamSource));
-}
-
-bool LevelLaserMirrorBehaviour::IsLaserBeamActive(LaserBeamBehaviour* laserBeam) {
-    return _pairedLaserBeams.IsOutput(laserBeam) &&
-           OnOneGridLine(transform()->position(), laserBeam->transform()->position());
+void LevelLaserMirrorBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserMirrorBehaviour, LevelLaserPieceBehaviour,
+                                      "Game.Level.Components.LevelLaserMirrorBehaviour",
+                                      field("Content", &LevelLaserMirrorBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

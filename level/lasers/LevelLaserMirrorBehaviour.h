@@ -4,13 +4,14 @@
 // the back ends there.
 #include <array>
 
-#include "level/lasers/LaserBeamPairs.h"
-#include "level/lasers/LevelLaserPieceBehaviour.h"
+#include "level/lasers/LevelLaserPassThroughBehaviour.h"
 
 namespace Game::Level::Components {
 
-class LevelLaserMirrorBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamTarget, public ILaserBeamSource {
+class LevelLaserMirrorBehaviour : public LevelLaserPassThroughBehaviour {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentLaserMirror> Content;
 
     void Init() override;
@@ -20,20 +21,10 @@ public:
     std::array<RotationSide, 2> GetPossibleRotationSides() const;
 
     void ActivateLaser(LaserBeamBehaviour* laserBeamSource) override;
-    void DeactivateLaser(LaserBeamBehaviour* laserBeamSource) override;
-    Engine::Vector3 GetPositionOfLaserTarget() override { return LevelLaserPieceBehaviour::GetPositionOfLaserTarget(); }
-    bool IsLaserBeamActive(LaserBeamBehaviour* laserBeam) override;
-    Utils::TilePos GetTilePos() override { return LevelLaserPieceBehaviour::GetTilePos(); }
-
-    // The reflection paired with an incoming beam, or null (tests).
-    LaserBeamBehaviour* GetReflection(LaserBeamBehaviour* incoming) { return _pairedLaserBeams.Find(incoming); }
 
 protected:
     bool IsContentUsed() const override { return Content && Content->IsUsedAtLeastOnce; }
     RotationSide ContentRotation() const override { return Content ? Content->Rotation : RotationSide::FRONT; }
-
-private:
-    LaserBeamPairs _pairedLaserBeams;
 };
 
 }  // namespace Game::Level::Components

@@ -1,5 +1,6 @@
 #include "level/lasers/LevelLaserPieceBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -104,6 +105,17 @@ void LevelLaserPieceBehaviour::Update() {
 
 void LevelLaserPieceBehaviour::OnDestroy() {
     ActorLaser::OnDestroy();  // leaves the hub, drops the queue
+}
+
+void LevelLaserPieceBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserPieceBehaviour, ActorBase, "Game.Level.Components.LevelLaserPieceBehaviour",
+                                      field("DragDirection", &LevelLaserPieceBehaviour::DragDirection),
+                                      field("ShowRotationMarker", &LevelLaserPieceBehaviour::ShowRotationMarker),
+                                      field("HighlightPrefab", &LevelLaserPieceBehaviour::HighlightPrefab),
+                                      field("ActiveActorParticlePrefab", &LevelLaserPieceBehaviour::ActiveActorParticlePrefab),
+                                      field("ActiveActorParticle", &LevelLaserPieceBehaviour::ActiveActorParticle),
+                                      field("Highlight", &LevelLaserPieceBehaviour::Highlight),
+                                      field("BeamHolder", &LevelLaserPieceBehaviour::BeamHolder));
 }
 
 }  // namespace Game::Level::Components

@@ -15,6 +15,8 @@ namespace Game::Level::Components {
 
 class LevelLaserPieceBehaviour : public Actors::ActorLaser {
 public:
+    static void RegisterType();
+
     Engine::TemplateRef HighlightPrefab;
     Engine::TemplateRef ActiveActorParticlePrefab;
     Engine::Handle<Engine::GameObject> ActiveActorParticle;

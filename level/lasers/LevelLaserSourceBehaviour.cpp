@@ -1,6 +1,8 @@
 #include "level/lasers/LevelLaserSourceBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
 
@@ -92,6 +94,13 @@ std::size_t LevelLaserSourceBehaviour::BeamCount() const {
     std::size_t count = 0;
     for (const auto& [side, beam] : _laserBeamsMap) count += beam ? 1 : 0;
     return count;
+}
+
+void LevelLaserSourceBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelLaserSourceBehaviour, LevelLaserPieceBehaviour,
+                                      "Game.Level.Components.LevelLaserSourceBehaviour",
+                                      field("GlowActiveGO", &LevelLaserSourceBehaviour::GlowActiveGO),
+                                      field("Content", &LevelLaserSourceBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

@@ -9,6 +9,8 @@ namespace Game::Level::Components {
 
 class LevelLaserSourceBehaviour : public LevelLaserPieceBehaviour, public ILaserBeamSource {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::GameObject> GlowActiveGO;
     std::shared_ptr<ContentLaserSource> Content;
 

@@ -6,6 +6,7 @@
 #include "actors/actions/ActionCharacterMove.h"
 #include "actors/actions/ActionSupport.h"
 #include "actors/actions/CharacterSmallActions.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -109,6 +110,31 @@ void LevelActionPlayerMove::Execute() {
 void LevelActionStopPlayerActions::Execute() {
     LevelActionBase::Execute();
     if (auto* player = Player()) player->GetActionQueue().ClearQueue(false);
+}
+
+void Npc::LevelActionNPCMove::RegisterType() {
+    ENGINE_REGISTER_ENUM(NPCMoveType, {"NORMAL", NPCMoveType::NORMAL}, {"INSTANT", NPCMoveType::INSTANT});
+    ENGINE_REGISTER_DERIVED_COMPONENT(Npc::LevelActionNPCMove, LevelActionBase, "Game.Level.LevelActions.Npc.LevelActionNPCMove",
+                                      field("NPC", &Npc::LevelActionNPCMove::NPC),
+                                      field("TargetPositions", &Npc::LevelActionNPCMove::TargetPositions),
+                                      field("MoveType", &Npc::LevelActionNPCMove::MoveType),
+                                      field("InstantMoveEffect", &Npc::LevelActionNPCMove::InstantMoveEffect),
+                                      field("CustomAnimationBeforeMovement", &Npc::LevelActionNPCMove::CustomAnimationBeforeMovement),
+                                      field("CustomAnimationAfterMovement", &Npc::LevelActionNPCMove::CustomAnimationAfterMovement),
+                                      field("LookToCameraAfterFinish", &Npc::LevelActionNPCMove::LookToCameraAfterFinish));
+}
+
+void LevelActionPlayerMove::RegisterType() {
+    ENGINE_REGISTER_ENUM(PlayerMoveType, {"NORMAL", PlayerMoveType::NORMAL}, {"INSTANT", PlayerMoveType::INSTANT});
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionPlayerMove, LevelActionBase, "Game.Level.LevelActions.LevelActionPlayerMove",
+                                      field("TargetPositions", &LevelActionPlayerMove::TargetPositions),
+                                      field("MoveType", &LevelActionPlayerMove::MoveType),
+                                      field("InstantMoveEffect", &LevelActionPlayerMove::InstantMoveEffect));
+}
+
+void LevelActionStopPlayerActions::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionStopPlayerActions, LevelActionBase,
+                                      "Game.Level.LevelActions.LevelActionStopPlayerActions");
 }
 
 }  // namespace Game::Level::LevelActions

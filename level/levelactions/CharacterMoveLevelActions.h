@@ -23,6 +23,8 @@ namespace Npc {
 
 class LevelActionNPCMove : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelNPCBehaviour> NPC;
     std::vector<Engine::Handle<Engine::Transform>> TargetPositions;
     NPCMoveType MoveType = NPCMoveType::NORMAL;
@@ -40,6 +42,8 @@ public:
 
 class LevelActionPlayerMove : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Engine::Transform>> TargetPositions;
     PlayerMoveType MoveType = PlayerMoveType::NORMAL;
     Engine::TemplateRef InstantMoveEffect;
@@ -49,6 +53,8 @@ public:
 
 class LevelActionStopPlayerActions : public LevelActionBase {
 public:
+    static void RegisterType();
+
     void Execute() override;
 };
 

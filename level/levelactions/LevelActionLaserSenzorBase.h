@@ -13,6 +13,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionLaserSenzorBase : public LevelActionSpecialBase {
 public:
+    static void RegisterType();
+
     // Keeps the beam until the next call; nothing clears it.
     virtual void Init(Components::LaserBeamBehaviour* laserBeamBehaviour,
                       Components::LevelLaserBeamSenzorBehaviour* laserBeamSenzor);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "level/lasers/LaserBeamBehaviour.h"
 #include "level/lasers/LevelLaserBeamSenzorBehaviour.h"
 
@@ -37,6 +38,21 @@ void LevelActionLaserSenzorByCombination::Execute(bool) {
         ExecuteLevelActions(ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
         _isActioActive = false;
     }
+}
+
+void LevelActionLaserSenzorByCombinationData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LevelActionLaserSenzorByCombinationData,
+                           "Game.Level.LevelActions.LevelActionLaserSenzorByCombinationData",
+                           field("CanBeAnyLaserBeamType", &LevelActionLaserSenzorByCombinationData::CanBeAnyLaserBeamType),
+                           field("LaserBeamType", &LevelActionLaserSenzorByCombinationData::LaserBeamType));
+}
+
+void LevelActionLaserSenzorByCombination::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionLaserSenzorByCombination, LevelActionLaserSenzorBase,
+                                      "Game.Level.LevelActions.LevelActionLaserSenzorByCombination",
+                                      field("LevelActionLaserSenzorData", &LevelActionLaserSenzorByCombination::LevelActionLaserSenzorData),
+                                      field("ActionsOnEnter", &LevelActionLaserSenzorByCombination::ActionsOnEnter),
+                                      field("ActionsOnExit", &LevelActionLaserSenzorByCombination::ActionsOnExit));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -13,6 +13,8 @@
 namespace Game::Level::LevelActions {
 
 struct LevelActionLaserSenzorByCombinationData {
+    static void RegisterType();
+
     // Any colour satisfies the entry.
     bool CanBeAnyLaserBeamType = false;
     ::LaserBeamType LaserBeamType = ::LaserBeamType::WHITE;
@@ -22,6 +24,8 @@ struct LevelActionLaserSenzorByCombinationData {
 
 class LevelActionLaserSenzorByCombination : public LevelActionLaserSenzorBase {
 public:
+    static void RegisterType();
+
     std::vector<LevelActionLaserSenzorByCombinationData> LevelActionLaserSenzorData;
     LevelActionList ActionsOnEnter;
     LevelActionList ActionsOnExit;

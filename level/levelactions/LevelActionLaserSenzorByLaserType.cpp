@@ -1,6 +1,7 @@
 #include "level/levelactions/LevelActionLaserSenzorByLaserType.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "level/lasers/LaserBeamBehaviour.h"
 
 namespace Game::Level::LevelActions {
@@ -26,6 +27,19 @@ void LevelActionLaserSenzorByLaserType::Execute(bool isOnEnter) {
         else
             ExecuteLevelActions(entry.ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
     }
+}
+
+void LevelActionLaserSenzorByLaserTypeData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LevelActionLaserSenzorByLaserTypeData, "Game.Level.LevelActions.LevelActionLaserSenzorByLaserTypeData",
+                           field("LaserBeamType", &LevelActionLaserSenzorByLaserTypeData::LaserBeamType),
+                           field("ActionsOnEnter", &LevelActionLaserSenzorByLaserTypeData::ActionsOnEnter),
+                           field("ActionsOnExit", &LevelActionLaserSenzorByLaserTypeData::ActionsOnExit));
+}
+
+void LevelActionLaserSenzorByLaserType::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionLaserSenzorByLaserType, LevelActionLaserSenzorBase,
+                                      "Game.Level.LevelActions.LevelActionLaserSenzorByLaserType",
+                                      field("LevelActionLaserSenzorData", &LevelActionLaserSenzorByLaserType::LevelActionLaserSenzorData));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -10,6 +10,8 @@
 namespace Game::Level::LevelActions {
 
 struct LevelActionLaserSenzorByLaserTypeData {
+    static void RegisterType();
+
     ::LaserBeamType LaserBeamType = ::LaserBeamType::WHITE;
     LevelActionList ActionsOnEnter;
     LevelActionList ActionsOnExit;
@@ -17,6 +19,8 @@ struct LevelActionLaserSenzorByLaserTypeData {
 
 class LevelActionLaserSenzorByLaserType : public LevelActionLaserSenzorBase {
 public:
+    static void RegisterType();
+
     std::vector<LevelActionLaserSenzorByLaserTypeData> LevelActionLaserSenzorData;
 
     void Init(Components::LaserBeamBehaviour* laserBeamBehaviour,

@@ -6,6 +6,7 @@
 #include "actors/actions/ActionDraggableMove.h"
 #include "actors/actions/ActionDraggableOnComplete.h"
 #include "actors/actions/CharacterSmallActions.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
@@ -91,6 +92,16 @@ void LevelActionNpcDragging::Update() {
     auto* block = Draggable.Get();
     if (npc == nullptr || block == nullptr) return;
     npc->transform()->SetPosition(block->transform()->position() + _characterOffset);
+}
+
+void LevelActionNpcDragging::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(Npc::LevelActionNpcDragging, LevelActionBase,
+                                      "Game.Level.LevelActions.Npc.LevelActionNpcDragging",
+                                      field("NPC", &Npc::LevelActionNpcDragging::NPC),
+                                      field("NpcMoveTarget", &Npc::LevelActionNpcDragging::NpcMoveTarget),
+                                      field("Draggable", &Npc::LevelActionNpcDragging::Draggable),
+                                      field("DraggbaleMoveTarget", &Npc::LevelActionNpcDragging::DraggbaleMoveTarget),
+                                      field("OnCompleteAction", &Npc::LevelActionNpcDragging::OnCompleteAction));
 }
 
 }  // namespace Game::Level::LevelActions::Npc

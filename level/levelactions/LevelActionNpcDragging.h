@@ -20,6 +20,8 @@ namespace Game::Level::LevelActions::Npc {
 
 class LevelActionNpcDragging : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelNPCBehaviour> NPC;
     Engine::Handle<Components::LevelGridPointBehaviour> NpcMoveTarget;
     Engine::Handle<Components::LevelDraggableBehaviour> Draggable;

@@ -4,6 +4,7 @@
 
 #include "actors/camera/LevelCamera.h"
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "gamestate/models/SaveLoadManager.h"
@@ -79,6 +80,24 @@ void LevelActionSequence::OnDestroy() {
     // Only the lock this sequence holds: a talk or another sequence may hold their own.
     if (_holdsLocks) SaveLoadManager::UnlockSaving(false);
     _holdsLocks = false;
+}
+
+void LevelActionSequenceData::RegisterType() {
+    ENGINE_REGISTER_RECORD(Camera::LevelActionSequenceData, "Game.Level.LevelActions.Camera.LevelActionSequenceData",
+                           field("Action", &Camera::LevelActionSequenceData::Action),
+                           field("Delay", &Camera::LevelActionSequenceData::Delay),
+                           field("isStarted", &Camera::LevelActionSequenceData::isStarted));
+}
+
+void LevelActionSequence::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(Camera::LevelActionSequence, LevelActionBase,
+                                      "Game.Level.LevelActions.Camera.LevelActionSequence",
+                                      field("ActionData", &Camera::LevelActionSequence::ActionData),
+                                      field("ShowCinematicStripes", &Camera::LevelActionSequence::ShowCinematicStripes),
+                                      field("FocusOn", &Camera::LevelActionSequence::FocusOn),
+                                      field("FocusBackToPlayer", &Camera::LevelActionSequence::FocusBackToPlayer),
+                                      field("StopPlayerActions", &Camera::LevelActionSequence::StopPlayerActions),
+                                      field("ResetCameraSkewMode", &Camera::LevelActionSequence::ResetCameraSkewMode));
 }
 
 }  // namespace Game::Level::LevelActions::Camera

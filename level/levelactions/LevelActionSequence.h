@@ -13,6 +13,8 @@
 namespace Game::Level::LevelActions::Camera {
 
 struct LevelActionSequenceData {
+    static void RegisterType();
+
     Engine::Handle<LevelActionBase> Action;
     float Delay = 0.0f;
     // Already run in the present run.
@@ -21,6 +23,8 @@ struct LevelActionSequenceData {
 
 class LevelActionSequence : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<LevelActionSequenceData> ActionData;
     bool ShowCinematicStripes = true;
     Engine::Handle<Engine::Transform> FocusOn;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "gamestate/commands/level/LevelActionBase.h"
 
 namespace Game::Level::LevelActions {
@@ -14,6 +15,11 @@ std::string LevelActionSetupBase::ToString() const {
 void LevelActionSetupBase::ExecuteOnStart() {
     // Straight to the engine log, as the ordinary actions' line: "DEBUG " is not coloured.
     Engine::Log::Info("DEBUG - LEVEL ACTION SETUP - " + ToString() + " executed.");
+}
+
+void LevelActionSetupBase::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelActionSetupBase, "Game.Level.LevelActions.LevelActionSetupBase",
+                              field("Description", &LevelActionSetupBase::Description));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -10,6 +10,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionSetupBase : public Engine::Component {
 public:
+    static void RegisterType();
+
     // Designer's note; only the editor drawing shows it.
     std::string Description;
 

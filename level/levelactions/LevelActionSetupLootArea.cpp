@@ -1,5 +1,6 @@
 #include "level/levelactions/LevelActionSetupLootArea.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "level/components/LevelTileBehaviour.h"
 
 namespace Game::Level::LevelActions {
@@ -13,6 +14,13 @@ void LevelActionSetupLootArea::ExecuteOnStart() {
         if (tile == nullptr || !tile->Content) continue;
         tile->Content->LootAreaId = lootAreaId;
     }
+}
+
+void LevelActionSetupLootArea::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionSetupLootArea, LevelActionSetupBase,
+                                      "Game.Level.LevelActions.LevelActionSetupLootArea",
+                                      field("LootAreaIds", &LevelActionSetupLootArea::LootAreaIds),
+                                      field("Tiles", &LevelActionSetupLootArea::Tiles));
 }
 
 }  // namespace Game::Level::LevelActions

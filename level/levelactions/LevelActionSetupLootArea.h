@@ -15,6 +15,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionSetupLootArea : public LevelActionSetupBase {
 public:
+    static void RegisterType();
+
     // Only the first id is used.
     std::vector<std::int32_t> LootAreaIds;
     std::vector<Engine::Handle<Components::LevelTileBehaviour>> Tiles;

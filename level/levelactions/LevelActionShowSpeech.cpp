@@ -1,5 +1,6 @@
 #include "level/levelactions/LevelActionShowSpeech.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "level/npcs/ILevelTalkUi.h"
@@ -37,6 +38,17 @@ void LevelActionShowSpeech::Execute() {
 void LevelActionShowSpeech::OnClosePopup() {
     ExecuteLevelActionsSilently(OnCloseActions);
     SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelActionShowSpeech::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(Npc::LevelActionShowSpeech, LevelActionBase,
+                                      "Game.Level.LevelActions.Npc.LevelActionShowSpeech",
+                                      field("TextDatas", &Npc::LevelActionShowSpeech::TextDatas),
+                                      field("ShowCinematicStripes", &Npc::LevelActionShowSpeech::ShowCinematicStripes),
+                                      field("IsInBubble", &Npc::LevelActionShowSpeech::IsInBubble),
+                                      field("BubbleTargetTransform", &Npc::LevelActionShowSpeech::BubbleTargetTransform),
+                                      field("OnOpenActions", &Npc::LevelActionShowSpeech::OnOpenActions),
+                                      field("OnCloseActions", &Npc::LevelActionShowSpeech::OnCloseActions));
 }
 
 }  // namespace Game::Level::LevelActions::Npc

@@ -13,6 +13,8 @@ namespace Game::Level::LevelActions::Npc {
 
 class LevelActionShowSpeech : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Components::TextData> TextDatas;
     bool ShowCinematicStripes = true;
     bool IsInBubble = false;

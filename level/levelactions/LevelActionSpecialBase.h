@@ -9,6 +9,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionSpecialBase : public Engine::Component {
 public:
+    static void RegisterType();
+
     // Designer's note; only the editor drawing shows it.
     std::string Description;
 

@@ -1,5 +1,6 @@
 #include "level/levelactions/LevelActionTileDestroyed.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
@@ -24,5 +25,12 @@ void LevelActionTileDestroyed::OnTileDestroyed(Components::LevelTileBehaviour* t
 }
 
 void LevelActionTileDestroyed::Execute() { ExecuteLevelActions(Actions, "You have empty Action in " + ToString()); }
+
+void LevelActionTileDestroyed::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTileDestroyed, LevelActionSpecialBase,
+                                      "Game.Level.LevelActions.LevelActionTileDestroyed",
+                                      field("Actions", &LevelActionTileDestroyed::Actions),
+                                      field("TileDestroyed", &LevelActionTileDestroyed::TileDestroyed));
+}
 
 }  // namespace Game::Level::LevelActions

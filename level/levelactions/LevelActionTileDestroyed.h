@@ -14,6 +14,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionTileDestroyed : public LevelActionSpecialBase {
 public:
+    static void RegisterType();
+
     LevelActionList Actions;
     Engine::Handle<Components::LevelTileBehaviour> TileDestroyed;
 

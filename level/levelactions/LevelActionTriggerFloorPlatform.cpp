@@ -1,7 +1,8 @@
 #include "level/levelactions/LevelActionTriggerFloorPlatform.h"
 
 #include "engine/Log.h"
-#include "level/triggers/LevelTriggerFloorBehaviour.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "level/triggers/ITriggerFloor.h"
 
 namespace Game::Level::LevelActions {
 
@@ -32,11 +33,25 @@ void LevelActionTriggerFloorPlatform::Execute(bool isOnEnter) {
         if (!entry.Names(actor.Get())) continue;
         if (isOnEnter) {
             ExecuteLevelActions(entry.ActionsOnEnter, "You have empty ActionsOnEnter in " + ToString());
-            if (auto* floor = _levelFloor.Get()) floor->SpawnParticleCorrect();
+            if (auto* floor = dynamic_cast<Components::ITriggerFloor*>(_levelFloor.Get())) floor->SpawnParticleCorrect();
         } else {
             ExecuteLevelActions(entry.ActionsOnExit, "You have empty ActionsOnExit in " + ToString());
         }
     }
+}
+
+void LevelActionTriggerFloorPlatformData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LevelActionTriggerFloorPlatformData, "Game.Level.LevelActions.LevelActionTriggerFloorPlatformData",
+                           field("ActorComponent", &LevelActionTriggerFloorPlatformData::ActorComponent),
+                           field("ActorComponents", &LevelActionTriggerFloorPlatformData::ActorComponents),
+                           field("ActionsOnEnter", &LevelActionTriggerFloorPlatformData::ActionsOnEnter),
+                           field("ActionsOnExit", &LevelActionTriggerFloorPlatformData::ActionsOnExit));
+}
+
+void LevelActionTriggerFloorPlatform::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTriggerFloorPlatform, LevelActionTriggerFloorPlatformBase,
+                                      "Game.Level.LevelActions.LevelActionTriggerFloorPlatform",
+                                      field("LevelActionDraggablePlatformData", &LevelActionTriggerFloorPlatform::LevelActionDraggablePlatformData));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -9,6 +9,8 @@
 namespace Game::Level::LevelActions {
 
 struct LevelActionTriggerFloorPlatformData {
+    static void RegisterType();
+
     Engine::Handle<Actors::ActorBase> ActorComponent;
     std::vector<Engine::Handle<Actors::ActorBase>> ActorComponents;
     LevelActionList ActionsOnEnter;
@@ -20,6 +22,8 @@ struct LevelActionTriggerFloorPlatformData {
 
 class LevelActionTriggerFloorPlatform : public LevelActionTriggerFloorPlatformBase {
 public:
+    static void RegisterType();
+
     std::vector<LevelActionTriggerFloorPlatformData> LevelActionDraggablePlatformData;
 
     void Execute(bool isOnEnter) override;

@@ -1,12 +1,17 @@
 #include "level/levelactions/LevelActionTriggerFloorPlatformBase.h"
 
-#include "level/triggers/LevelTriggerFloorBehaviour.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Level::LevelActions {
 
-void LevelActionTriggerFloorPlatformBase::Init(Actors::ActorBase* actor, Components::LevelTriggerFloorBehaviour* levelFloor) {
+void LevelActionTriggerFloorPlatformBase::Init(Actors::ActorBase* actor, Components::LevelBaseComponentBehaviour* levelFloor) {
     _activatedByActor = Engine::Handle<Actors::ActorBase>(actor);
-    _levelFloor = Engine::Handle<Components::LevelTriggerFloorBehaviour>(levelFloor);
+    _levelFloor = Engine::Handle<Components::LevelBaseComponentBehaviour>(levelFloor);
+}
+
+void LevelActionTriggerFloorPlatformBase::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelActionTriggerFloorPlatformBase, LevelActionSpecialBase,
+                                      "Game.Level.LevelActions.LevelActionTriggerFloorPlatformBase");
 }
 
 }  // namespace Game::Level::LevelActions

@@ -3,6 +3,7 @@
 #include "actors/actions/ActionCharacterMove.h"
 #include "actors/actions/CharacterSmallActions.h"
 #include "actors/camera/LevelCamera.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -13,6 +14,7 @@
 #include "gamestate/models/Models.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/models/quests/QuestsModel.h"
+#include "level/components/ContentField.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
@@ -156,6 +158,26 @@ void LevelNPCBehaviour::Update() {
 void LevelNPCBehaviour::OnDestroy() {
     if (auto* marker = _emoticonMarker.Get()) Engine::Destroy(marker);
     ActorCharacter::OnDestroy();
+}
+
+void NpcState::RegisterType() {
+    ENGINE_REGISTER_RECORD(NpcState, "Game.Level.Components.NpcState", field("TextData", &NpcState::TextData),
+                           field("ShowCinematicStripes", &NpcState::ShowCinematicStripes),
+                           field("IsInBubble", &NpcState::IsInBubble), field("IsRemote", &NpcState::IsRemote),
+                           field("ActionsOnOpen", &NpcState::ActionsOnOpen), field("ActionsOnClose", &NpcState::ActionsOnClose),
+                           field("ActionsOnSwitchToState", &NpcState::ActionsOnSwitchToState),
+                           field("NpcEmoticon", &NpcState::NpcEmoticon), field("Rewards", &NpcState::Rewards),
+                           field("FocusBackToPlayer", &NpcState::FocusBackToPlayer));
+}
+
+void LevelNPCBehaviour::RegisterType() {
+    ENGINE_REGISTER_ENUM(NpcEmoticon, {"NONE", NpcEmoticon::NONE}, {"Normal", NpcEmoticon::Normal},
+                         {"Sad", NpcEmoticon::Sad}, {"Angry", NpcEmoticon::Angry}, {"AfraidOf", NpcEmoticon::AfraidOf},
+                         {"Talk", NpcEmoticon::Talk}, {"QuestNew", NpcEmoticon::QuestNew},
+                         {"QuestFinished", NpcEmoticon::QuestFinished});
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelNPCBehaviour, ActorBase, "Game.Level.Components.LevelNPCBehaviour",
+                                      field("States", &LevelNPCBehaviour::States), field("Content", &LevelNPCBehaviour::Content),
+                                      field("_animator", &LevelNPCBehaviour::_animator));
 }
 
 }  // namespace Game::Level::Components

@@ -18,6 +18,8 @@ class NpcDefinition;
 namespace Game::Level::Components {
 
 struct NpcState {
+    static void RegisterType();
+
     std::vector<Components::TextData> TextData;
     bool ShowCinematicStripes = true;
     bool IsInBubble = false;
@@ -32,6 +34,8 @@ struct NpcState {
 
 class LevelNPCBehaviour : public Actors::ActorCharacter {
 public:
+    static void RegisterType();
+
     std::vector<NpcState> States;
     std::shared_ptr<ContentNPC> Content;
     Engine::Handle<Engine::Animator> _animator;

@@ -1,9 +1,11 @@
 #include "level/npcs/LevelSignBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/commands/level/ContentCommands.h"
 #include "gamestate/definitions/Definitions.h"
+#include "level/components/ContentField.h"
 #include "level/levelactions/LevelActionSpecials.h"
 #include "level/npcs/ILevelTalkUi.h"
 #include "frame/services/ServiceTable.h"
@@ -36,6 +38,16 @@ void LevelSignBehaviour::OnSignPopupClose() {
     if (self) LevelActions::ExecuteLevelActionsSilently(ActionsOnClose);
     if (self && Content) Commands::Level::SignReadCommand{*Content};
     SaveLoadManager::UnlockSaving(false);
+}
+
+void LevelSignBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelSignBehaviour, LevelBaseComponentBehaviour, "Game.Level.Components.LevelSignBehaviour",
+                                      field("Content", &LevelSignBehaviour::Content),
+                                      field("LocalizationId", &LevelSignBehaviour::LocalizationId),
+                                      field("ActionsOnFirstOpen", &LevelSignBehaviour::ActionsOnFirstOpen),
+                                      field("ActionsOnFirstClose", &LevelSignBehaviour::ActionsOnFirstClose),
+                                      field("ActionsOnOpen", &LevelSignBehaviour::ActionsOnOpen),
+                                      field("ActionsOnClose", &LevelSignBehaviour::ActionsOnClose));
 }
 
 }  // namespace Game::Level::Components

@@ -9,6 +9,8 @@ namespace Game::Level::Components {
 
 class LevelSignBehaviour : public LevelBaseComponentBehaviour, public IInteractByCharacter {
 public:
+    static void RegisterType();
+
     std::shared_ptr<ContentSign> Content;
     std::int32_t LocalizationId = 0;
     LevelActions::LevelActionList ActionsOnFirstOpen;

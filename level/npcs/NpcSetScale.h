@@ -5,6 +5,9 @@
 namespace Game::Level::Components {
 
 class NpcSetScale : public Engine::Component {
+public:
+    static void RegisterType();
+
 protected:
     void Start() override {}
 };

@@ -14,11 +14,15 @@ namespace Game::Level::Components {
 enum class HorizontalSide : std::int32_t { Left = 0, Right = 1 };
 
 struct TextDataMaterialPair {
+    static void RegisterType();
+
     std::int32_t MaterialId = 0;
     std::optional<std::string> Text;
 };
 
 struct TextData {
+    static void RegisterType();
+
     std::int32_t NpcId = 0;
     std::optional<std::string> Text;
     std::int32_t LocalizationId = 0;

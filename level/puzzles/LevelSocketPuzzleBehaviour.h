@@ -6,6 +6,8 @@ namespace Game::Level::Components {
 
 class LevelSocketPuzzleBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     virtual void StartPuzzle() {}
 };
 

@@ -1,7 +1,9 @@
 #include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "gamestate/commands/level/ContentCommands.h"
+#include "level/components/ContentField.h"
 #include "level/levelactions/LevelActionSpecials.h"
 #include "level/npcs/ILevelTalkUi.h"
 #include "frame/services/ServiceTable.h"
@@ -45,6 +47,20 @@ void LevelSocketPuzzleCombinationLockBehaviour::Unlock(const std::string& combin
         for (auto& data : *Content->ContentSocketPuzzleData)
             if (data.Combination && *data.Combination == combination) Commands::Level::SocketPuzzleFinishCombinationCommand{data};
     }
+}
+
+void LockCombinationsData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LockCombinationsData, "Game.Level.Components.LockCombinationsData",
+                           field("Combination", &LockCombinationsData::Combination),
+                           field("Actions", &LockCombinationsData::Actions));
+}
+
+void LevelSocketPuzzleCombinationLockBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelSocketPuzzleCombinationLockBehaviour, LevelSocketPuzzleBehaviour,
+                                      "Game.Level.Components.LevelSocketPuzzleCombinationLockBehaviour",
+                                      field("CountOfCombinationLocks", &LevelSocketPuzzleCombinationLockBehaviour::CountOfCombinationLocks),
+                                      field("CombinationsData", &LevelSocketPuzzleCombinationLockBehaviour::CombinationsData),
+                                      field("Content", &LevelSocketPuzzleCombinationLockBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

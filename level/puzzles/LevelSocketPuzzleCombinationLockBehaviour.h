@@ -12,12 +12,16 @@
 namespace Game::Level::Components {
 
 struct LockCombinationsData {
+    static void RegisterType();
+
     std::optional<std::string> Combination;
     LevelActions::LevelActionList Actions;
 };
 
 class LevelSocketPuzzleCombinationLockBehaviour : public LevelSocketPuzzleBehaviour {
 public:
+    static void RegisterType();
+
     std::int32_t CountOfCombinationLocks = 3;
     std::vector<LockCombinationsData> CombinationsData;
     std::shared_ptr<ContentSocketPuzzle> Content;

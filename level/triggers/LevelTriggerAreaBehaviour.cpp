@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
@@ -9,6 +10,7 @@
 #include "gamestate/models/Models.h"
 #include "gamestate/models/levels/LevelModel.h"
 #include "gamestate/models/player/PlayerModel.h"
+#include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/triggers/LevelTriggerFloorBehaviour.h"
@@ -117,6 +119,48 @@ void LevelTriggerAreaBehaviour::OnDestroy() {
     if (_watching)
         if (auto* hub = AppContext::LevelManager.Get()) hub->UnregisterOnActorMoved(_actorMovedToken);
     LevelBaseComponentBehaviour::OnDestroy();
+}
+
+void TriggerAreaConditionDoor::RegisterType() {
+    ENGINE_REGISTER_RECORD(TriggerAreaConditionDoor, "Game.Level.Components.TriggerAreaConditionDoor",
+                           field("Door", &TriggerAreaConditionDoor::Door),
+                           field("ShouldBeOpened", &TriggerAreaConditionDoor::ShouldBeOpened));
+}
+
+void TriggerAreaConditionDecoration::RegisterType() {
+    ENGINE_REGISTER_RECORD(TriggerAreaConditionDecoration, "Game.Level.Components.TriggerAreaConditionDecoration",
+                           field("Decoration", &TriggerAreaConditionDecoration::Decoration),
+                           field("ShoulBeActive", &TriggerAreaConditionDecoration::ShoulBeActive));
+}
+
+void TriggerAreaConditionFloorBehaviour::RegisterType() {
+    ENGINE_REGISTER_RECORD(TriggerAreaConditionFloorBehaviour, "Game.Level.Components.TriggerAreaConditionFloorBehaviour",
+                           field("TriggerFloor", &TriggerAreaConditionFloorBehaviour::TriggerFloor),
+                           field("ShouldBeActive", &TriggerAreaConditionFloorBehaviour::ShouldBeActive));
+}
+
+void LevelActionTriggerAreaData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LevelActionTriggerAreaData, "Game.Level.Components.LevelActionTriggerAreaData",
+                           field("ActorComponent", &LevelActionTriggerAreaData::ActorComponent),
+                           field("ActionsOnEnter", &LevelActionTriggerAreaData::ActionsOnEnter),
+                           field("ActionsOnExit", &LevelActionTriggerAreaData::ActionsOnExit),
+                           field("ConditionDoors", &LevelActionTriggerAreaData::ConditionDoors),
+                           field("ConditionDecorations", &LevelActionTriggerAreaData::ConditionDecorations),
+                           field("ConditionTriggerFloors", &LevelActionTriggerAreaData::ConditionTriggerFloors),
+                           field("ConditionMaterials", &LevelActionTriggerAreaData::ConditionMaterials),
+                           field("IsHeightConditioned", &LevelActionTriggerAreaData::IsHeightConditioned),
+                           field("MinHeight", &LevelActionTriggerAreaData::MinHeight),
+                           field("MaxHeight", &LevelActionTriggerAreaData::MaxHeight),
+                           field("IsMaxHeightIncluded", &LevelActionTriggerAreaData::IsMaxHeightIncluded),
+                           field("IsInArea", &LevelActionTriggerAreaData::IsInArea));
+}
+
+void LevelTriggerAreaBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTriggerAreaBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelTriggerAreaBehaviour",
+                                      field("Tiles", &LevelTriggerAreaBehaviour::Tiles),
+                                      field("LevelActionTriggerAreaData", &LevelTriggerAreaBehaviour::LevelActionTriggerAreaData),
+                                      field("Content", &LevelTriggerAreaBehaviour::Content));
 }
 
 }  // namespace Game::Level::Components

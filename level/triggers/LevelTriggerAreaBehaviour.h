@@ -19,22 +19,30 @@ class LevelDecorationBehaviour;
 class LevelTriggerFloorBehaviour;
 
 struct TriggerAreaConditionDoor {
+    static void RegisterType();
+
     // A door (its record's IsOpened is read).
     Engine::Handle<LevelBaseComponentBehaviour> Door;
     bool ShouldBeOpened = false;
 };
 
 struct TriggerAreaConditionDecoration {
+    static void RegisterType();
+
     Engine::Handle<LevelDecorationBehaviour> Decoration;
     bool ShoulBeActive = false;
 };
 
 struct TriggerAreaConditionFloorBehaviour {
+    static void RegisterType();
+
     Engine::Handle<LevelTriggerFloorBehaviour> TriggerFloor;
     bool ShouldBeActive = false;
 };
 
 struct LevelActionTriggerAreaData {
+    static void RegisterType();
+
     Engine::Handle<Actors::ActorBase> ActorComponent;
     LevelActions::LevelActionList ActionsOnEnter;
     LevelActions::LevelActionList ActionsOnExit;
@@ -51,6 +59,8 @@ struct LevelActionTriggerAreaData {
 
 class LevelTriggerAreaBehaviour : public LevelBaseComponentBehaviour {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<LevelGridPointBehaviour>> Tiles;
     std::vector<Components::LevelActionTriggerAreaData> LevelActionTriggerAreaData;
     std::shared_ptr<ContentTriggerArea> Content;

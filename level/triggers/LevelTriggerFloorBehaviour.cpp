@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/DebugLog.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/TriggerCommands.h"
+#include "level/components/ContentField.h"
 #include "level/core/LevelManager.h"
+#include "level/levelactions/LevelActionTriggerFloorPlatform.h"
 #include "actors/ActorCharacter.h"
 
 namespace Game::Level::Components {
@@ -101,6 +104,15 @@ std::size_t LevelTriggerFloorBehaviour::ActivatedByActorCount() const {
 void LevelTriggerFloorBehaviour::OnDestroy() {
     if (auto* hub = AppContext::LevelManager.Get()) hub->UnregisterOnActorMoved(_actorMovedToken);
     LevelBaseComponentBehaviour::OnDestroy();
+}
+
+void LevelTriggerFloorBehaviour::RegisterType() {
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTriggerFloorBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelTriggerFloorBehaviour",
+                                      field("LevelActionsSpecial", &LevelTriggerFloorBehaviour::LevelActionsSpecial),
+                                      field("Content", &LevelTriggerFloorBehaviour::Content),
+                                      field("ParticleCorrectPrefab", &LevelTriggerFloorBehaviour::ParticleCorrectPrefab),
+                                      field("ParticleIncorrectPrefab", &LevelTriggerFloorBehaviour::ParticleIncorrectPrefab));
 }
 
 }  // namespace Game::Level::Components

@@ -9,12 +9,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/AssetRef.h"
 #include "level/components/LevelBaseComponentBehaviour.h"
-#include "level/levelactions/LevelActionSpecials.h"
+#include "level/levelactions/LevelActionTriggerFloorPlatformBase.h"
+#include "level/triggers/ITriggerFloor.h"
 
 namespace Game::Level::Components {
 
-class LevelTriggerFloorBehaviour : public LevelBaseComponentBehaviour {
+class LevelTriggerFloorBehaviour : public LevelBaseComponentBehaviour, public ITriggerFloor {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<LevelActions::LevelActionTriggerFloorPlatformBase>> LevelActionsSpecial;
     std::shared_ptr<ContentTriggerFloor> Content;
     Engine::TemplateRef ParticleCorrectPrefab;
@@ -27,7 +30,7 @@ public:
 
     bool IsValidToInteract() const;
     void OnActorMoved(Actors::ActorBase* actor);
-    void SpawnParticleCorrect();
+    void SpawnParticleCorrect() override;
     void SpawnParticleIncorrect();
 
     std::size_t ActivatedByActorCount() const;

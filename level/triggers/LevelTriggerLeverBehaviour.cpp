@@ -1,11 +1,13 @@
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/Constants.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "frame/Utils/TilePos.h"
 #include "level/LevelTiles.h"
 #include "gamestate/commands/level/TriggerCommands.h"
+#include "level/components/ContentField.h"
 
 namespace Game::Level::Components {
 
@@ -67,6 +69,20 @@ void LevelTriggerLeverBehaviour::PlayClip(const std::string& name, float speed) 
     if (animation == nullptr || !animation->HasClip(name)) return;
     if (auto* state = animation->State(name)) state->speed = speed;
     animation->Play(name);
+}
+
+void LevelTriggerLeverBehaviour::RegisterType() {
+    ENGINE_REGISTER_ENUM(PlayerTriggerAnimationType, {"DEFAULT", PlayerTriggerAnimationType::DEFAULT},
+                         {"BUTTON", PlayerTriggerAnimationType::BUTTON});
+    ENGINE_REGISTER_DERIVED_COMPONENT(LevelTriggerLeverBehaviour, LevelBaseComponentBehaviour,
+                                      "Game.Level.Components.LevelTriggerLeverBehaviour",
+                                      field("LevelActions", &LevelTriggerLeverBehaviour::LevelActions),
+                                      field("LevelActionsOnActivated", &LevelTriggerLeverBehaviour::LevelActionsOnActivated),
+                                      field("LevelActionsOnDeactivated", &LevelTriggerLeverBehaviour::LevelActionsOnDeactivated),
+                                      field("Content", &LevelTriggerLeverBehaviour::Content),
+                                      field("HighlightPrefab", &LevelTriggerLeverBehaviour::HighlightPrefab),
+                                      field("PlayerAnimationType", &LevelTriggerLeverBehaviour::PlayerAnimationType),
+                                      field("Highlight", &LevelTriggerLeverBehaviour::Highlight));
 }
 
 }  // namespace Game::Level::Components

@@ -17,6 +17,8 @@ class LevelTriggerLeverBehaviour : public LevelBaseComponentBehaviour,
                                    public IInteractByCharacter,
                                    public Actors::ILeverTapInfo {
 public:
+    static void RegisterType();
+
     LevelActions::LevelActionList LevelActions;
     LevelActions::LevelActionList LevelActionsOnActivated;
     LevelActions::LevelActionList LevelActionsOnDeactivated;

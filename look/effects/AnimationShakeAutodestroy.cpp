@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Look {
 
@@ -51,6 +52,10 @@ void StopShake(Engine::GameObject& carrier) {
 void RestartShake(Engine::GameObject& carrier, Engine::Transform* target, float speed, float amount, float time) {
     StopShake(carrier);
     carrier.AddComponent<AnimationShakeAutodestroy>()->Init(target, speed, amount, time);
+}
+
+void AnimationShakeAutodestroy::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(Game::Look::AnimationShakeAutodestroy, "Game.Look.AnimationShakeAutodestroy");
 }
 
 }  // namespace Game::Look

@@ -9,6 +9,8 @@ namespace Game::Look {
 
 class AnimationShakeAutodestroy : public Engine::Component {
 public:
+    static void RegisterType();
+
     void Init(Engine::Transform* animatedTransform, float speed, float amount, float time);
     // Puts the target back where the shake found it.
     void Deinit();

@@ -7,6 +7,8 @@ namespace Game::Look {
 
 class AutoDestroyAfter : public Engine::Component {
 public:
+    static void RegisterType();
+
     float Seconds = 1.0f;
 
 protected:

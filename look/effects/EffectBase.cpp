@@ -1,13 +1,11 @@
 #include "look/effects/EffectBase.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Look {
 
-void ExplosionEffect::Update() {
-    _elapsed += Engine::Time::deltaTime;
-    if (_elapsed >= TimeToAutoDestroy) Engine::Destroy(gameObject());
+void EffectBase::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(Game::Look::EffectBase, "Game.Look.EffectBase");
 }
 
 }  // namespace Game::Look

@@ -1,22 +1,13 @@
 #pragma once
 // The root of a level effect template (what a spawn-effect level action copies). The base
-// does nothing itself; an explosion removes its own object when its time has run out.
+// does nothing itself.
 #include "engine/Component.h"
 
 namespace Game::Look {
 
-class EffectBase : public Engine::Component {};
-
-class ExplosionEffect : public EffectBase {
+class EffectBase : public Engine::Component {
 public:
-    // Seconds of game time the copy lives.
-    float TimeToAutoDestroy = 0.0f;
-
-protected:
-    void Update() override;
-
-private:
-    float _elapsed = 0.0f;
+    static void RegisterType();
 };
 
 }  // namespace Game::Look

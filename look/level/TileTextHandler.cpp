@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Level::Components {
 
@@ -30,6 +31,13 @@ void TileTextHandler::SetScale() { transform()->SetLocalScale({TextScale, TextSc
 void TileTextHandler::SetScalePerc(float scalePerc) {
     TextScale = 2.0f * scalePerc;
     SetScale();
+}
+
+void TileTextHandler::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(TileTextHandler, "Game.Level.Components.TileTextHandler",
+                              field("CurrentNumber", &TileTextHandler::CurrentNumber),
+                              field("TextScale", &TileTextHandler::TextScale),
+                              field("CharacterSpacing", &TileTextHandler::CharacterSpacing));
 }
 
 }  // namespace Game::Level::Components

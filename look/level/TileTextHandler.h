@@ -12,6 +12,8 @@ namespace Game::Level::Components {
 
 class TileTextHandler : public Engine::Component {
 public:
+    static void RegisterType();
+
     std::string CurrentNumber;
     float TextScale = 1.0f;
     // Local distance between two digits.

@@ -319,6 +319,11 @@ protected:
         queue.AddToQueue(std::make_shared<ActionPossessDraggable>(block->GetTileX(), block->GetTileY(), player, block));
         queue.StartActionInQueue();
     }
+    void PossessLaser(RecordingLaser* piece) {
+        auto& queue = player->GetActionQueue();
+        queue.AddToQueue(std::make_shared<ActionPossessLaser>(piece->GetTileX(), piece->GetTileY(), player, piece));
+        queue.StartActionInQueue();
+    }
     // Ticks the router and the frame; the hub's tick comes before the level objects' in a
     // level, so the held object's steps come after the router's.
     void FramesWithRouter(int n, bool routerFirst = false) {
@@ -327,6 +332,22 @@ protected:
             Engine::Runtime::Step();
             if (!routerFirst) Router().Update();
         }
+    }
+    // Off the held object's row: no candidate; the character gets control back and walks there,
+    // and the hand-back's lines carry the held kind's name.
+    void ExpectATapElsewhereHandsBack(const std::string& logName) {
+        auto* floor = Engine::GameObject::Create("Far");
+        floor->transform()->SetPosition({3, -0.5f, 2});
+        floor->AddComponent<Engine::BoxCollider>();
+        Frames(1);
+        auto recorder = std::make_unique<::Test::LogRecorder>();
+        TapOn({3, 0, 2});
+        EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
+        ASSERT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
+        EXPECT_NE(dynamic_cast<ActionCharacterMove*>(player->GetActionQueue().GetCurrentAction()), nullptr);
+        EXPECT_EQ(animations.back(), "Idle");
+        EXPECT_EQ(recorder->Count("DEBUG - ACTION - " + logName + " - Start", false), 1);
+        EXPECT_EQ(recorder->Count("DEBUG - ACTION - " + logName + " - Complete", false), 1);
     }
 };
 
@@ -446,9 +467,7 @@ TEST_F(PushMode, TapsOnCandidatesPullAndPushTheBlockWithTheCharacterGlued) {
 TEST_F(PushMode, ALaserPiecesDragEndsWithTheCharacterOnItsTileToo) {
     auto* piece = Laser(5, 1);
     Start();
-    auto& queue = player->GetActionQueue();
-    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
-    queue.StartActionInQueue();
+    PossessLaser(piece);
     ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
     TapOn({6, 0, 1});
     FramesWithRouter(13, true);
@@ -463,17 +482,17 @@ TEST_F(PushMode, ATapElsewhereHandsControlBackAndReplaysTheTapForTheCharacter) {
     Start();
     Possess(block);
     ASSERT_NE(dynamic_cast<ControlActorDraggable*>(Router().ActiveControl()), nullptr);
-    // Off the block's row: no candidate; the character walks there instead.
-    auto* floor = Engine::GameObject::Create("Far");
-    floor->transform()->SetPosition({3, -0.5f, 2});
-    floor->AddComponent<Engine::BoxCollider>();
-    Frames(1);
-    TapOn({3, 0, 2});
-    EXPECT_NE(dynamic_cast<Game::Level::Controls::ControlActorCharacter*>(Router().ActiveControl()), nullptr);
+    ExpectATapElsewhereHandsBack("ActionPossessCharacter");
     EXPECT_FALSE(block->IsPathShowing());
-    ASSERT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
-    EXPECT_NE(dynamic_cast<ActionCharacterMove*>(player->GetActionQueue().GetCurrentAction()), nullptr);
-    EXPECT_EQ(animations.back(), "Idle");
+}
+
+TEST_F(PushMode, ATapElsewhereHandsALaserPieceBackTheSameWay) {
+    auto* piece = Laser(5, 1);
+    Start();
+    PossessLaser(piece);
+    ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
+    ExpectATapElsewhereHandsBack("ActionPossesCharacterFromLaser");
+    EXPECT_FALSE(piece->IsPathShowing());
 }
 
 TEST_F(PushMode, ATapThatHitsNothingKeepsTheHold) {
@@ -490,9 +509,7 @@ TEST_F(PushMode, ATapOnAHeldTurnablePieceTurnsItAndKeepsTheHold) {
     piece->Content->IsRotateable = true;
     piece->gameObject()->AddComponent<Engine::BoxCollider>();
     Start();
-    auto& queue = player->GetActionQueue();
-    queue.AddToQueue(std::make_shared<ActionPossessLaser>(5, 1, player, piece));
-    queue.StartActionInQueue();
+    PossessLaser(piece);
     ASSERT_NE(dynamic_cast<ControlActorLaser*>(Router().ActiveControl()), nullptr);
     EXPECT_EQ(piece->RotateMarkers, 1);  // shown while held
     TapOn({5, 0.3f, 1});

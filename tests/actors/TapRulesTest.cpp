@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "frame/Constants.h"
 #include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelPickupBehaviour.h"
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"

@@ -20,15 +20,7 @@ namespace {
 class EndlessServer {
 public:
     EndlessServer() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
-        _port = ntohs(address.sin_port);
-        ::listen(_fd, 4);
+        _fd = Test::ListenOnLoopback(4, _port);
         _thread = std::thread([this] {
             int client = ::accept(_fd, nullptr, nullptr);
             if (client < 0) return;

@@ -268,10 +268,8 @@ TEST_F(ServicesTest, APreferenceNumberOutOfItsTypesRangeIsADamagedEntry) {
     TempFolder temp;
     auto previous = Engine::AppData::Folder();
     Engine::AppData::SetFolder(temp.path);
-    std::vector<std::string> errors;
-    auto token = Engine::Log::AddListener([&](const std::string& m, const std::string&, Engine::LogType type) {
-        if (type == Engine::LogType::Error) errors.push_back(m);
-    });
+    LogCapture capture(Engine::LogType::Error);
+    auto& errors = capture.lines;
     Engine::Log::SetStderrEnabled(false);
     struct Case {
         const char* stored;
@@ -305,7 +303,6 @@ TEST_F(ServicesTest, APreferenceNumberOutOfItsTypesRangeIsADamagedEntry) {
         EXPECT_EQ(Engine::Preferences::GetInt("kept"), 3) << "the other entries stay";
     }
     Engine::Log::SetStderrEnabled(true);
-    Engine::Log::RemoveListener(token);
     Engine::AppData::SetFolder(previous);
     Engine::Preferences::Reload();
 }

@@ -1,6 +1,7 @@
 // The packaged demo levels run through the game's own start-up and scene flow: the hub, the
 // heights, the in-level screen, entrances between levels, doors, permanent tiles, and loads
 // that fail.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "gamestate/commands/level/PlayerMoveCommand.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelDoorBehaviour.h"
+#include "level/components/LevelPickupBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
@@ -233,6 +236,35 @@ TEST_F(LevelScene, ADoorToggledThreeTimesWithinASecondPlaysOnlyTheLastClip) {
     EXPECT_EQ(Plays(clip), 1);
     Step(60);
     EXPECT_EQ(Plays(clip), 1);
+}
+
+TEST_F(LevelScene, ADoorsOpenClipLowersItsLeafAndItsCloseRaisesItAgain) {
+    RunToStartLevel();
+    auto* door = Named<LevelDoorBehaviour>("Door_3_3");
+    ASSERT_NE(door, nullptr);
+    Engine::Transform* leaf = door->transform()->Find("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_NE(leaf->gameObject()->GetComponent<Engine::MeshRenderer>(), nullptr) << "the leaf draws the door";
+    EXPECT_NE(door->GetComponent<Engine::BoxCollider>(), nullptr) << "the door itself still takes the taps";
+    auto* animation = door->GetComponent<Engine::Animation>();
+    const Engine::Vector3 at = door->transform()->position();
+    EXPECT_EQ(leaf->localScale().y, 1.0f);
+
+    struct Case {
+        const char* clip;
+        float from, to;
+    };
+    for (const Case& c : {Case{"Open", 1.0f, 0.06f}, Case{"Close", 0.06f, 1.0f}}) {
+        door->InteractUse();
+        ASSERT_TRUE(StepUntil([&] { return animation->IsPlaying(c.clip); })) << c.clip;
+        Step(10);
+        const float between = leaf->localScale().y;
+        EXPECT_LT(std::min(c.from, c.to), between) << c.clip << ": under way";
+        EXPECT_LT(between, std::max(c.from, c.to)) << c.clip << ": under way";
+        ASSERT_TRUE(StepUntil([&] { return !animation->IsPlaying(); })) << c.clip;
+        EXPECT_FLOAT_EQ(leaf->localScale().y, c.to) << c.clip << ": ends on its last key";
+        EXPECT_EQ(door->transform()->position(), at) << "the door, its record's place, stays";
+    }
 }
 
 TEST_F(LevelScene, ADugPermanentTileReentersOpenAndDimmedSilently) {

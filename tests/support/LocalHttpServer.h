@@ -58,18 +58,24 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
+// A socket listening on a free loopback port; `port` gets the port.
+inline int ListenOnLoopback(int backlog, int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    ::listen(fd, backlog);
+    return fd;
+}
+
 class ClosingServer {
 public:
     ClosingServer() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
-        _port = ntohs(address.sin_port);
-        ::listen(_fd, 16);
+        _fd = ListenOnLoopback(16, _port);
         _thread = std::thread([this] {
             for (;;) {
                 int client = ::accept(_fd, nullptr, nullptr);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gamestate/models/SaveLoadManager.h"
@@ -88,6 +91,43 @@ TEST_F(LevelTalkTest, TheKeepersTalkPagesThroughItsPopupAndItsCloseEndsTheTalk) 
     EXPECT_EQ(keeper->Content->StatesLastIndex, keeper->Content->StatesIndex) << "the talk was recorded";
     EXPECT_EQ(UI::Popups::PopupBase::GetOpenedPopupsCount(), 0);
     EXPECT_FALSE(UI::Screens::IngameScreen::Opened()->SequenceClickBlocker->gameObject()->activeSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelTalkTest, TheCinematicStripesSlideInForATalkAndEndBeyondTheScreensEdgesAfterIt) {
+    auto* screen = UI::Screens::IngameScreen::Opened();
+    auto* stripes = screen->SequenceAnimation.Get();
+    ASSERT_NE(stripes, nullptr);
+    auto* top = Named<Engine::RectTransform>("StripeTop");
+    auto* bottom = Named<Engine::RectTransform>("StripeBottom");
+    ASSERT_TRUE(top && bottom);
+    auto* area = screen->GetComponent<Engine::RectTransform>();
+    // Lowest and highest y of a rectangle, in screen pixels as the last layout left them.
+    auto span = [](const Engine::RectTransform* r) {
+        auto c = r->GetWorldCorners();
+        return std::pair<float, float>{c[0].y, c[1].y};
+    };
+    auto* keeper = Named<LevelNPCBehaviour>("Keeper");
+    ASSERT_NE(keeper, nullptr);
+
+    keeper->InteractUse();
+    auto* speech = OpenPopup<SpeechPopup>();
+    ASSERT_NE(speech, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !stripes->IsPlaying(); }));
+    Step(1);
+    const auto [screenLow, screenHigh] = span(area);
+    EXPECT_EQ(span(top).second, screenHigh) << "the top stripe covers the top edge";
+    EXPECT_LT(span(top).first, screenHigh);
+    EXPECT_EQ(span(bottom).first, screenLow) << "the bottom stripe covers the bottom edge";
+    EXPECT_GT(span(bottom).second, screenLow);
+
+    for (int page = 0; page < 10 && speech->IsOpen(); ++page) Press(speech);
+    ASSERT_FALSE(speech->IsOpen());
+    EXPECT_TRUE(stripes->IsPlaying("StripesClose"));
+    ASSERT_TRUE(StepUntil([&] { return !stripes->IsPlaying(); }));
+    Step(1);
+    EXPECT_GE(span(top).first, screenHigh) << "the top stripe ends above the screen";
+    EXPECT_LE(span(bottom).second, screenLow) << "the bottom stripe ends below it";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -1,6 +1,7 @@
 #include "gamestate/commands/level/LevelActionBase.h"
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
 
 namespace Game::Level::LevelActions {
@@ -45,6 +46,11 @@ void ExecuteLevelActionsSilently(const LevelActionList& actions) {
     const LevelActionList snapshot = actions;
     for (const auto& action : snapshot)
         if (auto* a = action.Get()) a->Execute();
+}
+
+void LevelActionBase::RegisterType() {
+    ENGINE_REGISTER_COMPONENT(LevelActionBase, "Game.Level.LevelActions.LevelActionBase",
+                              field("Description", &LevelActionBase::Description));
 }
 
 }  // namespace Game::Level::LevelActions

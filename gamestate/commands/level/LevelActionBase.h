@@ -11,6 +11,8 @@ namespace Game::Level::LevelActions {
 
 class LevelActionBase : public Engine::Component {
 public:
+    static void RegisterType();
+
     // Designer's note; only the editor drawing shows it.
     std::string Description;
 

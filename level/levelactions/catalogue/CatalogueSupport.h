@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/DebugLog.h"
 #include "gamestate/commands/level/LevelActionBase.h"
+
+// A catalogue action's type name is its area and class: "Game.Level.LevelActions.<area>.<class>".
+#define CATALOGUE_ACTION(AREA, TYPE, ...)                                                            \
+    ENGINE_REGISTER_DERIVED_COMPONENT(AREA::TYPE, LevelActionBase, "Game.Level.LevelActions." #AREA "." #TYPE \
+                                      __VA_OPT__(, ) __VA_ARGS__)
 
 namespace Game::Level::LevelActions::Catalogue {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "actors/camera/LevelCamera.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
 #include "frame/services/adapters/AppsFlyerManager.h"
 #include "frame/services/analytics/AnalyticsManager.h"
@@ -90,6 +91,52 @@ void Tutorial::LevelActionStartTutorial::Execute() {
     auto* player = Player(*this);
     if (player == nullptr || player->IsTutorialIdFinished(TutorialId)) return;
     UI::Tutorial::TutorialScreen::Init(TutorialId);
+}
+
+void Tutorial::LevelActionStartTutorial::RegisterType() {
+    ENGINE_REGISTER_ENUM(::TutorialId, {"NONE", ::TutorialId::NONE}, {"TUTORIAL_CAMP", ::TutorialId::TUTORIAL_CAMP},
+                         {"TUTORIAL_DIG_INTRO", ::TutorialId::TUTORIAL_DIG_INTRO},
+                         {"TUTORIAL_CHEST_FOUND", ::TutorialId::TUTORIAL_CHEST_FOUND},
+                         {"TUTORIAL_GESTURE_DRAG_CAMERA", ::TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA},
+                         {"TUTORIAL_GESTURE_ZOOM_CAMERA", ::TutorialId::TUTORIAL_GESTURE_ZOOM_CAMERA},
+                         {"TUTORIAL_TREASURY", ::TutorialId::TUTORIAL_TREASURY});
+    CATALOGUE_ACTION(Tutorial, LevelActionStartTutorial, field("TutorialId", &Tutorial::LevelActionStartTutorial::TutorialId));
+}
+
+void Analytics::LevelActionAnalyticsCustomEvent::RegisterType() {
+    CATALOGUE_ACTION(Analytics, LevelActionAnalyticsCustomEvent,
+                     field("CustomEventName", &Analytics::LevelActionAnalyticsCustomEvent::CustomEventName),
+                     field("CustomEventValue", &Analytics::LevelActionAnalyticsCustomEvent::CustomEventValue));
+}
+
+void Analytics::LevelActionAnalyticsTutorialStep::RegisterType() {
+    CATALOGUE_ACTION(Analytics, LevelActionAnalyticsTutorialStep,
+                     field("TutorialActionName", &Analytics::LevelActionAnalyticsTutorialStep::TutorialActionName),
+                     field("IsFinalTutorialStep", &Analytics::LevelActionAnalyticsTutorialStep::IsFinalTutorialStep));
+}
+
+void Camera::LevelActionCameraFocus::RegisterType() {
+    CATALOGUE_ACTION(Camera, LevelActionCameraFocus, field("FocusOnTransform", &Camera::LevelActionCameraFocus::FocusOnTransform));
+}
+
+void Camera::LevelActionCameraShake::RegisterType() {
+    CATALOGUE_ACTION(Camera, LevelActionCameraShake);
+}
+
+void Npc::LevelActionSpawnNpcToCamp::RegisterType() {
+    CATALOGUE_ACTION(Npc, LevelActionSpawnNpcToCamp, field("NpcId", &Npc::LevelActionSpawnNpcToCamp::NpcId));
+}
+
+void Quests::LevelActionSwitchToCamp::RegisterType() {
+    CATALOGUE_ACTION(Quests, LevelActionSwitchToCamp);
+}
+
+void RateBox::LevelActionOpenRateBox::RegisterType() {
+    CATALOGUE_ACTION(RateBox, LevelActionOpenRateBox);
+}
+
+void SpecialOffer::LevelActionUnlockSpecialOfferPopup::RegisterType() {
+    CATALOGUE_ACTION(SpecialOffer, LevelActionUnlockSpecialOfferPopup);
 }
 
 }  // namespace Game::Level::LevelActions

@@ -14,6 +14,8 @@ namespace Game::Level::LevelActions {
 namespace Analytics {
 class LevelActionAnalyticsCustomEvent : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::string CustomEventName;
     std::string CustomEventValue;
     void Execute() override;
@@ -23,6 +25,8 @@ public:
 // service, once per run of the program.
 class LevelActionAnalyticsTutorialStep : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::string TutorialActionName;
     bool IsFinalTutorialStep = false;
     // Never saved: a new run of the program may send it again.
@@ -35,6 +39,8 @@ namespace Camera {
 // The camera's pivot travels to the object at the camera's own speed.
 class LevelActionCameraFocus : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::Transform> FocusOnTransform;
     void Execute() override;
 };
@@ -42,6 +48,8 @@ public:
 // Restarts the camera shake; the one action that writes no line of its own.
 class LevelActionCameraShake : public LevelActionBase {
 public:
+    static void RegisterType();
+
     void Execute() override;
 };
 }  // namespace Camera
@@ -50,6 +58,8 @@ namespace Npc {
 // Gives the NPC to the first camp trailer that names it.
 class LevelActionSpawnNpcToCamp : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::int32_t NpcId = 0;
     void Execute() override;
 };
@@ -59,6 +69,8 @@ namespace Quests {
 // Saves at once and leaves the level for the camp.
 class LevelActionSwitchToCamp : public LevelActionBase {
 public:
+    static void RegisterType();
+
     void Execute() override;
 };
 }  // namespace Quests
@@ -67,6 +79,8 @@ namespace RateBox {
 // Opens the rate box whether or not a rating is due.
 class LevelActionOpenRateBox : public LevelActionBase {
 public:
+    static void RegisterType();
+
     void Execute() override;
 };
 }  // namespace RateBox
@@ -75,6 +89,8 @@ namespace SpecialOffer {
 // Records that the special offer may now show; a second run changes nothing.
 class LevelActionUnlockSpecialOfferPopup : public LevelActionBase {
 public:
+    static void RegisterType();
+
     void Execute() override;
 };
 }  // namespace SpecialOffer
@@ -83,6 +99,8 @@ namespace Tutorial {
 // Starts the tutorial unless the player has finished it.
 class LevelActionStartTutorial : public LevelActionBase {
 public:
+    static void RegisterType();
+
     ::TutorialId TutorialId = ::TutorialId::NONE;
     void Execute() override;
 };

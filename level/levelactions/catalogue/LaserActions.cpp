@@ -1,5 +1,6 @@
 #include "level/levelactions/catalogue/LaserActions.h"
 
+#include "engine/scene/ComponentRegistration.h"
 #include "gamestate/commands/level/LaserCommands.h"
 #include "level/lasers/LevelLaserBeamFilterBehaviour.h"
 #include "level/lasers/LevelLaserBeamSenzorBehaviour.h"
@@ -92,6 +93,72 @@ void LaserSources::LevelActionLaserSourceSetRotationable::Execute() {
     ForEachPresent(*this, LaserSources, "You have empty LaserSource in ", true, [this](LevelLaserSourceBehaviour& source) {
         Commands::Level::LaserSourceSetRotationableCommand{*source.Content, IsRotationable};
     });
+}
+
+void LaserSources::LaserSourceActivationData::RegisterType() {
+    ENGINE_REGISTER_RECORD(LaserSources::LaserSourceActivationData, "Game.Level.LevelActions.LaserSources.LaserSourceActivationData",
+                           field("Rotation", &LaserSources::LaserSourceActivationData::Rotation),
+                           field("IsActivate", &LaserSources::LaserSourceActivationData::IsActivate));
+}
+
+void LaserFilters::LevelActionLaserFilterSetDraggable::RegisterType() {
+    CATALOGUE_ACTION(LaserFilters, LevelActionLaserFilterSetDraggable,
+                     field("LaserFilters", &LaserFilters::LevelActionLaserFilterSetDraggable::LaserFilters),
+                     field("IsDraggable", &LaserFilters::LevelActionLaserFilterSetDraggable::IsDraggable));
+}
+
+void LaserFilters::LevelActionLaserFilterSetRotationable::RegisterType() {
+    CATALOGUE_ACTION(LaserFilters, LevelActionLaserFilterSetRotationable,
+                     field("LaserFilters", &LaserFilters::LevelActionLaserFilterSetRotationable::LaserFilters),
+                     field("IsRotationable", &LaserFilters::LevelActionLaserFilterSetRotationable::IsRotationable));
+}
+
+void LaserMirrors::LevelActionLaserMirrorSetDraggable::RegisterType() {
+    CATALOGUE_ACTION(LaserMirrors, LevelActionLaserMirrorSetDraggable,
+                     field("LaserMirrors", &LaserMirrors::LevelActionLaserMirrorSetDraggable::LaserMirrors),
+                     field("IsDraggable", &LaserMirrors::LevelActionLaserMirrorSetDraggable::IsDraggable));
+}
+
+void LaserMirrors::LevelActionLaserMirrorSetRotationable::RegisterType() {
+    CATALOGUE_ACTION(LaserMirrors, LevelActionLaserMirrorSetRotationable,
+                     field("LaserMirrors", &LaserMirrors::LevelActionLaserMirrorSetRotationable::LaserMirrors),
+                     field("IsRotationable", &LaserMirrors::LevelActionLaserMirrorSetRotationable::IsRotationable));
+}
+
+void LaserSenzors::LevelActionLaserSenzorSetActive::RegisterType() {
+    CATALOGUE_ACTION(LaserSenzors, LevelActionLaserSenzorSetActive,
+                     field("LaserSenzors", &LaserSenzors::LevelActionLaserSenzorSetActive::LaserSenzors),
+                     field("IsActive", &LaserSenzors::LevelActionLaserSenzorSetActive::IsActive));
+}
+
+void LaserSenzors::LevelActionLaserSenzorSetDraggable::RegisterType() {
+    CATALOGUE_ACTION(LaserSenzors, LevelActionLaserSenzorSetDraggable,
+                     field("LaserSenzors", &LaserSenzors::LevelActionLaserSenzorSetDraggable::LaserSenzors),
+                     field("IsDraggable", &LaserSenzors::LevelActionLaserSenzorSetDraggable::IsDraggable));
+}
+
+void LaserSenzors::LevelActionLaserSenzorSetRotationable::RegisterType() {
+    CATALOGUE_ACTION(LaserSenzors, LevelActionLaserSenzorSetRotationable,
+                     field("LaserSenzors", &LaserSenzors::LevelActionLaserSenzorSetRotationable::LaserSenzors),
+                     field("IsRotationable", &LaserSenzors::LevelActionLaserSenzorSetRotationable::IsRotationable));
+}
+
+void LaserSources::LevelActionLaserSourceSetBeamActivation::RegisterType() {
+    CATALOGUE_ACTION(LaserSources, LevelActionLaserSourceSetBeamActivation,
+                     field("LaserSource", &LaserSources::LevelActionLaserSourceSetBeamActivation::LaserSource),
+                     field("Data", &LaserSources::LevelActionLaserSourceSetBeamActivation::Data));
+}
+
+void LaserSources::LevelActionLaserSourceSetDraggable::RegisterType() {
+    CATALOGUE_ACTION(LaserSources, LevelActionLaserSourceSetDraggable,
+                     field("LaserSources", &LaserSources::LevelActionLaserSourceSetDraggable::LaserSources),
+                     field("IsDraggable", &LaserSources::LevelActionLaserSourceSetDraggable::IsDraggable));
+}
+
+void LaserSources::LevelActionLaserSourceSetRotationable::RegisterType() {
+    CATALOGUE_ACTION(LaserSources, LevelActionLaserSourceSetRotationable,
+                     field("LaserSources", &LaserSources::LevelActionLaserSourceSetRotationable::LaserSources),
+                     field("IsRotationable", &LaserSources::LevelActionLaserSourceSetRotationable::IsRotationable));
 }
 
 }  // namespace Game::Level::LevelActions

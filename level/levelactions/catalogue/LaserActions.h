@@ -20,6 +20,8 @@ namespace Game::Level::LevelActions {
 namespace LaserFilters {
 class LevelActionLaserFilterSetDraggable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserBeamFilterBehaviour>> LaserFilters;
     bool IsDraggable = false;
     void Execute() override;
@@ -27,6 +29,8 @@ public:
 
 class LevelActionLaserFilterSetRotationable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserBeamFilterBehaviour>> LaserFilters;
     bool IsRotationable = false;
     void Execute() override;
@@ -36,6 +40,8 @@ public:
 namespace LaserMirrors {
 class LevelActionLaserMirrorSetDraggable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserMirrorBehaviour>> LaserMirrors;
     bool IsDraggable = false;
     void Execute() override;
@@ -43,6 +49,8 @@ public:
 
 class LevelActionLaserMirrorSetRotationable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserMirrorBehaviour>> LaserMirrors;
     bool IsRotationable = false;
     void Execute() override;
@@ -52,6 +60,8 @@ public:
 namespace LaserSenzors {
 class LevelActionLaserSenzorSetActive : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserBeamSenzorBehaviour>> LaserSenzors;
     bool IsActive = false;
     void Execute() override;
@@ -59,6 +69,8 @@ public:
 
 class LevelActionLaserSenzorSetDraggable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserBeamSenzorBehaviour>> LaserSenzors;
     bool IsDraggable = false;
     void Execute() override;
@@ -67,6 +79,8 @@ public:
 // The level scenes point this one at laser filters: the filter's record takes the flag.
 class LevelActionLaserSenzorSetRotationable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserBeamFilterBehaviour>> LaserSenzors;
     bool IsRotationable = false;
     void Execute() override;
@@ -76,6 +90,8 @@ public:
 namespace LaserSources {
 // Which beams of a source a scripted action switches: those leaving its side `Rotation`.
 struct LaserSourceActivationData {
+    static void RegisterType();
+
     RotationSide Rotation = RotationSide::FRONT;
     bool IsActivate = false;
 };
@@ -83,6 +99,8 @@ struct LaserSourceActivationData {
 // Switches the listed beams, then rebuilds the source's glow and beams once.
 class LevelActionLaserSourceSetBeamActivation : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelLaserSourceBehaviour> LaserSource;
     std::vector<LaserSourceActivationData> Data;
     void Execute() override;
@@ -90,6 +108,8 @@ public:
 
 class LevelActionLaserSourceSetDraggable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserSourceBehaviour>> LaserSources;
     bool IsDraggable = false;
     void Execute() override;
@@ -97,6 +117,8 @@ public:
 
 class LevelActionLaserSourceSetRotationable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelLaserSourceBehaviour>> LaserSources;
     bool IsRotationable = false;
     void Execute() override;

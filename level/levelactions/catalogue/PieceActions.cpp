@@ -1,6 +1,7 @@
 #include "level/levelactions/catalogue/PieceActions.h"
 
 #include "engine/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "frame/Constants.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/ContentCommands.h"
@@ -8,7 +9,8 @@
 #include "gamestate/commands/level/StateCommands.h"
 #include "gamestate/commands/level/TriggerCommands.h"
 #include "level/components/LevelDoorBehaviour.h"
-#include "level/components/LevelGridLinks.h"
+#include "level/components/LevelRoomBehaviour.h"
+#include "level/components/LevelTileBlockerBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/decorations/LevelDecorationWaterBehaviour.h"
@@ -248,6 +250,117 @@ void TriggerLevers::LevelActionTriggerLeverOpen::Execute() {
         Commands::Level::LevelTriggerLeverOpenCommand{*lever.Content};
         if (alive) lever.PlayAnimation(Constants::TRIGGER_LEVER_ANIMATION_OPEN);
     });
+}
+
+void Blocker::LevelActionBlockerActivator::RegisterType() {
+    CATALOGUE_ACTION(Blocker, LevelActionBlockerActivator, field("Blockers", &Blocker::LevelActionBlockerActivator::Blockers),
+                     field("SetToActive", &Blocker::LevelActionBlockerActivator::SetToActive));
+}
+
+void DecorationWaters::LevelActionDecorationWaterSetActive::RegisterType() {
+    CATALOGUE_ACTION(DecorationWaters, LevelActionDecorationWaterSetActive,
+                     field("decorationWaters", &DecorationWaters::LevelActionDecorationWaterSetActive::decorationWaters),
+                     field("isActive", &DecorationWaters::LevelActionDecorationWaterSetActive::isActive));
+}
+
+void Decorations::LevelActionDecorationAddState::RegisterType() {
+    CATALOGUE_ACTION(Decorations, LevelActionDecorationAddState,
+                     field("Decorations", &Decorations::LevelActionDecorationAddState::Decorations),
+                     field("AddToState", &Decorations::LevelActionDecorationAddState::AddToState),
+                     field("StopOnLastIndex", &Decorations::LevelActionDecorationAddState::StopOnLastIndex));
+}
+
+void Decorations::LevelActionDecorationSetActive::RegisterType() {
+    CATALOGUE_ACTION(Decorations, LevelActionDecorationSetActive,
+                     field("Decorations", &Decorations::LevelActionDecorationSetActive::Decorations),
+                     field("isActive", &Decorations::LevelActionDecorationSetActive::isActive));
+}
+
+void Decorations::LevelActionDecorationSetState::RegisterType() {
+    CATALOGUE_ACTION(Decorations, LevelActionDecorationSetState,
+                     field("Decorations", &Decorations::LevelActionDecorationSetState::Decorations),
+                     field("StateIndex", &Decorations::LevelActionDecorationSetState::StateIndex));
+}
+
+void Doors::LevelActionDoorDisable::RegisterType() {
+    CATALOGUE_ACTION(Doors, LevelActionDoorDisable, field("Doors", &Doors::LevelActionDoorDisable::Doors));
+}
+
+void Doors::LevelActionDoorEnable::RegisterType() {
+    CATALOGUE_ACTION(Doors, LevelActionDoorEnable, field("Doors", &Doors::LevelActionDoorEnable::Doors));
+}
+
+void Doors::LevelActionDoorToggle::RegisterType() {
+    CATALOGUE_ACTION(Doors, LevelActionDoorToggle, field("Doors", &Doors::LevelActionDoorToggle::Doors));
+}
+
+void Draggables::LevelActionDraggableMove::RegisterType() {
+    CATALOGUE_ACTION(Draggables, LevelActionDraggableMove, field("Draggable", &Draggables::LevelActionDraggableMove::Draggable),
+                     field("TargetPosition", &Draggables::LevelActionDraggableMove::TargetPosition));
+}
+
+void Draggables::LevelActionDraggableSetIsDraggable::RegisterType() {
+    CATALOGUE_ACTION(Draggables, LevelActionDraggableSetIsDraggable,
+                     field("Draggables", &Draggables::LevelActionDraggableSetIsDraggable::Draggables),
+                     field("IsDraggable", &Draggables::LevelActionDraggableSetIsDraggable::IsDraggable));
+}
+
+void Draggables::LevelActionDraggbaleSwap::RegisterType() {
+    CATALOGUE_ACTION(Draggables, LevelActionDraggbaleSwap, field("DraggbaleA", &Draggables::LevelActionDraggbaleSwap::DraggbaleA),
+                     field("DraggbaleB", &Draggables::LevelActionDraggbaleSwap::DraggbaleB));
+}
+
+void FluidValves::LevelActionFluidValveAddVolume::RegisterType() {
+    CATALOGUE_ACTION(FluidValves, LevelActionFluidValveAddVolume, field("Valve", &FluidValves::LevelActionFluidValveAddVolume::Valve),
+                     field("AddToValveState", &FluidValves::LevelActionFluidValveAddVolume::AddToValveState),
+                     field("StopOnLastIndex", &FluidValves::LevelActionFluidValveAddVolume::StopOnLastIndex));
+}
+
+void FluidValves::LevelActionFluidValveMaxVolume::RegisterType() {
+    CATALOGUE_ACTION(FluidValves, LevelActionFluidValveMaxVolume, field("Valve", &FluidValves::LevelActionFluidValveMaxVolume::Valve));
+}
+
+void FluidValves::LevelActionFluidValveMinVolume::RegisterType() {
+    CATALOGUE_ACTION(FluidValves, LevelActionFluidValveMinVolume, field("Valve", &FluidValves::LevelActionFluidValveMinVolume::Valve));
+}
+
+void FluidValves::LevelActionFluidValveSetVolume::RegisterType() {
+    CATALOGUE_ACTION(FluidValves, LevelActionFluidValveSetVolume, field("Valve", &FluidValves::LevelActionFluidValveSetVolume::Valve),
+                     field("FluidStateSetTo", &FluidValves::LevelActionFluidValveSetVolume::FluidStateSetTo));
+}
+
+void Npc::LevelActionNPCSetState::RegisterType() {
+    CATALOGUE_ACTION(Npc, LevelActionNPCSetState, field("NPC", &Npc::LevelActionNPCSetState::NPC),
+                     field("StateIndex", &Npc::LevelActionNPCSetState::StateIndex));
+}
+
+void Npc::LevelActionNpcAddState::RegisterType() {
+    CATALOGUE_ACTION(Npc, LevelActionNpcAddState, field("NPC", &Npc::LevelActionNpcAddState::NPC));
+}
+
+void Rooms::LevelActionRoomSetVisibility::RegisterType() {
+    CATALOGUE_ACTION(Rooms, LevelActionRoomSetVisibility, field("Rooms", &Rooms::LevelActionRoomSetVisibility::Rooms),
+                     field("IsVisible", &Rooms::LevelActionRoomSetVisibility::IsVisible));
+}
+
+void SocketPuzzles::LevelActionSocketPuzzleStart::RegisterType() {
+    CATALOGUE_ACTION(SocketPuzzles, LevelActionSocketPuzzleStart,
+                     field("SocketPuzzle", &SocketPuzzles::LevelActionSocketPuzzleStart::SocketPuzzle));
+}
+
+void TriggerFloors::LevelActionTriggerFloorLock::RegisterType() {
+    CATALOGUE_ACTION(TriggerFloors, LevelActionTriggerFloorLock,
+                     field("TriggerFloors", &TriggerFloors::LevelActionTriggerFloorLock::TriggerFloors),
+                     field("Lock", &TriggerFloors::LevelActionTriggerFloorLock::Lock));
+}
+
+void TriggerLevers::LevelActionTriggerLeverLock::RegisterType() {
+    CATALOGUE_ACTION(TriggerLevers, LevelActionTriggerLeverLock, field("Levers", &TriggerLevers::LevelActionTriggerLeverLock::Levers),
+                     field("Lock", &TriggerLevers::LevelActionTriggerLeverLock::Lock));
+}
+
+void TriggerLevers::LevelActionTriggerLeverOpen::RegisterType() {
+    CATALOGUE_ACTION(TriggerLevers, LevelActionTriggerLeverOpen, field("Levers", &TriggerLevers::LevelActionTriggerLeverOpen::Levers));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -33,6 +33,8 @@ using PieceList = std::vector<Engine::Handle<T>>;
 namespace Blocker {
 class LevelActionBlockerActivator : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelTileBlockerBehaviour> Blockers;
     bool SetToActive = false;
     void Execute() override;
@@ -42,6 +44,8 @@ public:
 namespace DecorationWaters {
 class LevelActionDecorationWaterSetActive : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDecorationWaterBehaviour> decorationWaters;
     bool isActive = false;
     void Execute() override;
@@ -51,6 +55,8 @@ public:
 namespace Decorations {
 class LevelActionDecorationAddState : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDecorationBehaviour> Decorations;
     std::int32_t AddToState = 0;
     bool StopOnLastIndex = false;
@@ -59,6 +65,8 @@ public:
 
 class LevelActionDecorationSetActive : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDecorationBehaviour> Decorations;
     bool isActive = false;
     void Execute() override;
@@ -66,6 +74,8 @@ public:
 
 class LevelActionDecorationSetState : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDecorationBehaviour> Decorations;
     std::int32_t StateIndex = 0;
     void Execute() override;
@@ -75,18 +85,24 @@ public:
 namespace Doors {
 class LevelActionDoorDisable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDoorBehaviour> Doors;
     void Execute() override;
 };
 
 class LevelActionDoorEnable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDoorBehaviour> Doors;
     void Execute() override;
 };
 
 class LevelActionDoorToggle : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDoorBehaviour> Doors;
     void Execute() override;
 };
@@ -96,6 +112,8 @@ namespace Draggables {
 // Puts the block on the grid point at once: no path, no animation, no height check.
 class LevelActionDraggableMove : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelDraggableBehaviour> Draggable;
     Engine::Handle<Components::LevelGridPointBehaviour> TargetPosition;
     void Execute() override;
@@ -103,6 +121,8 @@ public:
 
 class LevelActionDraggableSetIsDraggable : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelDraggableBehaviour> Draggables;
     bool IsDraggable = false;
     void Execute() override;
@@ -111,6 +131,8 @@ public:
 // The two blocks trade tiles and places at once.
 class LevelActionDraggbaleSwap : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelDraggableBehaviour> DraggbaleA;
     Engine::Handle<Components::LevelDraggableBehaviour> DraggbaleB;
     void Execute() override;
@@ -120,6 +142,8 @@ public:
 namespace FluidValves {
 class LevelActionFluidValveAddVolume : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelFluidValveBehaviour> Valve;
     std::int32_t AddToValveState = 0;
     bool StopOnLastIndex = false;
@@ -128,18 +152,24 @@ public:
 
 class LevelActionFluidValveMaxVolume : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelFluidValveBehaviour> Valve;
     void Execute() override;
 };
 
 class LevelActionFluidValveMinVolume : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelFluidValveBehaviour> Valve;
     void Execute() override;
 };
 
 class LevelActionFluidValveSetVolume : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelFluidValveBehaviour> Valve;
     std::int32_t FluidStateSetTo = 0;
     void Execute() override;
@@ -149,6 +179,8 @@ public:
 namespace Npc {
 class LevelActionNPCSetState : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelNPCBehaviour> NPC;
     std::int32_t StateIndex = 0;
     void Execute() override;
@@ -157,6 +189,8 @@ public:
 // The NPC's next state.
 class LevelActionNpcAddState : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelNPCBehaviour> NPC;
     void Execute() override;
 };
@@ -165,6 +199,8 @@ public:
 namespace Rooms {
 class LevelActionRoomSetVisibility : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelRoomBehaviour> Rooms;
     bool IsVisible = false;
     void Execute() override;
@@ -174,6 +210,8 @@ public:
 namespace SocketPuzzles {
 class LevelActionSocketPuzzleStart : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Components::LevelSocketPuzzleBehaviour> SocketPuzzle;
     void Execute() override;
 };
@@ -182,6 +220,8 @@ public:
 namespace TriggerFloors {
 class LevelActionTriggerFloorLock : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelTriggerFloorBehaviour> TriggerFloors;
     bool Lock = false;
     void Execute() override;
@@ -191,6 +231,8 @@ public:
 namespace TriggerLevers {
 class LevelActionTriggerLeverLock : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelTriggerLeverBehaviour> Levers;
     bool Lock = false;
     void Execute() override;
@@ -198,6 +240,8 @@ public:
 
 class LevelActionTriggerLeverOpen : public LevelActionBase {
 public:
+    static void RegisterType();
+
     PieceList<Components::LevelTriggerLeverBehaviour> Levers;
     void Execute() override;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
@@ -107,6 +108,36 @@ void Effects::LevelActionSpawnEffect::Execute() {
         return;
     }
     Engine::Instantiate(EffectPrefab, transform()->parent(), target->position());
+}
+
+void Effects::LevelActionSpawnEffect::RegisterType() {
+    CATALOGUE_ACTION(Effects, LevelActionSpawnEffect, field("EffectPrefab", &Effects::LevelActionSpawnEffect::EffectPrefab),
+                     field("TargetPosition", &Effects::LevelActionSpawnEffect::TargetPosition));
+}
+
+void LevelData::LevelActionLevelDataTileHeightAdd::RegisterType() {
+    CATALOGUE_ACTION(LevelData, LevelActionLevelDataTileHeightAdd,
+                     field("GridPoints", &LevelData::LevelActionLevelDataTileHeightAdd::GridPoints),
+                     field("AddToHeight", &LevelData::LevelActionLevelDataTileHeightAdd::AddToHeight));
+}
+
+void LevelData::LevelActionLevelDataTileHeightSet::RegisterType() {
+    CATALOGUE_ACTION(LevelData, LevelActionLevelDataTileHeightSet,
+                     field("GridPoints", &LevelData::LevelActionLevelDataTileHeightSet::GridPoints),
+                     field("NewHeight", &LevelData::LevelActionLevelDataTileHeightSet::NewHeight));
+}
+
+void Loot::LevelActionSpawnLoot::RegisterType() {
+    CATALOGUE_ACTION(Loot, LevelActionSpawnLoot, field("TargetPosition", &Loot::LevelActionSpawnLoot::TargetPosition),
+                     field("LootAreaIds", &Loot::LevelActionSpawnLoot::LootAreaIds),
+                     field("LootMaterials", &Loot::LevelActionSpawnLoot::LootMaterials),
+                     field("ChestId", &Loot::LevelActionSpawnLoot::ChestId));
+}
+
+void Tiles::LevelActionTileDigger::RegisterType() {
+    CATALOGUE_ACTION(Tiles, LevelActionTileDigger, field("Tiles", &Tiles::LevelActionTileDigger::Tiles),
+                     field("IsInstant", &Tiles::LevelActionTileDigger::IsInstant),
+                     field("IsWithLoot", &Tiles::LevelActionTileDigger::IsWithLoot));
 }
 
 }  // namespace Game::Level::LevelActions

@@ -22,6 +22,8 @@ namespace LevelData {
 // by one step. The raise sound plays in every case.
 class LevelActionLevelDataTileHeightAdd : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelGridPointBehaviour>> GridPoints;
     // Added to the tile's height, the result kept within the tile height limits.
     float AddToHeight = 0.0f;
@@ -30,6 +32,8 @@ public:
 
 class LevelActionLevelDataTileHeightSet : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelGridPointBehaviour>> GridPoints;
     // Written as given, outside the limits too.
     float NewHeight = 0.0f;
@@ -41,6 +45,8 @@ namespace Tiles {
 // Digs the tiles as the player's dig would, finishes them at once and grants their loot.
 class LevelActionTileDigger : public LevelActionBase {
 public:
+    static void RegisterType();
+
     std::vector<Engine::Handle<Components::LevelTileBehaviour>> Tiles;
     // No dig dust.
     bool IsInstant = false;
@@ -55,6 +61,8 @@ namespace Loot {
 // flying from the target; without a target they fly from this action's object.
 class LevelActionSpawnLoot : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::Handle<Engine::Transform> TargetPosition;
     std::vector<std::int32_t> LootAreaIds;
     std::vector<Definition::MaterialPair> LootMaterials;
@@ -68,6 +76,8 @@ namespace Effects {
 // the effect runs and ends by itself.
 class LevelActionSpawnEffect : public LevelActionBase {
 public:
+    static void RegisterType();
+
     Engine::TemplateRef EffectPrefab;
     Engine::Handle<Engine::Transform> TargetPosition;
     void Execute() override;

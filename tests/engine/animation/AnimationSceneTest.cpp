@@ -21,13 +21,16 @@ using Json = nlohmann::json;
 const char* const kScene = R"({"objects": [
   {"id": 1, "name": "Lever", "components": [
     {"type": "Engine.Animation", "fields": {"clip": "PullUp", "clips": [
-      {"name": "PullUp", "length": 0.5, "loop": false, "events": [{"time": 0.25, "function": "Click", "intParameter": 3}]},
+      {"name": "PullUp", "length": 0.5, "loop": false, "events": [{"time": 0.25, "function": "Click", "intParameter": 3}],
+       "curves": [{"path": "", "property": "localEulerAngles.x", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": -40, "in": -80}]},
+                  {"path": "Handle", "property": "active", "keys": [{"time": 0, "value": 1}]}]},
       {"name": "Open", "length": 1.5}]}},
     {"type": "Engine.Animator", "fields": {"defaultState": "Off", "speed": 1,
       "parameters": [{"name": "idleAnimID", "type": "Int", "defaultValue": 2}, {"name": "on", "type": "Trigger"}],
       "states": [{"name": "Off", "length": 1, "loop": true,
                   "transitions": [{"to": "TurnOn", "conditions": [{"parameter": "on", "mode": "If"}]}]},
-                 {"name": "TurnOn", "length": 0.5, "speed": -1}]}},
+                 {"name": "TurnOn", "length": 0.5, "speed": -1,
+                  "curves": [{"property": "color.r", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0.25}]}]}]}},
     {"type": "Engine.AudioSource", "fields": {"clip": {"asset": "Sounds/none"}, "loop": true, "volume": 0.5,
       "outputAudioMixerGroup": {"mixerGroup": "Music"}, "playOnAwake": false}},
     {"type": "Engine.SkeletonGraphic", "fields": {"startingAnimation": "open", "freeze": true, "color": [1, 1, 1, 0.5]}}]}
@@ -57,6 +60,12 @@ TEST_F(AnimationSceneTest, SceneFilesSetClipsStatesSoundAndSkeletons) {
     ASSERT_EQ(animation->clips[0].events.size(), 1u);
     EXPECT_EQ(animation->clips[0].events[0].function, "Click");
     EXPECT_EQ(animation->clips[0].events[0].intParameter, 3);
+    ASSERT_EQ(animation->clips[0].curves.size(), 2u);
+    EXPECT_EQ(animation->clips[0].curves[0].property, Engine::AnimatedProperty::LocalEulerX);
+    EXPECT_EQ(animation->clips[0].curves[0].keys.keys.back(), (Engine::Keyframe{0.5f, -40, -80, 0}));
+    EXPECT_EQ(animation->clips[0].curves[1].path, "Handle");
+    EXPECT_EQ(animation->clips[0].curves[1].property, Engine::AnimatedProperty::Active);
+    EXPECT_TRUE(animation->clips[1].curves.empty()) << "a clip without curves loads as before";
 
     auto* animator = lever->GetComponent<Engine::Animator>();
     EXPECT_TRUE(animator->IsInState("Off")) << "entered when the scene woke";
@@ -65,6 +74,7 @@ TEST_F(AnimationSceneTest, SceneFilesSetClipsStatesSoundAndSkeletons) {
     Frames(1);
     EXPECT_TRUE(animator->IsInState("TurnOn"));
     EXPECT_EQ(animator->StateTime(), 0.5f) << "a backwards state starts at its end";
+    EXPECT_EQ(lever->GetComponent<Engine::SkeletonGraphic>()->color.r, 0.25f) << "the state's curve, at its end";
 
     auto* source = lever->GetComponent<Engine::AudioSource>();
     ASSERT_NE(source->clip, nullptr);
@@ -91,6 +101,7 @@ TEST_F(AnimationSceneTest, DumpLoadsBackAndCopiesKeepTheirData) {
 
     GameObject* copy = Engine::Instantiate(*lever);
     EXPECT_EQ(copy->GetComponent<Engine::Animation>()->ClipLength("PullUp"), 0.5f);
+    EXPECT_EQ(copy->GetComponent<Engine::Animation>()->clips[0].curves.size(), 2u);
     EXPECT_EQ(copy->GetComponent<Engine::AudioSource>()->clip, lever->GetComponent<Engine::AudioSource>()->clip);
 }
 

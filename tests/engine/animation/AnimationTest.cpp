@@ -9,7 +9,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace EngineTest {
@@ -31,6 +34,19 @@ public:
 };
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, "Burst", &EventReceiver::Burst);
 ENGINE_REGISTER_ANIMATION_EVENT(EventReceiver, "Lock", &EventReceiver::Lock);
+
+// Plays a clip from its Update, before the player's own Update of that frame.
+class PlaysInItsUpdate : public Component {
+public:
+    Animation* player = nullptr;
+    std::string clip;
+
+protected:
+    void Update() override {
+        if (player && !clip.empty()) player->Play(clip);
+        clip.clear();
+    }
+};
 
 class AnimationTest : public EngineFixture {
 protected:
@@ -205,6 +221,164 @@ TEST_F(AnimationTest, ADisabledAnimatorHoldsAndStartsAfreshWhenEnabled) {
     EXPECT_EQ(animator->StateTime(), 0.25f);
     animator->SetEnabled(true);
     EXPECT_EQ(animator->StateTime(), 0.0f) << "enabling enters the default state afresh";
+}
+
+// Keys on a straight line from (0, from) to (length, to): its slope as both tangents.
+Curve Line(float length, float from, float to) {
+    float slope = (to - from) / length;
+    return Curve({{0, from, slope, slope}, {length, to, slope, slope}});
+}
+
+TEST_F(AnimationTest, ClipCurvesPoseTheObjectAndItsChildrenAtTheClipsTime) {
+    GameObject* leaf = GameObject::Create("Leaf");
+    leaf->transform()->SetParent(object->transform(), false);
+    auto* a = object->AddComponent<Animation>();
+    const std::vector<AnimationCurveBinding> swing = {
+        {"Leaf", AnimatedProperty::LocalPositionY, Line(0.5f, 0, 1)},
+        {"Leaf", AnimatedProperty::LocalEulerY, Line(0.5f, 0, 90)},
+        // Flat tangents: eased, slower near both ends than the line.
+        {"Leaf", AnimatedProperty::LocalScaleX, Curve({{0, 1, 0, 0}, {0.5f, 2, 0, 0}})},
+        {"", AnimatedProperty::LocalPositionZ, Line(0.5f, 0, -1)},
+    };
+    a->clips = {{"Open", 0.5f, false, {}, swing}, {"Spin", 0.5f, true, {}, swing}};
+    Frames(1);
+
+    struct Case {
+        const char* what;
+        const char* clip;
+        float speed;
+        int frames;  // after Play, at 1/32 s each
+        float y, yaw, scale;
+    };
+    // Hermite with flat tangents at a quarter of the way: 3/16 - 2/64 of the rise.
+    const float easedQuarter = 1 + 0.15625f;
+    const Case cases[] = {
+        {"a quarter of the way", "Open", 1, 4, 0.25f, 22.5f, easedQuarter},
+        {"half way", "Open", 1, 8, 0.5f, 45, 1.5f},
+        {"its end exactly", "Open", 1, 16, 1, 90, 2},
+        {"the end holds", "Open", 1, 24, 1, 90, 2},
+        {"a loop wraps round", "Spin", 1, 20, 0.25f, 22.5f, easedQuarter},
+        {"backwards from its end", "Open", -1, 4, 0.75f, 67.5f, 2 - 0.15625f},
+        {"backwards to its start exactly", "Open", -1, 20, 0, 0, 1},
+        {"at once: the end pose in the next frame", "Open", 1e8f, 1, 1, 90, 2},
+    };
+    for (const Case& c : cases) {
+        leaf->transform()->SetLocalPosition({0, 7, 0});  // whatever was there is overwritten
+        a->State(c.clip)->speed = c.speed;
+        ASSERT_TRUE(a->Play(c.clip));
+        Frames(c.frames);
+        const Transform* t = leaf->transform();
+        EXPECT_NEAR(t->localPosition().y, c.y, 1e-5f) << c.what;
+        EXPECT_NEAR(t->localEulerAngles().y, c.yaw, 1e-3f) << c.what;
+        EXPECT_NEAR(t->localScale().x, c.scale, 1e-5f) << c.what;
+        EXPECT_NEAR(object->transform()->localPosition().z, -c.y, 1e-5f) << c.what << ": the object itself";
+        a->Stop();
+    }
+    a->State("Open")->speed = 1;
+    a->Play("Open");
+    Frames(16);
+    EXPECT_EQ(leaf->transform()->localPosition().y, 1.0f) << "no rounding left at the end";
+    EXPECT_EQ(leaf->transform()->localScale().x, 2.0f);
+
+    a->Sample("Open", 0.25f);
+    EXPECT_NEAR(leaf->transform()->localPosition().y, 0.5f, 1e-6f) << "Sample poses too";
+
+}
+
+TEST_F(AnimationTest, AClipPlayedBeforeItsPlayersUpdateShowsItsStartThatFrameAndAHeldPoseWritesNothing) {
+    auto* starter = object->AddComponent<PlaysInItsUpdate>();
+    auto* a = object->AddComponent<Animation>();
+    starter->player = a;
+    a->clips = {{"Rise", 0.5f, false, {}, {{"", AnimatedProperty::LocalPositionY, Line(0.5f, 2, 3)}}},
+                {"Hold", 0, true, {}, {{"", AnimatedProperty::LocalScaleY, Curve({{0, 1, 0, 0}})}}}};
+    Frames(1);
+    starter->clip = "Rise";
+    Frames(1);
+    EXPECT_EQ(object->transform()->localPosition().y, 2.0f) << "its start, though it first advances next frame";
+    Frames(1);
+    EXPECT_NEAR(object->transform()->localPosition().y, 2.0625f, 1e-6f);
+
+    a->Play("Hold");
+    Frames(1);
+    const auto stamp = Transform::poseStamp();
+    Frames(4);
+    EXPECT_TRUE(a->IsPlaying("Hold"));
+    EXPECT_EQ(Transform::poseStamp(), stamp) << "the same scale every frame: no transform written";
+}
+
+TEST_F(AnimationTest, ClipCurvesColourGraphicsAndMaterialsAndMoveRectangles) {
+    GameObject* stripe = GameObject::Create("Stripe");
+    stripe->transform()->SetParent(object->transform(), false);
+    auto* image = stripe->AddComponent<Image>();
+    auto* rect = stripe->AddComponent<RectTransform>();
+    rect->sizeDelta = {0, 120};
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    auto shared = std::make_shared<Material>("Strata/Lit");
+    shared->SetColor("_Color", Color(0.5f, 0.5f, 0.5f, 1));
+    renderer->SetSharedMaterial(shared);
+    auto* a = object->AddComponent<Animation>();
+    a->clips = {{"Close", 0.25f, false, {},
+                 {{"Stripe", AnimatedProperty::ColorA, Line(0.25f, 1, 0)},
+                  {"Stripe", AnimatedProperty::AnchoredPositionY, Line(0.25f, -60, 60)},
+                  {"Stripe", AnimatedProperty::SizeDeltaX, Line(0.25f, 0, 10)},
+                  {"", AnimatedProperty::ColorR, Line(0.25f, 0.5f, 1)}}}};
+    Frames(1);
+    a->Play("Close");
+    Frames(8);
+    EXPECT_EQ(image->color.a, 0.0f);
+    EXPECT_EQ(rect->anchoredPosition.y, 60.0f);
+    EXPECT_EQ(rect->sizeDelta, Vector2(10, 120)) << "only the axis the curve names";
+    EXPECT_EQ(renderer->sharedMaterial()->GetColor("_Color"), Color(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(shared->GetColor("_Color"), Color(0.5f, 0.5f, 0.5f, 1)) << "the renderer's own copy, not the shared one";
+}
+
+TEST_F(AnimationTest, ActiveCurvesToggleObjectsAndMissingTargetsAreWarnedOnce) {
+    GameObject* spark = GameObject::Create("Spark");
+    spark->transform()->SetParent(object->transform(), false);
+    auto* a = object->AddComponent<Animation>();
+    // Eased tangents would cross 0.5 half way; a flag steps at its keys instead.
+    a->clips = {{"Blink", 0.5f, false, {},
+                 {{"Spark", AnimatedProperty::Active, Curve({{0, 1, 0, 0}, {0.25f, 0, 0, 0}, {0.5f, 1, 0, 0}})}}},
+                {"Broken", 0.5f, true, {},
+                 {{"Nope/Deeper", AnimatedProperty::LocalPositionX, Line(0.5f, 0, 1)},
+                  {"Spark", AnimatedProperty::AnchoredPositionY, Line(0.5f, 0, 1)},
+                  {"Spark", AnimatedProperty::ColorA, Line(0.5f, 0, 1)},
+                  {"Spark", AnimatedProperty::LocalPositionX, Line(0.5f, 0, 1)}}}};
+    Frames(1);
+    a->Play("Blink");
+    std::vector<bool> seen;
+    for (int i = 0; i < 4; ++i) {
+        Frames(4);
+        seen.push_back(spark->activeSelf());
+    }
+    EXPECT_THAT(seen, ElementsAre(true, false, false, true)) << "at 1/8, 1/4, 3/8 and the end of the clip";
+
+    LogCapture warnings(LogType::Warning);
+    a->Play("Broken");
+    Frames(40);  // several loops
+    EXPECT_THAT(warnings.lines, ElementsAre("Animation clip 'Broken' on 'Door': no object at path 'Nope/Deeper'",
+                                            "Animation clip 'Broken' on 'Door': 'Spark' has no RectTransform",
+                                            "Animation clip 'Broken' on 'Door': 'Spark' has no Graphic or material to colour"));
+    EXPECT_NEAR(spark->transform()->localPosition().x, 0.5f, 1e-5f) << "the curves that find their target still play";
+}
+
+TEST_F(AnimationTest, AnimatorStatesPoseTheirCurves) {
+    auto* animator = object->AddComponent<Animator>();
+    animator->parameters = {{"wave", AnimatorParameterType::Trigger, 0}};
+    animator->states = {
+        {"Idle", 0.5f, 1, true, {}, {{"Wave", false, {{"wave", AnimatorConditionMode::If, 0}}}},
+         {{"", AnimatedProperty::LocalScaleY, Line(0.5f, 1, 2)}}},
+        {"Wave", 0.25f, 1, false, {}, {}, {{"", AnimatedProperty::LocalEulerZ, Line(0.25f, 0, 40)}}},
+    };
+    animator->Rebind();
+    Frames(4);
+    EXPECT_NEAR(object->transform()->localScale().y, 1.25f, 1e-5f);
+    animator->SetTrigger("wave");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Wave"));
+    Frames(16);
+    EXPECT_NEAR(object->transform()->localEulerAngles().z, 40, 1e-3f);
+    EXPECT_NEAR(object->transform()->localScale().y, 1.25f, 1e-5f) << "the state left poses no more";
 }
 
 TEST_F(AnimationTest, SkeletonGraphicFreezesRunsAndReinitialisesFromItsData) {

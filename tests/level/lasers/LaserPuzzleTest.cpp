@@ -22,7 +22,7 @@ TEST_F(LaserPuzzleTest, ABeamTurnedByAMirrorLightsTheSensorAndTurningTheMirrorDa
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->GetRotationSide(), Side::RIGHT);
     EXPECT_EQ(dynamic_cast<LevelLaserMirrorBehaviour*>(beam->GetTarget()), mirror);
-    LaserBeamBehaviour* reflection = mirror->GetReflection(beam);
+    LaserBeamBehaviour* reflection = mirror->GetOutput(beam);
     ASSERT_NE(reflection, nullptr);
     EXPECT_EQ(reflection->GetRotationSide(), Side::FRONT);
     EXPECT_EQ(reflection->LaserBeamType, Colour::RED);
@@ -31,7 +31,7 @@ TEST_F(LaserPuzzleTest, ABeamTurnedByAMirrorLightsTheSensorAndTurningTheMirrorDa
 
     // An unchanged re-trace keeps the reflection object and runs nothing.
     hub->OnActorMoved(nullptr);
-    EXPECT_EQ(mirror->GetReflection(beam), reflection);
+    EXPECT_EQ(mirror->GetOutput(beam), reflection);
     EXPECT_TRUE(TakeJournal().empty());
 
     // Turned to RIGHT (faces RIGHT and FRONT): the beam strikes the back.
@@ -39,7 +39,7 @@ TEST_F(LaserPuzzleTest, ABeamTurnedByAMirrorLightsTheSensorAndTurningTheMirrorDa
     mirror->RefreshRotation();
     hub->OnActorMoved(nullptr);
     const Engine::Handle<LaserBeamBehaviour> dropped(reflection);
-    EXPECT_EQ(mirror->GetReflection(beam), nullptr);
+    EXPECT_EQ(mirror->GetOutput(beam), nullptr);
     EXPECT_FALSE(senzor->IsActivatedByBeam());
     EXPECT_EQ(TakeJournal(), (Strings{"Senzor off RED"}));
     Step();  // the dropped reflection goes at the end of the frame

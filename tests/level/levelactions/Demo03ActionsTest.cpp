@@ -6,13 +6,14 @@
 
 #include <string>
 
-#include "look/effects/EffectBase.h"
+#include "look/effects/ExplosionEffect.h"
+#include "engine/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
 #include "gamestate/commands/level/PlayerMoveCommand.h"
 #include "gamestate/models/Models.h"
 #include "level/components/LevelDoorBehaviour.h"
-#include "level/components/LevelGridLinks.h"
+#include "level/components/LevelRoomBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/components/LevelTileBehaviour.h"
 #include "level/core/LevelManager.h"
@@ -91,6 +92,14 @@ TEST_F(Demo03Actions, TheLeverClearsTheRubbleAndWithTheTerraceOpensTheDoor) {
     EXPECT_TRUE(Named<LevelDoorBehaviour>("Door_3_4")->Content->IsOpened);
     EXPECT_EQ(HeightAt(7, 4), 3.0f);
     EXPECT_EQ(Named<LevelTileBehaviour>("Tile_5_1"), nullptr);
+
+    // Their clips' end poses, shown at once.
+    Step();
+    EXPECT_NEAR(Named<LevelTriggerLeverBehaviour>("Lever_1_7")->transform()->localEulerAngles().z, 325.0f, 1e-3f)
+        << "the lever stays pulled";
+    Engine::Transform* leaf = Named<LevelDoorBehaviour>("Door_3_4")->transform()->Find("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_FLOAT_EQ(leaf->localScale().y, 0.06f) << "the door stands open";
 }
 
 }  // namespace
