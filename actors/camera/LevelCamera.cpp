@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/ComponentRegistration.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
@@ -21,11 +22,6 @@ namespace {
 Model::Levels::IReadOnlyLevelModel* PlayedLevel() {
     const auto* models = AppContext::Models.get();
     return models && models->LevelsModel ? models->LevelsModel->GetCurrentLevel() : nullptr;
-}
-
-Engine::Vector3 PointerPosition3() {
-    const Engine::Vector2 p = Engine::Input::PointerPosition();
-    return {p.x, p.y, 0.0f};
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ Engine::Transform* LevelCamera::GetCameraTransform() {
 void LevelCamera::SetMouseButtonDown() {
     LevelCamera* rig = Instance();
     if (!rig || rig->_isDragging) return;
-    rig->_dragOrigin = PointerPosition3();
+    rig->_dragOrigin = rig->_pointer.Position3();
     rig->_isDragging = true;
 }
 
@@ -179,6 +175,7 @@ float LevelCamera::CameraDistance() const {
 }
 
 void LevelCamera::Update() {
+    _pointer.Sample();
     Engine::Transform* pivot = transform();
     if (Camera) Camera->transform()->LookAt(pivot->position(), Engine::Vector3::Up());
     if (!_isCameraLocked) Control();
@@ -216,18 +213,21 @@ void LevelCamera::Control() {
     if (wheel < 0.0f) ZoomCamera(-100.0f);
     else if (wheel > 0.0f) ZoomCamera(100.0f);
 
-    if (Engine::Input::PointerDown()) {
+    if (_pointer.Down()) {
         SetMouseButtonDown();
         if (AppContext::IsTouchOverUI()) _isDragging = false;
         return;
     }
-    if (!Engine::Input::PointerHeld() && (_isDragging || _isZooming)) {
+    if (!_pointer.Held() && (_isDragging || _isZooming)) {
         _isDragging = false;
         _isZooming = false;
-        _dragSpeed = ReleaseSpeed(PointerPosition3(), _dragOrigin, Engine::Time::deltaTime);
+        _dragSpeed = ReleaseSpeed(_pointer.Position3(), _dragOrigin, Engine::Time::deltaTime);
     }
 
-    const auto& touches = Engine::Input::Touches();
+    // Fingers lifted this frame are still listed; they no longer pinch.
+    std::vector<Engine::Touch> touches;
+    for (const Engine::Touch& t : Engine::Input::Touches())
+        if (t.phase != Engine::TouchPhase::Ended && t.phase != Engine::TouchPhase::Canceled) touches.push_back(t);
     if (touches.size() >= 2) {
         const float d = -3.0f * Engine::Vector2::Distance(touches[0].position, touches[1].position);
         float previous = d;
@@ -236,6 +236,8 @@ void LevelCamera::Control() {
         ZoomCamera(previous - d);
         _isTouchedWithTwoFingers = true;
         _zoomOriginDistance = d;
+        // Lifting both fingers coasts by the last frame's travel, not by the whole pinch's.
+        _dragOrigin = _pointer.Position3();
         return;
     }
     if (_isTouchedWithTwoFingers) {
@@ -247,7 +249,7 @@ void LevelCamera::Control() {
     const float dt = Engine::Time::deltaTime;
     Engine::Vector3 target;
     if (_isDragging) {
-        target = PointerPosition3();
+        target = _pointer.Position3();
     } else if (_dragSpeed.SqrMagnitude() > 0.1f) {
         target = _dragOrigin + _dragSpeed * dt;
         _dragSpeed *= std::max(0.0f, 1.0f - dt * DragDeceleration);

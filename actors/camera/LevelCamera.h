@@ -3,6 +3,7 @@
 // slides over the level at the height of the tile beneath it; `CameraSpringHolder` under it
 // is tilted about its x axis and the `Camera` under the holder looks at the pivot. The
 // player pans (with inertia) and zooms; everything else goes through the static operations.
+#include "actors/LevelPointer.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -95,6 +96,7 @@ private:
     bool _isTouchedWithTwoFingers = false;
     float _zoomOriginDistance = 0.0f;
     Engine::Tween _cameraFocusTween;
+    LevelPointer _pointer;
 };
 
 }  // namespace Game::Level

@@ -6,7 +6,6 @@
 #include "actors/camera/LevelCamera.h"
 #include "actors/controls/ControlActorCharacter.h"
 #include "actors/controls/IPushModeControls.h"
-#include "engine/Input.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/services/ServiceTable.h"
@@ -80,19 +79,23 @@ void ControlActors::ClickOnTile(int posX, int posY, Engine::Vector3 mousePositio
 }
 
 void ControlActors::Update() {
+    _pointer.Sample();
     if (_actorControls) _actorControls->Update();
     // The controller may have been swapped by its own tick; read the field again.
     if (LevelCamera::IsCameraLocked() || AppContext::IsTouchOverUI() || !_actorControls) return;
 
-    if (Engine::Input::PointerDown()) {
-        const Engine::Vector2 p = Engine::Input::PointerPosition();
-        _mouseOnDownPosition = {p.x, p.y, 0.0f};
+    if (_pointer.Down()) {
+        _mouseOnDownPosition = _pointer.Position3();
         _actorControls->OnMouseDown(_mouseOnDownPosition);
         _isMouseDown = true;
-    } else if (Engine::Input::PointerUp() && _isMouseDown) {
+        // A finger that lands and lifts within one frame is a press and a release.
+        if (!_pointer.Up()) return;
+    }
+    if (_pointer.Up() && _isMouseDown) {
         _isMouseDown = false;
-        const Engine::Vector2 p = Engine::Input::PointerPosition();
-        const float distance = Engine::Vector3::Distance(_mouseOnDownPosition, {p.x, p.y, 0.0f});
+        // A pinch is the camera's; its fingers never tap.
+        if (_pointer.MultiTouch()) return;
+        const float distance = Engine::Vector3::Distance(_mouseOnDownPosition, _pointer.Position3());
         if (distance <= Constants::CLICK_THRESHOLD) _actorControls->OnMouseUp(_mouseOnDownPosition);
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "actors/LevelPointer.h"
 #include "actors/controls/IControlActor.h"
 #include "engine/Handle.h"
 
@@ -41,6 +42,7 @@ private:
 
     Engine::Handle<Actors::ActorCharacter> _player;
     std::unique_ptr<IControlActor> _actorControls;
+    LevelPointer _pointer;
     bool _isMouseDown = false;
     Engine::Vector3 _mouseOnDownPosition;
 };

@@ -115,6 +115,86 @@ TEST_F(InputRouter, PressesAndReleasesWhileLockedOrOverTheUiAreNotLookedAt) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "update"), 6);
 }
 
+// Gestures fed frame by frame: finger -1 is the mouse (Began: press, Ended: release).
+TEST_F(InputRouter, TheFirstFingerTapsAsTheMouseDoesAndAPinchNeverTaps) {
+    using Engine::TouchPhase;
+    struct Event {
+        int frame, finger;
+        TouchPhase phase;
+        Engine::Vector2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {"a finger lifts 20 px away",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {1, 1, TouchPhase::Moved, {110, 100}}, {2, 1, TouchPhase::Ended, {120, 100}}},
+         {"down 100,100", "tap 100,100"}},
+        {"a finger lifts 20.5 px away",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {2, 1, TouchPhase::Ended, {120.5f, 100}}},
+         {"down 100,100"}},
+        {"a canceled finger is a release",
+         {{0, 7, TouchPhase::Began, {100, 100}}, {1, 7, TouchPhase::Canceled, {100, 100}}},
+         {"down 100,100", "tap 100,100"}},
+        {"a finger lands and lifts within one frame",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {0, 1, TouchPhase::Ended, {100, 100}}},
+         {"down 100,100", "tap 100,100"}},
+        {"the mouse presses and releases within one frame",
+         {{0, -1, TouchPhase::Began, {100, 100}}, {0, -1, TouchPhase::Ended, {100, 100}}},
+         {"down 100,100", "tap 100,100"}},
+        {"a pinch whose first finger stays put and lifts last",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {1, 2, TouchPhase::Began, {300, 100}},
+          {2, 2, TouchPhase::Moved, {400, 100}}, {3, 2, TouchPhase::Ended, {400, 100}}, {4, 1, TouchPhase::Ended, {100, 100}}},
+         {"down 100,100"}},
+        {"a second finger that lands beside the first and lifts last",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {1, 2, TouchPhase::Began, {105, 100}},
+          {2, 1, TouchPhase::Ended, {100, 100}}, {3, 2, TouchPhase::Ended, {105, 100}}},
+         {"down 100,100"}},
+        {"the next finger after a pinch taps again",
+         {{0, 1, TouchPhase::Began, {100, 100}}, {0, 2, TouchPhase::Began, {300, 100}}, {1, 1, TouchPhase::Ended, {100, 100}},
+          {1, 2, TouchPhase::Ended, {300, 100}}, {3, 3, TouchPhase::Began, {50, 60}}, {4, 3, TouchPhase::Ended, {50, 60}}},
+         {"down 100,100", "down 50,60", "tap 50,60"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        for (int frame = 0; frame <= c.events.back().frame + 1; ++frame) {
+            Frame([&] {
+                for (const Event& e : c.events) {
+                    if (e.frame != frame) continue;
+                    if (e.finger >= 0) Input::FeedTouch(e.finger, e.phase, e.at);
+                    else if (e.phase == TouchPhase::Began) Input::FeedPointerPress(e.at);
+                    else Input::FeedPointerRelease(e.at);
+                }
+            });
+        }
+        EXPECT_EQ(Taps(), c.taps);
+        EXPECT_FALSE(router.IsMouseDown());
+    }
+}
+
+TEST_F(InputRouter, AFingerPressOverTheUiIsDroppedAndTheMouseIsNotAlsoSeen) {
+    Engine::Scene::Create("UIScene")->SetLoaded(true);
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>()->referenceResolution = {800, 600};
+    auto* panel = Engine::GameObject::Create("Panel", canvas->transform());
+    panel->AddComponent<Engine::RectTransform>()->sizeDelta = {200, 200};  // 300..500 x 200..400
+    panel->AddComponent<Engine::Image>();
+
+    Frame([] { Input::FeedTouch(1, Engine::TouchPhase::Began, {400, 300}); });
+    Frame([] { Input::FeedTouch(1, Engine::TouchPhase::Ended, {400, 300}); });
+    EXPECT_TRUE(Taps().empty());
+    // A mouse held over the level while a finger taps beside it: only the finger counts.
+    Frame([] {
+        Input::FeedPointerPress({100, 100});
+        Input::FeedTouch(2, Engine::TouchPhase::Began, {150, 120});
+    });
+    Frame([] { Input::FeedTouch(2, Engine::TouchPhase::Ended, {150, 120}); });
+    EXPECT_THAT(Taps(), ElementsAre("down 150,120", "tap 150,120"));
+}
+
 TEST_F(InputRouter, AReplayedTapGoesToTheActiveControllerUnchanged) {
     router.ClickOnTile(3, 4, {}, nullptr);
     EXPECT_THAT(Taps(), ElementsAre("tile 3,4"));

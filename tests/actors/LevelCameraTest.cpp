@@ -141,6 +141,103 @@ TEST_F(LevelCameraRig, ADragPastTheEdgeLeavesThePivotOnTheEdgeTile) {
     EXPECT_EQ(rig->transform()->position().x, 9.0f);  // W - 1
 }
 
+TEST_F(LevelCameraRig, OneFingerPansAndCoastsAsTheMouseDoes) {
+    struct Case {
+        const char* name;
+        bool finger;
+    };
+    const Case cases[] = {{"the mouse", false}, {"one finger", true}};
+    Vector3 ends[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        rig->transform()->SetPosition({5, 0, 4});
+        const bool finger = cases[i].finger;
+        auto feed = [finger](Engine::TouchPhase phase, Engine::Vector2 at) {
+            if (finger) Engine::Input::FeedTouch(3, phase, at);
+            else if (phase == Engine::TouchPhase::Began) Engine::Input::FeedPointerPress(at);
+            else if (phase == Engine::TouchPhase::Moved) Engine::Input::FeedPointerMove(at);
+            else Engine::Input::FeedPointerRelease(at);
+        };
+        Frames(1);
+        feed(Engine::TouchPhase::Began, {900, 500});
+        Frames(1);
+        EXPECT_TRUE(rig->IsDragging());
+        feed(Engine::TouchPhase::Moved, {1000, 560});
+        Frames(1);
+        feed(Engine::TouchPhase::Moved, {1002, 560});
+        Frames(1);
+        feed(Engine::TouchPhase::Ended, {1003, 560});
+        Frames(1);
+        EXPECT_FALSE(rig->IsDragging());
+        EXPECT_GT(rig->DragSpeed().Magnitude(), 50.0f);
+        for (int frame = 0; frame < 600 && rig->DragSpeed().SqrMagnitude() > 0.1f; ++frame) Frames(1);
+        ends[i] = rig->transform()->position();
+        EXPECT_LT(ends[i].x, 5.0f);
+        EXPECT_GT(ends[i].x, 0.0f) << "short of the edge";
+        EXPECT_LT(ends[i].z, 4.0f);
+    }
+    ExpectNear(ends[1], ends[0]);
+}
+
+// Two fingers 'spread' px apart on a line, landing together, held one frame, then moved
+// apart or together by 10 px a frame.
+TEST_F(LevelCameraRig, APinchZoomsThreeHundredthsPerPixelOfSpreadUpToItsLimits) {
+    struct Case {
+        const char* name;
+        float startDistance, fromSpread, toSpread, endDistance;
+    };
+    const Case cases[] = {
+        {"apart: closer", 11.0f, 100, 150, 9.5f},
+        {"together: farther", 11.0f, 200, 150, 12.5f},
+        {"apart past the near limit", 10.9f, 100, 400, 7.9f},    // the step at 8.2 ends at 7.9
+        {"together past the far limit", 13.05f, 400, 100, 14.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDistance(c.startDistance);
+        Frames(1);
+        auto at = [](int finger, float spread) { return Engine::Vector2{900 + (finger == 1 ? -0.5f : 0.5f) * spread, 500}; };
+        Engine::Input::FeedTouch(1, Engine::TouchPhase::Began, at(1, c.fromSpread));
+        Engine::Input::FeedTouch(2, Engine::TouchPhase::Began, at(2, c.fromSpread));
+        Frames(2);
+        const float step = c.toSpread > c.fromSpread ? 10.0f : -10.0f;
+        for (float spread = c.fromSpread + step; step > 0 ? spread <= c.toSpread : spread >= c.toSpread; spread += step) {
+            Engine::Input::FeedTouch(1, Engine::TouchPhase::Moved, at(1, spread));
+            Engine::Input::FeedTouch(2, Engine::TouchPhase::Moved, at(2, spread));
+            Frames(1);
+            EXPECT_TRUE(rig->IsZooming());
+        }
+        EXPECT_NEAR(rig->CameraDistance(), c.endDistance, 1e-3f);
+        Engine::Input::FeedTouch(1, Engine::TouchPhase::Ended, at(1, c.toSpread));
+        Engine::Input::FeedTouch(2, Engine::TouchPhase::Ended, at(2, c.toSpread));
+        Frames(5);
+        EXPECT_FALSE(rig->IsZooming());
+        // A pinch does not pan, neither while it lasts nor when both fingers lift.
+        ExpectNear(rig->transform()->position(), {5, 0, 4});
+    }
+}
+
+TEST_F(LevelCameraRig, AFingerLeftFromAPinchPansOnWithoutAJump) {
+    Frames(1);
+    Engine::Input::FeedTouch(1, Engine::TouchPhase::Began, {800, 500});
+    Frames(1);
+    Engine::Input::FeedTouch(2, Engine::TouchPhase::Began, {1000, 500});
+    Frames(1);
+    Engine::Input::FeedTouch(2, Engine::TouchPhase::Moved, {1100, 500});
+    Frames(1);
+    Engine::Input::FeedTouch(1, Engine::TouchPhase::Ended, {800, 500});
+    Frames(2);
+    ExpectNear(rig->transform()->position(), {5, 0, 4});
+    EXPECT_TRUE(rig->IsDragging());
+    ExpectNear(rig->DragOrigin(), {1100, 500, 0});
+
+    // The finger left pans from where it is: 100 px to the right moves the pivot left.
+    Engine::Input::FeedTouch(2, Engine::TouchPhase::Moved, {1200, 500});
+    Frames(1);
+    EXPECT_LT(rig->transform()->position().x, 5.0f);
+    EXPECT_NEAR(rig->transform()->position().z, 4.0f, 1e-4f);
+}
+
 TEST_F(LevelCameraRig, TheTiltFollowsTheSettingOnlyWhenTurningOn) {
     Engine::Preferences::SetInt(Constants::PLAYER_PREFS_SETTING_CAMERA_TILT, 0);
     LevelCamera::SetCameraSkewMode(true, false);

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/Utils/TilePos.h"
@@ -101,6 +103,42 @@ TEST_F(LevelScene, TheStartLevelBuildsItsHubHeightsAndOpensTheInLevelScreenOneFr
     auto path = Hub()->FindPath(*grid->GetNode(4, 4), *grid->GetNode(5, 4), 1.0f);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(path->size(), 1u);
+}
+
+// The first level's camera as it settles over the player; a tap on the ground walks, a tap
+// on the tile at (4, 2) walks beside it and digs it, by mouse or by one finger alike.
+TEST_F(LevelScene, OneFingerWalksAndDigsAsTheMouseDoes) {
+    struct Case {
+        const char* name;
+        bool finger;
+    };
+    for (const Case& c : {Case{"the mouse", false}, Case{"one finger", true}}) {
+        SCOPED_TRACE(c.name);
+        // A fresh save for each, so the tile is there to dig again.
+        ShutDown();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FreshRun();
+        RunToStartLevel();
+        Step(30);
+        auto tap = [&](Engine::Vector3 world) {
+            const Engine::Vector3 at3 = Engine::Camera::main()->WorldToScreenPoint(world);
+            const Engine::Vector2 at{at3.x, at3.y};
+            if (c.finger) Engine::Input::FeedTouch(5, Engine::TouchPhase::Began, at);
+            else Engine::Input::FeedPointerPress(at);
+            Step();
+            if (c.finger) Engine::Input::FeedTouch(5, Engine::TouchPhase::Ended, at);
+            else Engine::Input::FeedPointerRelease(at);
+            Step();
+        };
+        tap({2, 0, 2});
+        EXPECT_NE(LineOf("ActionMove - Start [1, 1] -> [2, 2]"), -1);
+        ASSERT_TRUE(StepUntil([] { return Player()->Content->TileX == 2 && Player()->Content->TileY == 2; }));
+        Step(10);
+        tap({4, 0.5f, 2});
+        EXPECT_TRUE(StepUntil([&] { return LineOf("ActionDig - Complete [4, 2]") != -1; }, 600));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 }
 
 // A designer's note rides along in the packaged level, pointing at its object, and does nothing.
