@@ -22,6 +22,7 @@
 #include "level/npcs/LevelSignBehaviour.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/Dialogs/SignPopup.h"
+#include "ui/Popups/CombinationLock/CombinationLockPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/IngameScreen.h"
@@ -146,7 +147,7 @@ TEST_F(LevelTalkTest, TheSignShowsItsTextAndItsCloseMarksItReadAndRunsItsCloseAc
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_TRUE(sign->Content->IsReadByPlayer);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
-    EXPECT_NE(LineOf("no combination lock popup to open"), -1) << "the close actions ran (the lock's popup is not built)";
+    EXPECT_NE(OpenPopup<UI::Popups::CombinationLockPopup>(), nullptr) << "the close actions ran: they start the lock";
     Press(popup);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "a second press does nothing";
 }
