@@ -241,7 +241,9 @@ TEST_F(CombinationLockTest, ConfirmAcceptsOnlyAStoredCombinationNotYetUnlocked) 
         StepSeconds(2.5f);
         EXPECT_EQ(unlocked, c.valid ? 1 : 0);
         EXPECT_EQ(IsOpen(held), !c.valid);
-        if (c.valid) EXPECT_EQ(readBack, c.dialled) << "the puzzle reads the digits while the popup closes";
+        if (c.valid) {
+            EXPECT_EQ(readBack, c.dialled) << "the puzzle reads the digits while the popup closes";
+        }
         if (IsOpen(held)) held->ClosePopup();
         EXPECT_EQ(unlocked, c.valid ? 1 : 0) << "a close without success hands nothing over";
     }
