@@ -166,6 +166,9 @@ TEST_F(CombinationLockTest, ADragReadsByQuarterCellsWrapsTheCellsAndSettlesOnThe
             EXPECT_EQ(cells[k]->GetNumber(), CombinationLockBehaviour::GetCorrectNumber(cells[k - 1]->GetNumber() + 1)) << k;
         }
         EXPECT_TRUE(middle);
+        for (const auto& cell : cells)
+            EXPECT_EQ(cell->gameObject()->activeSelf(), std::abs(CombinationLockBehaviour::CellHeight(*cell)) <= 350.0f)
+                << "only cells whose middle is on the reel show";
 
         reel->EndDrag();
         const float offset = reel->FloatingOffset();

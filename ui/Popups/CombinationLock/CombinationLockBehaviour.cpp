@@ -47,6 +47,13 @@ float CombinationLockBehaviour::CellHeight(const CombinationLockNumberBehaviour&
 
 float CombinationLockBehaviour::ReelHeight() const { return _rectTransform ? _rectTransform->rect().height : 0.0f; }
 
+// The engine has no masks: a cell shows only while its middle lies on the reel.
+void CombinationLockBehaviour::ClipCells() {
+    const float half = ReelHeight() * 0.5f;
+    for (auto& handle : _pinCodeNumbers)
+        if (auto* cell = handle.Get()) cell->gameObject()->SetActive(std::fabs(CellHeight(*cell)) <= half);
+}
+
 void CombinationLockBehaviour::Init() {
     _rectTransform = GetComponent<Engine::RectTransform>();
     _pinCodeNumbers.clear();
@@ -73,6 +80,7 @@ void CombinationLockBehaviour::SetToNumber(std::int32_t number) {
         SetCellHeight(*cell, SizeHeightBarNumber * static_cast<float>(offset));
         cell->SetNumber(GetCorrectNumber(_actualNumber + offset));
     }
+    ClipCells();
 }
 
 void CombinationLockBehaviour::SetLock(bool isLocked, bool instantAnimation) {
@@ -135,6 +143,7 @@ void CombinationLockBehaviour::Drag(float screenDeltaY) {
             break;
         }
     }
+    ClipCells();
 
     const CombinationLockNumberBehaviour* nearest = nullptr;
     for (auto& handle : _pinCodeNumbers)
@@ -163,6 +172,7 @@ void CombinationLockBehaviour::Settle() {
     const float limit = FLOATING_AFTER_DRAG_SPEED;
     const float step = std::clamp(-_floatingAfterDragOffset, -limit, limit);
     MoveCells(step);
+    ClipCells();
     // The last step is the whole rest, so the offset ends exactly at 0.
     _floatingAfterDragOffset += step;
 }

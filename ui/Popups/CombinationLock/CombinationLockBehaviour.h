@@ -64,6 +64,7 @@ protected:
 private:
     float ReelHeight() const;
     void MoveCells(float by);
+    void ClipCells();
 
     std::int32_t _actualNumber = 0;
     std::vector<Engine::Handle<CombinationLockNumberBehaviour>> _pinCodeNumbers;
