@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "frame/AppContext.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
@@ -190,8 +192,14 @@ TEST_F(LevelTalkTest, TheLockTheSignStartsOpensWithItsCodeDialledOnTheReelsAndDr
     EXPECT_FALSE(popup->IsWaitingForClose()) << "a wrong code is refused";
     dial(*popup->Reels()[0], 0);
     ASSERT_EQ(CombinationLockPopup::GetCombination(), "042");
+    Sounds::SoundManager* sounds = AppContext::SoundManager.Get();
+    ASSERT_TRUE(sounds && sounds->Sound_PuzzleDone) << "the main scene gives the lock its clip";
     popup->ConfirmButton->Click();
     EXPECT_TRUE(popup->IsWaitingForClose());
+    int plays = 0;
+    for (const auto& source : sounds->Pool())
+        if (source && source->isPlaying() && source->clip == sounds->Sound_PuzzleDone) ++plays;
+    EXPECT_EQ(plays, 1) << "the success sounds once";
     ASSERT_TRUE(StepUntil([] { return OpenPopup<CombinationLockPopup>() == nullptr; }, 120));
     EXPECT_NE(LineOf("DEBUG: CombinationLock combination: 042"), -1);
     EXPECT_TRUE(lock->IsFinished());
