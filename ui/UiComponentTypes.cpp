@@ -13,6 +13,10 @@
 #include "ui/Components/SnapScrollVerticalBehaviour.h"
 #include "ui/Components/StateMachineComponent.h"
 #include "ui/Components/TextWriterAnimBehaviour.h"
+#include "ui/Popups/CombinationLock/CombinationLockBehaviour.h"
+#include "ui/Popups/CombinationLock/CombinationLockNumberBehaviour.h"
+#include "ui/Popups/CombinationLock/CombinationLockPopup.h"
+#include "ui/Popups/CombinationLock/SocketPuzzlePopup.h"
 #include "ui/Popups/Dialogs/ChapterLockedPopup.h"
 #include "ui/Popups/Dialogs/ClaimItemPopup.h"
 #include "ui/Popups/Dialogs/ConfirmPopup.h"
@@ -82,6 +86,10 @@ void RegisterComponentTypes() {
 
     // The popup and screen frame.
     PopupBase::RegisterType();
+    SocketPuzzlePopup::RegisterType();
+    CombinationLockPopup::RegisterType();
+    CombinationLockBehaviour::RegisterType();
+    CombinationLockNumberBehaviour::RegisterType();
     PopupManager::RegisterType();
     RewardsPopup::RegisterType();
     ScreenBehaviour::RegisterType();

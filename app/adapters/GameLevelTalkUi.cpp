@@ -14,6 +14,7 @@
 #include "level/core/LevelManager.h"
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "engine/Transform.h"
+#include "ui/Popups/CombinationLock/CombinationLockPopup.h"
 #include "ui/Popups/Dialogs/SignPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
@@ -104,9 +105,17 @@ public:
         return bubble ? bubble->gameObject() : nullptr;
     }
     bool OpenCombinationLockPopup(const CombinationLockPopupConfig& config) override {
-        return ILevelTalkUi::NullService().OpenCombinationLockPopup(config);
+        auto* popup = UI::Popups::PopupManager::GetPopup<UI::Popups::CombinationLockPopup>();
+        if (popup == nullptr) return false;
+        auto shown = std::make_shared<UI::Popups::CombinationLockPopupConfig>();
+        shown->CombinationLocksCount = config.CombinationLocksCount;
+        shown->ContentSocketPuzzle = config.ContentSocketPuzzle;
+        shown->UnlockFromPopupAction = config.UnlockFromPopupAction;
+        shown->IsFinished = config.IsFinished;
+        popup->Init(shown);
+        return true;
     }
-    std::string GetCombination() override { return ILevelTalkUi::NullService().GetCombination(); }
+    std::string GetCombination() override { return UI::Popups::CombinationLockPopup::GetCombination(); }
 };
 
 }  // namespace

@@ -14,14 +14,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "frame/AppContext.h"
+#include "frame/sounds/SoundManager.h"
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "level/npcs/LevelNPCBehaviour.h"
+#include "level/decorations/LevelFluidValveBehaviour.h"
 #include "level/npcs/LevelSignBehaviour.h"
+#include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/Dialogs/SignPopup.h"
+#include "ui/Popups/CombinationLock/CombinationLockBehaviour.h"
+#include "ui/Popups/CombinationLock/CombinationLockPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Screens/IngameScreen.h"
@@ -146,9 +152,65 @@ TEST_F(LevelTalkTest, TheSignShowsItsTextAndItsCloseMarksItReadAndRunsItsCloseAc
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_TRUE(sign->Content->IsReadByPlayer);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
-    EXPECT_NE(LineOf("no combination lock popup to open"), -1) << "the close actions ran (the lock's popup is not built)";
+    EXPECT_NE(OpenPopup<UI::Popups::CombinationLockPopup>(), nullptr) << "the close actions ran: they start the lock";
     Press(popup);
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving()) << "a second press does nothing";
+}
+
+TEST_F(LevelTalkTest, TheLockTheSignStartsOpensWithItsCodeDialledOnTheReelsAndDrainsTheValve) {
+    using UI::Popups::CombinationLockBehaviour;
+    using UI::Popups::CombinationLockPopup;
+    auto* sign = Named<LevelSignBehaviour>("Sign");
+    auto* lock = Named<LevelSocketPuzzleCombinationLockBehaviour>("CombinationLock");
+    auto* valve = Named<LevelFluidValveBehaviour>("Valve");
+    ASSERT_TRUE(sign && lock && valve);
+    ASSERT_EQ(valve->Content->CurrentStateIndex, 0);
+    auto openLock = [&] {
+        sign->InteractUse();
+        if (auto* popup = OpenPopup<UI::Popups::SignPopup::SignPopup>()) Press(popup);
+        Step(10);
+        return OpenPopup<CombinationLockPopup>();
+    };
+    // Up by whole cells: each one lowers the reel's digit by one.
+    auto dial = [&](CombinationLockBehaviour& reel, int digit) {
+        const int cells = (reel.GetActualNumber() - digit + 10) % 10;
+        const float unitsPerPixel = UI::Popups::CanvasUnitsPerPixel(reel);
+        reel.BeginDrag();
+        for (int i = 0; i < cells * 5; ++i) reel.Drag(reel.SizeHeightBarNumber / 5.0f / unitsPerPixel);
+        reel.EndDrag();
+        Step(static_cast<int>(reel.SizeHeightBarNumber / reel.FLOATING_AFTER_DRAG_SPEED) + 2);
+    };
+
+    auto* popup = openLock();
+    ASSERT_NE(popup, nullptr) << "the sign's close starts the lock";
+    ASSERT_EQ(popup->Reels().size(), 3u);
+    dial(*popup->Reels()[0], 1);
+    dial(*popup->Reels()[1], 4);
+    dial(*popup->Reels()[2], 2);
+    ASSERT_EQ(CombinationLockPopup::GetCombination(), "142");
+    popup->ConfirmButton->Click();
+    EXPECT_FALSE(popup->IsWaitingForClose()) << "a wrong code is refused";
+    dial(*popup->Reels()[0], 0);
+    ASSERT_EQ(CombinationLockPopup::GetCombination(), "042");
+    Sounds::SoundManager* sounds = AppContext::SoundManager.Get();
+    ASSERT_TRUE(sounds && sounds->Sound_PuzzleDone) << "the main scene gives the lock its clip";
+    popup->ConfirmButton->Click();
+    EXPECT_TRUE(popup->IsWaitingForClose());
+    int plays = 0;
+    for (const auto& source : sounds->Pool())
+        if (source && source->isPlaying() && source->clip == sounds->Sound_PuzzleDone) ++plays;
+    EXPECT_EQ(plays, 1) << "the success sounds once";
+    ASSERT_TRUE(StepUntil([] { return OpenPopup<CombinationLockPopup>() == nullptr; }, 120));
+    EXPECT_NE(LineOf("DEBUG: CombinationLock combination: 042"), -1);
+    EXPECT_TRUE(lock->IsFinished());
+    EXPECT_EQ(valve->Content->CurrentStateIndex, 1) << "the code's action drains the valve";
+
+    popup = openLock();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CombinationLockPopup::GetCombination(), "042") << "a solved lock shows its code";
+    EXPECT_FALSE(popup->ConfirmButton->gameObject()->activeSelf());
+    Press(popup);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(LevelTalkTest, TappingTheKeeperWalksThereAndOpensTheTalk) {
