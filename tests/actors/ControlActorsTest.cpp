@@ -58,6 +58,15 @@ protected:
         Input::BeginFrame();
         router.Update();
     }
+    // A UI panel over the middle of the screen: 300..500 x 200..400.
+    static void UiPanel() {
+        Engine::Scene::Create("UIScene")->SetLoaded(true);
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>()->referenceResolution = {800, 600};
+        auto* panel = Engine::GameObject::Create("Panel", canvas->transform());
+        panel->AddComponent<Engine::RectTransform>()->sizeDelta = {200, 200};
+        panel->AddComponent<Engine::Image>();
+    }
     std::vector<std::string> Taps() const {
         std::vector<std::string> taps;
         for (const auto& c : calls)
@@ -89,12 +98,7 @@ TEST_F(InputRouter, ATapIsAReleaseWithinTwentyPixelsReportedAtThePress) {
 TEST_F(InputRouter, PressesAndReleasesWhileLockedOrOverTheUiAreNotLookedAt) {
     auto* rigObject = Engine::GameObject::Create("LevelCamera");
     rigObject->AddComponent<Game::Level::LevelCamera>();
-    Engine::Scene::Create("UIScene")->SetLoaded(true);
-    auto* canvas = Engine::GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>()->referenceResolution = {800, 600};
-    auto* panel = Engine::GameObject::Create("Panel", canvas->transform());
-    panel->AddComponent<Engine::RectTransform>()->sizeDelta = {200, 200};  // 300..500 x 200..400
-    panel->AddComponent<Engine::Image>();
+    UiPanel();
 
     // An accepted press; its release comes while locked and is not looked at.
     Frame([] { Input::FeedPointerPress({100, 100}); });
@@ -176,12 +180,7 @@ TEST_F(InputRouter, TheFirstFingerTapsAsTheMouseDoesAndAPinchNeverTaps) {
 }
 
 TEST_F(InputRouter, AFingerPressOverTheUiIsDroppedAndTheMouseIsNotAlsoSeen) {
-    Engine::Scene::Create("UIScene")->SetLoaded(true);
-    auto* canvas = Engine::GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>()->referenceResolution = {800, 600};
-    auto* panel = Engine::GameObject::Create("Panel", canvas->transform());
-    panel->AddComponent<Engine::RectTransform>()->sizeDelta = {200, 200};  // 300..500 x 200..400
-    panel->AddComponent<Engine::Image>();
+    UiPanel();
 
     Frame([] { Input::FeedTouch(1, Engine::TouchPhase::Began, {400, 300}); });
     Frame([] { Input::FeedTouch(1, Engine::TouchPhase::Ended, {400, 300}); });
