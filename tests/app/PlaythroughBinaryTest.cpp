@@ -19,7 +19,7 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     const std::string& output = script.run.output;
     ASSERT_EQ(script.run.exitCode, 0) << output;
 
-    for (const char* level : {"demo_01", "puzzles_01"}) {
+    for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01"}) {
         EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
     }
     // The talk leaves no record of its own: its close is in the log.
@@ -42,6 +42,10 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         {"puzzles_01", "ContentConditions", "puzzles_01-K-5-3", "IsUsedAtLeastOnce", true},
         {"puzzles_01", "ContentDoors", "puzzles_01-D-6-3", "IsOpened", true},
         {"puzzles_01", "ContentSigns", "puzzles_01-S-0-4", "IsReadByPlayer", true},
+        {"demo_02", "ContentTiles", "demo_02-U-2-6", "IsRemoved", true},
+        {"demo_02", "ContentTiles", "demo_02-T-4-7", "IsRemoved", true},
+        {"story_01", "ContentNPCs", "story_01-N-keeper", "StatesIndex", 1},
+        {"story_01", "ContentDraggables", "story_01-B-4-4", "TileX", 6},
     };
     for (const Solved& r : records) {
         const auto level = script.Save(std::string("levels/") + r.level);
