@@ -19,7 +19,7 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     const std::string& output = script.run.output;
     ASSERT_EQ(script.run.exitCode, 0) << output;
 
-    for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01"}) {
+    for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01", "demo_03", "demo_04"}) {
         EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
     }
     // The talk leaves no record of its own: its close is in the log.
@@ -46,6 +46,10 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         {"demo_02", "ContentTiles", "demo_02-T-4-7", "IsRemoved", true},
         {"story_01", "ContentNPCs", "story_01-N-keeper", "StatesIndex", 1},
         {"story_01", "ContentDraggables", "story_01-B-4-4", "TileX", 6},
+        {"demo_03", "ContentTiles", "demo_03-T-7-2", "IsRemoved", true},
+        {"demo_03", "ContentDoors", "demo_03-D-3-4", "IsOpened", true},
+        {"demo_03", "ContentTriggerLevers", "demo_03-V-1-7", "IsActivated", true},
+        {"demo_04", "ContentTiles", "demo_04-U-0-6", "IsRemoved", true},
     };
     for (const Solved& r : records) {
         const auto level = script.Save(std::string("levels/") + r.level);
