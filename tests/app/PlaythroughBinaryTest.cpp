@@ -50,12 +50,17 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         {"demo_03", "ContentDoors", "demo_03-D-3-4", "IsOpened", true},
         {"demo_03", "ContentTriggerLevers", "demo_03-V-1-7", "IsActivated", true},
         {"demo_04", "ContentTiles", "demo_04-U-0-6", "IsRemoved", true},
+        // Back on demo_01 from the raised ground by the ladder and up to (0, 4) by the teleport:
+        // no walk leads there.
+        {"demo_01", "ContentPlayers", "demo_01-player", "TileX", 0},
+        {"demo_01", "ContentPlayers", "demo_01-player", "TileY", 4},
     };
     for (const Solved& r : records) {
         const auto level = script.Save(std::string("levels/") + r.level);
         ASSERT_TRUE(level.is_object()) << r.level << " has no save\n" << output;
         EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
     }
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
 }
 
 }  // namespace
