@@ -34,4 +34,11 @@ struct InputScriptRun {
     CommandRun run;
 };
 
+// The record of that UID in one list of a level's save; an empty object when there is none.
+inline nlohmann::json Record(const nlohmann::json& level, const std::string& list, const std::string& uid) {
+    for (const auto& record : level[list])
+        if (record["UID"] == uid) return record;
+    return nlohmann::json::object();
+}
+
 }  // namespace Test

@@ -12,13 +12,7 @@
 namespace {
 
 using ::testing::HasSubstr;
-
-// The record of that UID in one list of the level's save.
-nlohmann::json Record(const nlohmann::json& level, const std::string& list, const std::string& uid) {
-    for (const auto& record : level[list])
-        if (record["UID"] == uid) return record;
-    return nlohmann::json::object();
-}
+using ::Test::Record;
 
 TEST(InputPuzzles, PushesTheBlockOntoTheFloorAndTurnsTheMirrorSoTheBeamOpensTheDoor) {
     const ::Test::InputScriptRun script("puzzles");

@@ -1,0 +1,66 @@
+// The packaged playthrough, played by the strata executable on a fresh app data folder by taps
+// alone: every level it passes is entered and every piece it plays holds its solved record in
+// the save afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/InputScriptRun.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::Test::Record;
+
+TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
+    const ::Test::InputScriptRun script("playthrough");
+    const std::string& output = script.run.output;
+    ASSERT_EQ(script.run.exitCode, 0) << output;
+
+    for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01", "demo_03", "demo_04"}) {
+        EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
+    }
+    // The talk leaves no record of its own: its close is in the log.
+    EXPECT_THAT(output, HasSubstr("NPCSetLastStateCommand"));
+    struct Solved {
+        const char* level;
+        const char* list;
+        const char* uid;
+        const char* field;
+        nlohmann::json value;
+    };
+    const Solved records[] = {
+        {"demo_01", "ContentTiles", "demo_01-U-4-2", "IsRemoved", true},
+        {"demo_01", "ContentDoors", "demo_01-D-3-3", "IsOpened", true},
+        {"puzzles_01", "ContentDraggables", "puzzles_01-B-3-2", "TileX", 4},
+        {"puzzles_01", "ContentTriggerFloors", "puzzles_01-F-4-2", "IsActivated", true},
+        {"puzzles_01", "ContentLaserMirrors", "puzzles_01-LM-4-6", "Rotation", 0},
+        {"puzzles_01", "ContentDoors", "puzzles_01-D-6-7", "IsOpened", true},
+        {"puzzles_01", "ContentTriggerLevers", "puzzles_01-V-1-3", "IsActivated", true},
+        {"puzzles_01", "ContentConditions", "puzzles_01-K-5-3", "IsUsedAtLeastOnce", true},
+        {"puzzles_01", "ContentDoors", "puzzles_01-D-6-3", "IsOpened", true},
+        {"puzzles_01", "ContentSigns", "puzzles_01-S-0-4", "IsReadByPlayer", true},
+        {"demo_02", "ContentTiles", "demo_02-U-2-6", "IsRemoved", true},
+        {"demo_02", "ContentTiles", "demo_02-T-4-7", "IsRemoved", true},
+        {"story_01", "ContentNPCs", "story_01-N-keeper", "StatesIndex", 1},
+        {"story_01", "ContentDraggables", "story_01-B-4-4", "TileX", 6},
+        {"demo_03", "ContentTiles", "demo_03-T-7-2", "IsRemoved", true},
+        {"demo_03", "ContentDoors", "demo_03-D-3-4", "IsOpened", true},
+        {"demo_03", "ContentTriggerLevers", "demo_03-V-1-7", "IsActivated", true},
+        {"demo_04", "ContentTiles", "demo_04-U-0-6", "IsRemoved", true},
+        // Back on demo_01 from the raised ground by the ladder and up to (0, 4) by the teleport:
+        // no walk leads there.
+        {"demo_01", "ContentPlayers", "demo_01-player", "TileX", 0},
+        {"demo_01", "ContentPlayers", "demo_01-player", "TileY", 4},
+    };
+    for (const Solved& r : records) {
+        const auto level = script.Save(std::string("levels/") + r.level);
+        ASSERT_TRUE(level.is_object()) << r.level << " has no save\n" << output;
+        EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
+    }
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
+}
+
+}  // namespace
