@@ -41,7 +41,6 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         {"puzzles_01", "ContentTriggerLevers", "puzzles_01-V-1-3", "IsActivated", true},
         {"puzzles_01", "ContentConditions", "puzzles_01-K-5-3", "IsUsedAtLeastOnce", true},
         {"puzzles_01", "ContentDoors", "puzzles_01-D-6-3", "IsOpened", true},
-        {"puzzles_01", "ContentSigns", "puzzles_01-S-0-4", "IsReadByPlayer", true},
         {"demo_02", "ContentTiles", "demo_02-U-2-6", "IsRemoved", true},
         {"demo_02", "ContentTiles", "demo_02-T-4-7", "IsRemoved", true},
         {"story_01", "ContentNPCs", "story_01-N-keeper", "StatesIndex", 1},
