@@ -12,6 +12,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::Test::Record;
 
 TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
@@ -22,6 +23,8 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01", "demo_03", "demo_04"}) {
         EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
     }
+    // Every piece it meets has what it asks for (an animator state, a template, a sound).
+    for (const char* kind : {"[Warning]", "[Error]", "[Exception]"}) EXPECT_THAT(output, Not(HasSubstr(kind)));
     // The talk leaves no record of its own: its close is in the log.
     EXPECT_THAT(output, HasSubstr("NPCSetLastStateCommand"));
     struct Solved {
