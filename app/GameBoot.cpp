@@ -11,6 +11,7 @@
 #include "app/adapters/LevelCommandNeighbours.h"
 #include "app/adapters/QuestCommandNeighbours.h"
 #include "app/adapters/TutorialArrowMarkers.h"
+#include "app/adapters/TutorialCamera.h"
 #include "engine/audio/AudioFields.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -77,6 +78,7 @@ void InstallServices() {
     ServiceTable::Install<Level::Actors::IActorsUi>(&Level::Actors::GameActorsUi());
     ServiceTable::Install<Level::Components::ILevelTalkUi>(&Level::Components::GameLevelTalkUi());
     ServiceTable::Install<Level::Components::ITutorialArrowMarkers>(&Level::Components::TutorialArrowMarkers());
+    ServiceTable::Install<UI::Tutorial::ITutorialCamera>(&TutorialCamera());
 }
 
 }  // namespace Game

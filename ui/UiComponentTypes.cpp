@@ -39,6 +39,7 @@
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Screens/ScreenBehaviour.h"
 #include "ui/Screens/ScreenManager.h"
+#include "ui/Tutorial/TutorialComponentTag.h"
 #include "ui/Tutorial/TutorialScreen.h"
 #include "ui/Widgets/Hud/CampLevelBehaviour.h"
 #include "ui/Widgets/Hud/CampXpBehaviour.h"
@@ -96,6 +97,7 @@ void RegisterComponentTypes() {
     ScreenManager::RegisterType();
     MarkerBottomScreen::RegisterType();
     Tutorial::TutorialScreen::RegisterType();
+    Tutorial::TutorialComponentTag::RegisterType();
     LoadingScreen::RegisterType();
     IntroScreen::RegisterType();
     DebugScreen::RegisterType();

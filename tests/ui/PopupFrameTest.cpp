@@ -68,6 +68,7 @@ protected:
         });
         manager = Engine::GameObject::Create("PopupManager")->AddComponent<PopupManager>();
         tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<UI::Tutorial::TutorialScreen>();
+        tutorial->TutorialSettings = {{TutorialId::TUTORIAL_DIG_INTRO, {{}, {}}}, {TutorialId::TUTORIAL_CAMP, {{}, {}}}};
     }
     void TearDown() override {
         Engine::Log::RemoveListener(_token);

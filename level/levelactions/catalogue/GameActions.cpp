@@ -94,12 +94,7 @@ void Tutorial::LevelActionStartTutorial::Execute() {
 }
 
 void Tutorial::LevelActionStartTutorial::RegisterType() {
-    ENGINE_REGISTER_ENUM(::TutorialId, {"NONE", ::TutorialId::NONE}, {"TUTORIAL_CAMP", ::TutorialId::TUTORIAL_CAMP},
-                         {"TUTORIAL_DIG_INTRO", ::TutorialId::TUTORIAL_DIG_INTRO},
-                         {"TUTORIAL_CHEST_FOUND", ::TutorialId::TUTORIAL_CHEST_FOUND},
-                         {"TUTORIAL_GESTURE_DRAG_CAMERA", ::TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA},
-                         {"TUTORIAL_GESTURE_ZOOM_CAMERA", ::TutorialId::TUTORIAL_GESTURE_ZOOM_CAMERA},
-                         {"TUTORIAL_TREASURY", ::TutorialId::TUTORIAL_TREASURY});
+    UI::Tutorial::RegisterTutorialDataTypes();
     CATALOGUE_ACTION(Tutorial, LevelActionStartTutorial, field("TutorialId", &Tutorial::LevelActionStartTutorial::TutorialId));
 }
 

@@ -650,6 +650,7 @@ TEST_F(LevelActionCatalogueTest, TheSpecialOfferUnlocksOnceWithOneEvent) {
 
 TEST_F(LevelActionCatalogueTest, AFinishedTutorialIsNotStartedAgain) {
     auto* layer = Engine::GameObject::Create("Tutorial")->AddComponent<UI::Tutorial::TutorialScreen>();
+    layer->TutorialSettings = {{TutorialId::TUTORIAL_CHEST_FOUND, {{}, {}}}};
     auto* start = Act<Tutorial::LevelActionStartTutorial>();
     start->TutorialId = TutorialId::TUTORIAL_DIG_INTRO;
     Player().FinishedTutorialId(TutorialId::TUTORIAL_DIG_INTRO);
