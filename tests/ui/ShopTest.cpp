@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorsUi.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -82,8 +83,8 @@ struct OfferSpec {
     int duration = 0;
     std::vector<MaterialPair> reward{{GEMS, 5}};
     std::string graphics = "1";
-    std::string customSprite;
-    std::string badge;
+    std::string customSprite = "";
+    std::string badge = "";
 };
 
 class ShopTest : public GameFlow::GameFlowTest {
@@ -380,7 +381,9 @@ TEST_F(ShopTest, EachKindOfPurchaseIsReportedOnlyWhenTheCommandTookThePrice) {
         int refreshed = 0;
         card->Init(M().ShopModel->Offers.front(), [&] { ++refreshed; });
         const bool affordable = c.has >= c.price.Amount && c.bought == 0;
-        if (c.bought == 0) EXPECT_EQ(ButtonEnabled(*card), affordable) << "a price the player lacks disables the button";
+        if (c.bought == 0) {
+            EXPECT_EQ(ButtonEnabled(*card), affordable) << "a price the player lacks disables the button";
+        }
 
         // Called directly: also a tap the disabled button would not let through.
         card->OnBuyButtonClicked();
@@ -389,13 +392,17 @@ TEST_F(ShopTest, EachKindOfPurchaseIsReportedOnlyWhenTheCommandTookThePrice) {
             EXPECT_EQ(ads.placement, "DailyAdOffer");
             EXPECT_FALSE(ButtonEnabled(*card)) << "disabled while the video runs";
             EXPECT_EQ(Count(ENERGY), 10) << "nothing before the video pays out";
-            if (c.ads == 1) ads.rewarded();
-            else ads.failed("closed");
+            if (c.ads == 1)
+                ads.rewarded();
+            else
+                ads.failed("closed");
             EXPECT_TRUE(ButtonEnabled(*card));
         }
         EXPECT_EQ(card->Offer()->Session->BoughtCount, c.bought + (c.takes ? 1 : 0));
         EXPECT_EQ(Count(ENERGY), c.takes ? 35 : 10);
-        if (c.price.Id != FREE && c.price.Id != VIDEO) EXPECT_EQ(Count(c.price.Id), c.takes ? c.has - c.price.Amount : c.has);
+        if (c.price.Id != FREE && c.price.Id != VIDEO) {
+            EXPECT_EQ(Count(c.price.Id), c.takes ? c.has - c.price.Amount : c.has);
+        }
         EXPECT_EQ(refreshed, c.takes ? 1 : 0) << "the purchase callback runs only for a purchase";
         auto* reward = OpenOne<UI::Popups::WarningPopup::WarningPopup>();
         ASSERT_EQ(reward != nullptr, c.takes) << "a reward popup only for what was given";
@@ -488,7 +495,9 @@ TEST_F(ShopTest, OutOfEnergyShowsTheWaitUntilTheCooldownEndsThenGivesEnergyForAV
     const DateTime cooldownEnd{Now().Ticks + 90 * DateTime::TicksPerSecond, Now().Kind};
     M().PlayerModel->SetNextFreeEnergyTime(cooldownEnd);
     SetCount(ENERGY, 2);
-    auto* popup = OutOfEnergyPopup::Open();
+    // What a dig without energy calls.
+    Service<Game::Level::Actors::IActorsUi>().OpenOutOfEnergyPopup();
+    auto* popup = OpenOne<OutOfEnergyPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(M().PlayerModel->IsHappenedEvent(HappenedEventId::OUT_OF_ENERGY));
     EXPECT_TRUE(popup->WaitTimePanel->activeSelf());

@@ -19,7 +19,8 @@ class ScrollRect;
 
 namespace Model::Shop {
 class ShopModel;
-}
+class ShopOfferModel;
+}  // namespace Model::Shop
 
 namespace Definition::Shop {
 class OfferCategoryDefinition;
