@@ -30,6 +30,14 @@
 #include "ui/Popups/RewardsPopup.h"
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 #include "ui/Popups/SpeechPopup.h"
+#include "ui/Popups/Shop/OutOfEnergyPopup.h"
+#include "ui/Popups/Shop/ShopCategoryTitleBehaviour.h"
+#include "ui/Popups/Shop/ShopOfferBadgeBehaviour.h"
+#include "ui/Popups/Shop/ShopOfferBehaviour.h"
+#include "ui/Popups/Shop/ShopOfferCustomSpriteBehaviour.h"
+#include "ui/Popups/Shop/ShopOfferGraphicsBehaviour.h"
+#include "ui/Popups/Shop/ShopPopupBehaviour.h"
+#include "ui/Popups/Shop/SpecialOfferPopup.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/DebugScreen.h"
 #include "ui/Screens/IngameScreen.h"
@@ -161,6 +169,14 @@ void RegisterComponentTypes() {
     SettingsPopup::SettingsPopup::RegisterType();
     RateBoxPopup::RateBoxPopup::RegisterType();
     SpeechPopup::RegisterType();
+    Shop::ShopCategoryTitleBehaviour::RegisterType();
+    Shop::ShopOfferBadgeBehaviour::RegisterType();
+    Shop::ShopOfferGraphicsBehaviour::RegisterType();
+    Shop::ShopOfferCustomSpriteBehaviour::RegisterType();
+    Shop::ShopOfferBehaviour::RegisterType();
+    Shop::ShopPopupBehaviour::RegisterType();
+    Shop::SpecialOfferPopup::RegisterType();
+    Shop::OutOfEnergyPopup::RegisterType();
 
     // The resource counters, the chest template lists, the special loot and tutorial arrow markers.
     ResourceTextPanelBehaviour::RegisterType();

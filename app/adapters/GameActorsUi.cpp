@@ -2,6 +2,7 @@
 
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/Definitions.h"
+#include "ui/Popups/Shop/OutOfEnergyPopup.h"
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
@@ -12,7 +13,7 @@ namespace {
 
 class MarkerLayerActorsUi : public IActorsUi {
 public:
-    void OpenOutOfEnergyPopup() override { IActorsUi::NullService().OpenOutOfEnergyPopup(); }
+    void OpenOutOfEnergyPopup() override { UI::Popups::Shop::OutOfEnergyPopup::Open(); }
     void OpenChestFoundPopup(const Definition::Camp::CampChestDefinition& chest, bool randomlyGenerated) override {
         IActorsUi::NullService().OpenChestFoundPopup(chest, randomlyGenerated);
     }

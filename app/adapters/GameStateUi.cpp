@@ -1,13 +1,15 @@
 #include "app/adapters/GameStateUi.h"
 
+#include "frame/AppContext.h"
 #include "frame/DebugLog.h"
 #include "gamestate/commands/GameUi.h"
-#include "gamestate/commands/shop/ShopCommands.h"
+#include "gamestate/models/Models.h"
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Shop/SpecialOfferPopup.h"
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Tutorial/TutorialScreen.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
@@ -38,10 +40,14 @@ public:
     void OpenRateBoxPopup() override {
         if (auto* popup = Popups::PopupManager::GetPopup<Popups::RateBoxPopup::RateBoxPopup>()) popup->Init(nullptr);
     }
-    // Until the shop popups exist: closed unbought at once, which sets its next time.
     void OpenSpecialOfferPopup(Model::Shop::ShopOfferModel& offer) override {
         DebugLog::Log("DEBUG - UI - special offer popup: " + offer.ToString());
-        Commands::Shop::SpecialOfferPopupClosedCommand(offer, Commands::Shop::SpecialOfferPopupClosedCommand::Purchased::No);
+        // The popup keeps the offer alive, also when the shop service replaces it meanwhile.
+        std::shared_ptr<Model::Shop::ShopOfferModel> held;
+        if (AppContext::Models)
+            for (const auto& candidate : AppContext::Models->ShopModel->Offers)
+                if (candidate.get() == &offer) held = candidate;
+        if (held) Popups::Shop::SpecialOfferPopup::Open(std::move(held));
     }
     void OpenFamePopup() override { DebugLog::Log("DEBUG - UI - fame popup"); }
     // The camp tutorial's steps come with the tutorial; starting it now would only lock saving.

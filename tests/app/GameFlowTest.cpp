@@ -28,6 +28,7 @@
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/RewardsPopup.h"
+#include "ui/Popups/Shop/SpecialOfferPopup.h"
 #include "ui/Screens/CampScreen.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
@@ -493,7 +494,7 @@ TEST_F(GameFlow, TheGameServicesTickFromTheFirstFrameOfANormalGame) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GameFlow, TheSpecialOfferStandInClosesWhatItOpensSoItComesBackOnlyAtItsNextTime) {
+TEST_F(GameFlow, TheSpecialOfferPopupOpensOnceAndItsCloseSetsWhenItComesBack) {
     RunToLevel("Levels/demo_01");
     auto& shop = *AppContext::Models->ShopModel;
     Model::Shop::ShopOfferModel* offer = shop.GetFirstOfferByCategory(1);
@@ -503,8 +504,15 @@ TEST_F(GameFlow, TheSpecialOfferStandInClosesWhatItOpensSoItComesBackOnlyAtItsNe
     shop.SetNextSpecialOfferPopupTime(DateTime::MinValue());
     lines.clear();
     Step(239 * 3);
-    EXPECT_EQ(CountOf("- UI - special offer popup: "), 1);
+    EXPECT_EQ(CountOf("- UI - special offer popup: "), 1) << "an open popup keeps the trigger quiet";
+    auto* popup = Find<UI::Popups::Shop::SpecialOfferPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    popup->ClosePopup();
     EXPECT_LT(AppContext::ServerTime, shop.NextSpecialOfferPopupAt);
+    lines.clear();
+    Step(239 * 3);
+    EXPECT_EQ(CountOf("- UI - special offer popup: "), 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

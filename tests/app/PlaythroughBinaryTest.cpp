@@ -1,6 +1,6 @@
 // The packaged playthrough, played by the strata executable on a fresh app data folder by taps
 // alone: every level it passes is entered and every piece it plays holds its solved record in
-// the save afterwards.
+// the save afterwards, and the offer it buys in the shop is in the shop's save.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -69,6 +69,17 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
     }
     EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
+
+    // The shop opened from the HUD, and Lantern Oil (offer 9) bought with coins.
+    EXPECT_THAT(output, HasSubstr("DEBUG - UI - shop popup on category 1"));
+    EXPECT_THAT(output, HasSubstr("DEBUG - UI - shop popup on category 4"));
+    int lanternOil = 0;
+    const auto shop = script.Save("data_shop");
+    for (const auto& offer : shop["Offers"]) {
+        EXPECT_TRUE(offer["Seen"].get<bool>()) << offer.dump();
+        if (offer["DefinitionId"] == 9) lanternOil = offer["BoughtCount"].get<int>();
+    }
+    EXPECT_EQ(lanternOil, 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "gamestate/models/Models.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Shop/OutOfEnergyPopup.h"
 
 namespace UI::Screens {
 
@@ -92,8 +93,7 @@ void DebugScreen::OnFinishQuestObjectives() {
     if (Models* models = AppContext::Models.get()) models->QuestsModel->DEBUG_FinishAllQuestObjectives();
 }
 
-// The out-of-energy popup comes with the shop popups; until then the button logs.
-void DebugScreen::OnOpenOutOfEnergyPopupButton() { DebugLog::Log("DEBUG - UI - out-of-energy popup"); }
+void DebugScreen::OnOpenOutOfEnergyPopupButton() { Popups::Shop::OutOfEnergyPopup::Open(); }
 
 void DebugScreen::OnRateBoxPopupButton() {
     if (auto* popup = Popups::PopupManager::GetPopup<Popups::RateBoxPopup::RateBoxPopup>()) popup->Init(nullptr);

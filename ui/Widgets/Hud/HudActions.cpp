@@ -6,12 +6,11 @@
 #include "frame/DebugLog.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Dialogs/SettingsPopup.h"
+#include "ui/Popups/Shop/ShopPopupBehaviour.h"
 
 namespace UI::Widgets::Hud {
 
-void OpenShop(int defaultCategoryId) {
-    DebugLog::Log("DEBUG - UI - shop popup on category " + std::to_string(defaultCategoryId));
-}
+void OpenShop(int defaultCategoryId) { Popups::Shop::ShopPopupBehaviour::Open(defaultCategoryId); }
 
 void OpenInventory() { DebugLog::Log("DEBUG - UI - inventory popup"); }
 

@@ -2,7 +2,7 @@
 // What the HUD's buttons open, shared by the in-level, map and camp screens and the panels.
 namespace UI::Widgets::Hud {
 
-// The shop on one of its categories; the shop popup comes with the shop work and logs until then.
+// The shop on one of its categories.
 void OpenShop(int defaultCategoryId);
 // The inventory popup comes with the camp popups and logs until then.
 void OpenInventory();
