@@ -61,15 +61,6 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             continue;
         }
 
-        if (w[0] == "seed") {
-            if (script.seed) return fail("'seed' is given twice");
-            if (!script.commands.empty()) return fail("'seed' must come before the first command");
-            auto seed = w.size() == 2 ? Numbers::ParseInt64(w[1]) : std::nullopt;
-            if (!seed || *seed < 0) return fail("'seed' needs a whole number of 0 or more");
-            script.seed = static_cast<std::uint64_t>(*seed);
-            continue;
-        }
-
         InputCommand command;
         command.line = lineNumber;
         auto frame = Numbers::ParseInt64(w[0]);
@@ -114,6 +105,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             command.kind = InputCommand::Kind::Touch;
             command.fingerId = static_cast<int>(*finger);
             command.touchPhase = phase->second;
+        } else if (name == "seed") {
+            auto seed = expectArgs(1) ? Numbers::ParseInt64(w[2]) : std::nullopt;
+            if (!seed || *seed < 0) return fail("'seed' needs a whole number of 0 or more");
+            command.kind = InputCommand::Kind::Seed;
+            command.seed = static_cast<std::uint64_t>(*seed);
         } else if (name == "pause" || name == "resume" || name == "quit") {
             if (!expectArgs(0)) return fail(shown(name) + " takes no arguments");
             command.kind = name == "pause" ? InputCommand::Kind::Pause
@@ -146,10 +142,6 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     return script;
 }
 
-ScriptInputBackend::ScriptInputBackend(InputScript script) : _script(std::move(script)) {
-    if (_script.seed) Random::Seed(*_script.seed);
-}
-
 void ScriptInputBackend::Poll() {
     // Read each frame: a window may change its size while the script runs.
     Vector2 scale{1.0f, 1.0f};
@@ -168,6 +160,7 @@ void ScriptInputBackend::Poll() {
             case InputCommand::Kind::KeyUp: Input::FeedKey(c.key, false); break;
             case InputCommand::Kind::Wheel: Input::FeedWheel(c.amount); break;
             case InputCommand::Kind::Touch: Input::FeedTouch(c.fingerId, c.touchPhase, at); break;
+            case InputCommand::Kind::Seed: Random::Seed(c.seed); break;
             case InputCommand::Kind::Pause: Application::SetPaused(true); break;
             case InputCommand::Kind::Resume: Application::SetPaused(false); break;
             case InputCommand::Kind::Quit: Application::Quit(0); break;

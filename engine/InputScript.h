@@ -5,8 +5,6 @@
 //   # comments and blank lines are ignored
 //   screen 1920 1080        the screen the positions are pixels of (before any command; once):
 //                           replayed, they are scaled to the screen the run has
-//   seed 42                 the random source starts from this seed when the script starts,
-//                           so a replay meets the same random draws (before any command; once)
 //   10 press 100 200        pointer down at (100, 200)
 //   12 move 140 200         pointer moves
 //   14 release 140 200      pointer up
@@ -14,6 +12,8 @@
 //   21 key up space
 //   30 wheel -1             wheel movement
 //   32 touch 1 begin 50 60  a real touch of finger 1 (begin, move, end or cancel at x y)
+//   35 seed 42              the random source starts again from this seed, so what the game
+//                           draws next is the same in every replay
 //   40 pause                application pauses (the game saves)
 //   41 resume
 //   90 quit                 the application quits after this frame
@@ -30,7 +30,7 @@
 namespace Engine {
 
 struct InputCommand {
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Wheel, Touch, Pause, Resume, Quit };
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Wheel, Touch, Seed, Pause, Resume, Quit };
     std::int64_t frame = 0;
     Kind kind = Kind::Press;
     Vector2 position;
@@ -38,6 +38,7 @@ struct InputCommand {
     std::string key;
     int fingerId = 0;
     TouchPhase touchPhase = TouchPhase::Began;
+    std::uint64_t seed = 0;
     int line = 0;
 };
 
@@ -45,7 +46,6 @@ struct InputScript {
     std::vector<InputCommand> commands;  // sorted by frame, file order within a frame
     // The screen the script's positions belong to; none: they are the run's own pixels.
     std::optional<Vector2> screen;
-    std::optional<std::uint64_t> seed;
 
     // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line;
     // words from the script appear in it with control characters escaped.
@@ -56,8 +56,7 @@ struct InputScript {
 // Replays a script: each frame, the commands of that frame (and any earlier ones missed).
 class ScriptInputBackend final : public InputBackend {
 public:
-    // Seeds the random source when the script names a seed.
-    explicit ScriptInputBackend(InputScript script);
+    explicit ScriptInputBackend(InputScript script) : _script(std::move(script)) {}
     void Poll() override;
     bool Finished() const { return _next >= _script.commands.size(); }
 
