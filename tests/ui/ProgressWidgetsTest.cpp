@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gamestate/commands/quest/QuestCommands.h"
@@ -362,6 +363,52 @@ TEST_F(ProgressWidgetsTest, TheCampMarkerShowsForItsNotificationUnlessHiddenByOv
     marker->SetHiddenByOverride(false);
     marker->SetGameNotificationTypes({GameNotificationType::SPIRIT_SUMMON});
     EXPECT_FALSE(marker->gameObject()->activeSelf()) << "a notification it does not list";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressWidgetsTest, ThePanelTemplatesLoadWithEveryReferenceAndFillForTheDemoQuest) {
+    GameObject* summaryObject = Engine::Instantiate(Engine::TemplateRef{"UI/Widgets/LocationSummaryPanel"}, screen->transform());
+    ASSERT_NE(summaryObject, nullptr);
+    auto* summary = summaryObject->GetComponent<LocationSumaryPanelBehaviour>();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(summary->LevelRank && summary->TileCountText && summary->ChestMaterialInfo && summary->PermanentTileMaterialInfo &&
+                summary->MaterialHolder && summary->ChestsFinishCheckmark && summary->TilesFinishCheckmark &&
+                summary->RewardsFinishCheckmark);
+    EXPECT_EQ(summary->LevelRank->RankStars.size(), 3u);
+    summary->Init(1);
+    const int dug = M().LevelsModel->GetDigTilesInLocation(1);
+    EXPECT_EQ(summary->TileCountText->text, std::to_string(dug) + " / 54");
+    EXPECT_EQ(summary->MaterialHolder->GetComponentsInChildren<MaterialInfoBehaviour>(true).size(),
+              AppContext::Definitions->GetLocationDefinition(1).Loots.size());
+
+    GameObject* detailObject = Engine::Instantiate(Engine::TemplateRef{"UI/Widgets/QuestDetailPanel"}, screen->transform());
+    auto* detail = detailObject->GetComponent<QuestDetailPanelBehaviour>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->ObjectiveInfos.size(), 3u);
+    detail->Init(201);
+    EXPECT_EQ(detail->NameText->text, "Candles for the Lighthouse");
+    EXPECT_TRUE(detail->ObjectiveInfos[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->ObjectiveInfos[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->ObjectiveInfos[2]->gameObject()->activeSelf());
+
+    GameObject* headerObject = Engine::Instantiate(Engine::TemplateRef{"UI/Widgets/QuestlineHeaderPanel"}, screen->transform());
+    auto* header = headerObject->GetComponent<QuestlineHeaderPanelBehaviour>();
+    ASSERT_NE(header, nullptr);
+    header->Init(20);
+    EXPECT_EQ(header->DescriptionText->text, "Bring the old lighthouse back to life.");
+    EXPECT_FLOAT_EQ(header->QuestlineBackgroundPanel->BgImage->color.a, 0.75f);
+
+    GameObject* rankObject = Engine::Instantiate(Engine::TemplateRef{"UI/Widgets/LevelRank"}, screen->transform());
+    auto* rank = rankObject->GetComponent<LevelRankBehaviour>();
+    ASSERT_NE(rank, nullptr);
+    ASSERT_EQ(rank->RankStars.size(), 3u);
+    LevelRecord("demo_01").TilesDigCount = 6;
+    rank->Init(1);
+    EXPECT_TRUE(rank->RankStars[0]->RankAnimation->IsPlaying("Fill"));
+    EXPECT_FALSE(rank->RankStars[1]->RankAnimation->IsPlaying("Fill"));
 }
 
 }  // namespace
