@@ -23,6 +23,7 @@
 #include "ui/Popups/Dialogs/SettingsPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/MapScreen.h"
 #include "ui/Widgets/SharedComponents/FameAnimationBehaviour.h"
 #include "ui/Widgets/SharedComponents/FameAutohideBehaviour.h"
 #include "ui/Widgets/SharedComponents/GameNotificationBehaviour.h"
@@ -409,6 +410,22 @@ TEST_F(ProgressWidgetsTest, ThePanelTemplatesLoadWithEveryReferenceAndFillForThe
     rank->Init(1);
     EXPECT_TRUE(rank->RankStars[0]->RankAnimation->IsPlaying("Fill"));
     EXPECT_FALSE(rank->RankStars[1]->RankAnimation->IsPlaying("Fill"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressWidgetsTest, TheMapScreensFameCounterCountsUpOnTheFirstMapVisit) {
+    FameAnimationBehaviour::ResetLastSeenFameOnMap();
+    M().PlayerModel->AddMaterialToInventory(5, 30, true, true);
+    AppContext::StartMap(false);
+    ASSERT_TRUE(StepUntil([] { return IsOpen<UI::Screens::MapScreen>(); }));
+    auto* counter = Find<FameAnimationBehaviour>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(FameAnimationBehaviour::LastSeenFameOnMap(), 30);
+    EXPECT_TRUE(counter->Sequence->enabled());
+    ASSERT_TRUE(StepUntil([&] { return counter->FameValueText->text == "30"; }));
 }
 
 }  // namespace
