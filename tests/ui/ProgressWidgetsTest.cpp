@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Numbers.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gamestate/commands/quest/QuestCommands.h"
 #include "gamestate/models/Models.h"
@@ -114,7 +116,9 @@ TEST_F(ProgressWidgetsTest, RankStarsFillSeenStarsAtOnceAndAnimateNewOnes) {
         rank->Init(1);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(clips[i]->IsPlaying("Fill"), c.speed[i] != 0.0f) << "star " << i + 1;
-            if (c.speed[i] != 0.0f) EXPECT_FLOAT_EQ(clips[i]->State("Fill")->speed, c.speed[i]) << "star " << i + 1;
+            if (c.speed[i] != 0.0f) {
+                EXPECT_FLOAT_EQ(clips[i]->State("Fill")->speed, c.speed[i]) << "star " << i + 1;
+            }
         }
     }
     Step(2);
@@ -258,6 +262,9 @@ TEST_F(ProgressWidgetsTest, TheHudFameCounterWaitsForThePopupsAndPulsesOnceToThe
     auto* fame = screen->gameObject()->GetComponentInChildren<FameAutohideBehaviour>(true);
     ASSERT_NE(fame, nullptr);
     ASSERT_TRUE(fame->HasHideAnimation);
+    EXPECT_FALSE(fame->gameObject()->activeSelf()) << "revealed by the first finished quest";
+    M().PlayerModel->AddHappenedEvent(HappenedEventId::FIRST_QUEST_COMPLETE);
+    ASSERT_TRUE(fame->gameObject()->activeSelf());
     auto fameText = [] { return Engine::Numbers::Format(M().PlayerModel->GetFame()); };
     EXPECT_EQ(fame->FameText->text, fameText());
     const std::string before = fame->FameText->text;
@@ -316,7 +323,9 @@ TEST_F(ProgressWidgetsTest, TheMapFameCounterCountsFromTheLastFameShownOnTheMap)
         root->SetActive(true);
         EXPECT_EQ(counter->FameValueText->text, visit.shownFirst);
         EXPECT_EQ(sequence->enabled(), visit.counts);
-        if (visit.counts) EXPECT_EQ(value->CurrentValue(), 0);
+        if (visit.counts) {
+            EXPECT_EQ(value->CurrentValue(), 0);
+        }
         EXPECT_EQ(FameAnimationBehaviour::LastSeenFameOnMap(), target);
         root->SetActive(false);
     }
