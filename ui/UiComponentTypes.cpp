@@ -73,6 +73,19 @@
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
+#include "ui/Widgets/SharedComponents/ChangeIndicator/ChangeIndicatorBehaviour.h"
+#include "ui/Widgets/SharedComponents/FameAnimationBehaviour.h"
+#include "ui/Widgets/SharedComponents/FameAutohideBehaviour.h"
+#include "ui/Widgets/SharedComponents/GameNotificationBehaviour.h"
+#include "ui/Widgets/SharedComponents/HideUIBehaviour.h"
+#include "ui/Widgets/SharedComponents/LevelRankBehaviour.h"
+#include "ui/Widgets/SharedComponents/LevelRankStarBehaviour.h"
+#include "ui/Widgets/SharedComponents/LocationSumaryPanelBehaviour.h"
+#include "ui/Widgets/SharedComponents/OLD___QuestButtonBehaviur.h"
+#include "ui/Widgets/SharedComponents/QuestDetailPanelBehaviour.h"
+#include "ui/Widgets/SharedComponents/QuestIndicatorBehaviour.h"
+#include "ui/Widgets/SharedComponents/QuestlineBackgroundPanelBehaviour.h"
+#include "ui/Widgets/SharedComponents/QuestlineHeaderPanelBehaviour.h"
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoRequirementBehaviour.h"
@@ -186,6 +199,19 @@ void RegisterComponentTypes() {
     TutorialArrowMarkerBehaviour::RegisterType();
     LaserRotateMarkerBehaviour::RegisterType();
     SpeechBubbleMarkerBehaviour::RegisterType();
+    LevelRankStarBehaviour::RegisterType();
+    LevelRankBehaviour::RegisterType();
+    LocationSumaryPanelBehaviour::RegisterType();
+    QuestlineBackgroundPanelBehaviour::RegisterType();
+    QuestlineHeaderPanelBehaviour::RegisterType();
+    QuestDetailPanelBehaviour::RegisterType();
+    QuestIndicatorBehaviour::RegisterType();
+    OLD___QuestButtonBehaviur::RegisterType();
+    FameAnimationBehaviour::RegisterType();
+    FameAutohideBehaviour::RegisterType();
+    GameNotificationBehaviour::RegisterType();
+    HideUIBehaviour::RegisterType();
+    ChangeIndicator::ChangeIndicatorBehaviour::RegisterType();
 }
 
 }  // namespace UI
