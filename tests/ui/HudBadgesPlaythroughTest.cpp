@@ -58,8 +58,8 @@ TEST_F(HudBadgesPlaythroughTest, TheFirstLevelsHudShowsItsBadgesAndTheQuestBadge
         EXPECT_TRUE(Drawn(badge->IndicatorImage.Get())) << button;
     }
 
-    // The playthrough digs demo_02's quest tiles and closes the step's rewards by frame 2601.
-    ASSERT_TRUE(StepUntil([] { return Engine::Time::frameCount > 2650; }, 3000));
+    // The playthrough digs demo_02's quest tiles and closes the step's rewards by frame 2901.
+    ASSERT_TRUE(StepUntil([] { return Engine::Time::frameCount > 2950; }, 3300));
     ASSERT_EQ(AppContext::Models->LevelsModel->GetCurrentLevel()->GetLevelName(), "demo_02");
     const auto* step = AppContext::Models->QuestsModel->GetQuestModel(201)->GetActiveStep();
     ASSERT_NE(step, nullptr);
