@@ -6,6 +6,7 @@
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
+#include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/LoadingScreen.h"
@@ -43,7 +44,9 @@ public:
         DebugLog::Log("DEBUG - UI - special offer popup: " + offer.ToString());
         Commands::Shop::SpecialOfferPopupClosedCommand(offer, Commands::Shop::SpecialOfferPopupClosedCommand::Purchased::No);
     }
-    void OpenFamePopup() override { DebugLog::Log("DEBUG - UI - fame popup"); }
+    void OpenFamePopup() override {
+        if (auto* popup = Popups::PopupManager::GetPopup<Popups::FamePopupBehaviour>()) popup->Init(nullptr);
+    }
     // The camp tutorial's steps come with the tutorial; starting it now would only lock saving.
     void StartCampTutorial() override { DebugLog::Log("DEBUG - UI - camp tutorial"); }
 };

@@ -1,5 +1,7 @@
 // The reward popups on a loaded level: the rewards popup's stages, its video doubling and the
-// video answering late; the chest-found popup's open, bag and claim paths.
+// video answering late; the chest-found popup's open, bag and claim paths; the fame counter;
+// and the game opening them where a dig finds a chest, the experience reaches a level and the
+// fame changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/ui/UiView.h"
 #include "frame/services/ads/IAdManager.h"
 #include "frame/services/ServiceTable.h"
+#include "actors/ActorsUi.h"
 #include "gamestate/commands/GameUi.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"
@@ -23,6 +26,7 @@
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
+#include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/MaterialRewardWithGlowElementBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/RewardsPopup.h"
@@ -397,6 +401,52 @@ TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWi
         open.front()->ClosePopup();
         Step(20);
     }
+}
+
+TEST_F(RewardPopupsTest, AFameChangeOpensTheCounterWhichCountsFromTheFameLastSeen) {
+    // Never marked seen: it starts at the current fame and does not move.
+    Give(5, 12);
+    auto open = Opened<FamePopupBehaviour>();
+    ASSERT_EQ(open.size(), 1u) << "a fame change opens the fame popup";
+    const int first = static_cast<int>(Count(5));
+    EXPECT_EQ(open.front()->FameText->text, std::to_string(first));
+    StepSeconds(2.5f);
+    EXPECT_EQ(open.front()->VisibleValue(), first);
+    open.front()->ClosePopup();
+    Step(20);
+
+    // Seen at that amount, then more: it counts up after its delay.
+    Give(5, 30);
+    open = Opened<FamePopupBehaviour>();
+    ASSERT_EQ(open.size(), 1u);
+    FamePopupBehaviour* counter = open.front();
+    EXPECT_EQ(counter->VisibleValue(), first);
+    StepSeconds(0.9f);
+    EXPECT_EQ(counter->VisibleValue(), first);
+    StepSeconds(1.2f);
+    EXPECT_EQ(counter->VisibleValue(), first + 30);
+    EXPECT_EQ(counter->FameText->text, std::to_string(first + 30));
+}
+
+TEST_F(RewardPopupsTest, TheGameOpensTheChestPopupForADigsChestAndTheLevelUpForEnoughExperience) {
+    const auto& chest = AppContext::Definitions->GetChestDefinition(1);
+    Give(chest.MaterialId, 1);
+    Service<Game::Level::Actors::IActorsUi>().OpenChestFoundPopup(chest, false);
+    const auto chests = Opened<ChestFoundPopupBehaviour>();
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_EQ(chests.front()->ChestId(), 1);
+    EXPECT_FALSE(chests.front()->Config()->RandomlyGenerated);
+    chests.front()->ClosePopup();
+
+    const int level = static_cast<int>(Player().GetLevel());
+    const auto& record = AppContext::Definitions->GetPlayerLevelDefinitionByLevel(level);
+    Give(1, record.XpReq);
+    const auto open = Opened<RewardsPopup>();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.front()->Config()->Title, "LEVEL UP");
+    EXPECT_EQ(open.front()->Config()->Level, std::to_string(level + 1));
+    EXPECT_EQ(open.front()->GetState(), RewardsPopup::State::LevelUp);
+    EXPECT_EQ(open.front()->RewardsWithoutFame().size(), record.Rewards.size());
 }
 
 }  // namespace
