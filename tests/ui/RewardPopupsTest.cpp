@@ -20,11 +20,13 @@
 #include "frame/services/ServiceTable.h"
 #include "actors/ActorsUi.h"
 #include "gamestate/commands/GameUi.h"
+#include "gamestate/commands/level/ILevelCommandNeighbours.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
+#include "ui/Components/StateMachineComponent.h"
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
 #include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/MaterialRewardWithGlowElementBehaviour.h"
@@ -386,8 +388,8 @@ TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWi
         StepSeconds(0.8f);
         const double coins = Count(100), stones = Count(200);
         Click(popup->CollectVideoRewardButton);
-        EXPECT_EQ(ads.placements.size(), mode == FakeAds::Mode::None ? 0u : 1u);
-        if (!ads.placements.empty()) EXPECT_EQ(ads.placements.front(), "TreasureChest");
+        EXPECT_EQ(ads.placements, mode == FakeAds::Mode::None ? std::vector<std::string>{}
+                                                               : std::vector<std::string>{"TreasureChest"});
         EXPECT_EQ(Count(100), coins + 50);
         EXPECT_EQ(Count(200), stones + 3);
         EXPECT_FALSE(popup->IsOpen());
@@ -428,7 +430,7 @@ TEST_F(RewardPopupsTest, AFameChangeOpensTheCounterWhichCountsFromTheFameLastSee
     EXPECT_EQ(counter->FameText->text, std::to_string(first + 30));
 }
 
-TEST_F(RewardPopupsTest, TheGameOpensTheChestPopupForADigsChestAndTheLevelUpForEnoughExperience) {
+TEST_F(RewardPopupsTest, TheGameOpensTheChestPopupForADigsChestTheLevelUpForEnoughExperienceAndALocationsRewards) {
     const auto& chest = AppContext::Definitions->GetChestDefinition(1);
     Give(chest.MaterialId, 1);
     Service<Game::Level::Actors::IActorsUi>().OpenChestFoundPopup(chest, false);
@@ -447,6 +449,15 @@ TEST_F(RewardPopupsTest, TheGameOpensTheChestPopupForADigsChestAndTheLevelUpForE
     EXPECT_EQ(open.front()->Config()->Level, std::to_string(level + 1));
     EXPECT_EQ(open.front()->GetState(), RewardsPopup::State::LevelUp);
     EXPECT_EQ(open.front()->RewardsWithoutFame().size(), record.Rewards.size());
+    open.front()->ClosePopup();
+
+    // A dig that completes a location shows its rewards with the video button.
+    Service<Commands::Level::ILevelCommandNeighbours>().OpenRewardsPopup("Location completed!", {{2, 5}, {100, 50}}, true,
+                                                                         Commands::RewardsPopupCause::LocationCompleted, "");
+    const auto location = Opened<RewardsPopup>();
+    ASSERT_EQ(location.size(), 1u);
+    EXPECT_EQ(location.front()->Config()->Cause, Cause::LocationCompleted);
+    EXPECT_TRUE(Active(location.front()->CollectVideoRewardButton.Get()));
 }
 
 }  // namespace
