@@ -379,7 +379,8 @@ TEST_F(RewardPopupsTest, AFoundChestOpensForItsLockOrGoesIntoTheBag) {
 
 TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWithoutFame) {
     Player().FinishedTutorialId(TutorialId::TUTORIAL_CHEST_FOUND);
-    for (const FakeAds::Mode mode : {FakeAds::Mode::None, FakeAds::Mode::Rewards}) {
+    // Held: the video answers after the popup was closed and its copy is gone.
+    for (const FakeAds::Mode mode : {FakeAds::Mode::None, FakeAds::Mode::Rewards, FakeAds::Mode::Holds}) {
         ads.mode = mode;
         ads.placements.clear();
         Give(600, 1);
@@ -390,9 +391,15 @@ TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWi
         Click(popup->CollectVideoRewardButton);
         EXPECT_EQ(ads.placements, mode == FakeAds::Mode::None ? std::vector<std::string>{}
                                                                : std::vector<std::string>{"TreasureChest"});
+        if (mode == FakeAds::Mode::Holds) {
+            EXPECT_EQ(Count(100), coins) << "nothing before the video answers";
+            popup->CloseButtons.front()->Click();
+            Step(20);
+            ads.heldRewarded();
+        }
         EXPECT_EQ(Count(100), coins + 50);
         EXPECT_EQ(Count(200), stones + 3);
-        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_TRUE(Opened<ChestFoundPopupBehaviour>().empty());
         // The chest's coins may finish a quest, whose own popup opens too.
         std::vector<RewardsPopup*> open;
         for (RewardsPopup* rewards : Opened<RewardsPopup>())
