@@ -12,6 +12,7 @@
 #include "frame/services/ads/IAdManager.h"
 #include "gamestate/commands/material/MaterialCommands.h"
 #include "gamestate/definitions/Definitions.h"
+#include "gamestate/models/Models.h"
 #include "ui/Popups/MaterialRewardWithGlowElementBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
@@ -51,6 +52,8 @@ std::string RewardVideoPlacementKey(Cause cause) {
 
 void GrantDoubledVideoReward(const std::vector<Definition::MaterialPair>& rewards,
                              const std::vector<Definition::MaterialPair>& shownDoubled, Cause cause) {
+    // A video that ends after the game's state is gone has nothing to pay into.
+    if (!AppContext::Models) return;
     Commands::Material::MaterialsAddCommand give(rewards);
     if (auto* popup = PopupManager::GetPopup<RewardsPopup>())
         popup->Init(std::make_shared<RewardsPopupConfig>("", shownDoubled, false, cause, ""));

@@ -139,7 +139,7 @@ void ChestFoundPopupBehaviour::OnCollectVideoRewardButtonClicked() {
         [self, chestId, shown] {
             ChestFoundPopupBehaviour* popup = self.Get();
             if (popup != nullptr && popup->_waitingForVideo) return popup->OnVideoRewardClaimed();
-            if (popup != nullptr) return;
+            if (popup != nullptr || !AppContext::Definitions) return;
             GrantDoubledVideoReward(AppContext::Definitions->GetChestDefinition(chestId).Content, Doubled(shown),
                                     RewardsPopupConfig::RewardCause::Other);
         },
