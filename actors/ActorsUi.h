@@ -2,7 +2,8 @@
 // What the actors and their controllers show through the user interface: the out-of-energy
 // and chest-found popups, the in-level notification text and the required-material marker.
 // The game installs its answers in the service table at boot (app/adapters/GameActorsUi: the
-// texts and markers on the marker layer); the two popups only log until they are built.
+// chest-found popup, the texts and markers on the marker layer); the out-of-energy popup only
+// logs until it is built.
 #include <cstdint>
 #include <string>
 

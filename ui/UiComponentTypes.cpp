@@ -28,6 +28,10 @@
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/RewardsPopup.h"
+#include "ui/Popups/MaterialRewardWithGlowElementBehaviour.h"
+#include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
+#include "ui/Popups/FamePopupBehaviour.h"
+#include "ui/Popups/TreasureHouse/TreasureChestElementBehaviour.h"
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Popups/Shop/OutOfEnergyPopup.h"
@@ -114,6 +118,10 @@ void RegisterComponentTypes() {
     CombinationLockNumberBehaviour::RegisterType();
     PopupManager::RegisterType();
     RewardsPopup::RegisterType();
+    MaterialRewardWithGlowElementBehaviour::RegisterType();
+    ChestFoundPopupBehaviour::RegisterType();
+    FamePopupBehaviour::RegisterType();
+    ThreasureHousePopup::Elements::TreasureChestElementBehaviour::RegisterType();
     ScreenBehaviour::RegisterType();
     ScreenManager::RegisterType();
     MarkerBottomScreen::RegisterType();

@@ -1,7 +1,11 @@
 #include "app/adapters/GameActorsUi.h"
 
+#include <memory>
+
 #include "frame/DebugLog.h"
 #include "gamestate/definitions/Definitions.h"
+#include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
+#include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Shop/OutOfEnergyPopup.h"
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
@@ -15,7 +19,9 @@ class MarkerLayerActorsUi : public IActorsUi {
 public:
     void OpenOutOfEnergyPopup() override { UI::Popups::Shop::OutOfEnergyPopup::Open(); }
     void OpenChestFoundPopup(const Definition::Camp::CampChestDefinition& chest, bool randomlyGenerated) override {
-        IActorsUi::NullService().OpenChestFoundPopup(chest, randomlyGenerated);
+        using UI::Popups::ChestFoundPopupBehaviour;
+        if (auto* popup = UI::Popups::PopupManager::GetPopup<ChestFoundPopupBehaviour>())
+            popup->Init(std::make_shared<UI::Popups::ChestFoundPopupConfig>(chest, randomlyGenerated));
     }
     void ShowNotificationText(const Engine::Vector3& worldPosition, const std::string& text) override {
         UI::Widgets::Markers::MarkerScreen::CreateNotificationTextIngameMarkerMarker(worldPosition, text);

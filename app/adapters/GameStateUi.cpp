@@ -7,6 +7,7 @@
 #include "gamestate/models/shop/ShopOfferModel.h"
 #include "ui/Popups/Dialogs/RateBoxPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
+#include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Shop/SpecialOfferPopup.h"
@@ -49,7 +50,9 @@ public:
                 if (candidate.get() == &offer) held = candidate;
         if (held) Popups::Shop::SpecialOfferPopup::Open(std::move(held));
     }
-    void OpenFamePopup() override { DebugLog::Log("DEBUG - UI - fame popup"); }
+    void OpenFamePopup() override {
+        if (auto* popup = Popups::PopupManager::GetPopup<Popups::FamePopupBehaviour>()) popup->Init(nullptr);
+    }
     // The camp tutorial's steps come with the tutorial; starting it now would only lock saving.
     void StartCampTutorial() override { DebugLog::Log("DEBUG - UI - camp tutorial"); }
 };

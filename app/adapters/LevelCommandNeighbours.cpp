@@ -2,11 +2,13 @@
 // model: the game's answers to the level commands' questions. The level's events, the stale
 // walkable map, the actor-moved notice, the entrances and the height notices go to the loaded
 // level's hub, the questions about decorations, NPCs and levers to those components, and the
-// warning popup and loot markers to the user interface. Parts of the game that are not built
-// yet (the rewards popup, the daily puzzle model) keep the answers
+// rewards and warning popups and loot markers to the user interface. Parts of the game that are
+// not built yet (the daily puzzle model) keep the answers
 // outside a level: nothing happens there, and the records still change. The work that builds
 // such a part overrides its answer here. Game::Boot installs these.
 #include "app/adapters/LevelCommandNeighbours.h"
+
+#include <memory>
 
 #include "frame/AppContext.h"
 #include "level/core/LevelManager.h"
@@ -14,6 +16,8 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Popups/RewardsPopup.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
 
@@ -75,7 +79,14 @@ public:
         if (lever != nullptr) lever->RefreshActiveState();
     }
 
-    // The user interface's warning popup and loot markers.
+    // The user interface's rewards and warning popups and loot markers.
+    void OpenRewardsPopup(const std::string& title, const std::vector<Definition::MaterialPair>& rewards, bool hasVideoReward,
+                          RewardsPopupCause cause, const std::string& level) override {
+        using UI::Popups::RewardsPopupConfig;
+        if (auto* popup = UI::Popups::PopupManager::GetPopup<UI::Popups::RewardsPopup>())
+            popup->Init(std::make_shared<RewardsPopupConfig>(title, rewards, hasVideoReward,
+                                                             static_cast<RewardsPopupConfig::RewardCause>(cause), level));
+    }
     void OpenWarningPopup(const std::string& titleText, const std::string& mainText,
                           const std::vector<Definition::MaterialPair>& materials) override {
         UI::Popups::WarningPopup::WarningPopup::Open(titleText, mainText, materials);

@@ -5,6 +5,7 @@
 #include "frame/AppContext.h"
 #include "frame/services/analytics/AnalyticsManager.h"
 #include "gamestate/commands/GameUi.h"
+#include "gamestate/commands/quest/IQuestCommandNeighbours.h"
 #include "frame/services/ServiceTable.h"
 
 // Answers the player model's questions from the models held here.
@@ -41,8 +42,12 @@ public:
         _models.CampModel->MoveTimeForward(seconds);
         _models.ShopModel->MoveTimeForward(seconds);
     }
-    void OpenRewardsPopup(const std::string&, const std::vector<Definition::MaterialPair>&,
-                          const std::string&) override {}
+    // The level-up stage, then the level's rewards; no video doubles them.
+    void OpenRewardsPopup(const std::string& title, const std::vector<Definition::MaterialPair>& rewards,
+                          const std::string& level) override {
+        Service<Commands::Quest::IQuestCommandNeighbours>().OpenRewardsPopup(title, rewards, false,
+                                                                            Commands::RewardsPopupCause::Other, level);
+    }
     void LogGameVisitMap(std::int32_t locationId) override { AnalyticsManager::Log_GameVisitMap(locationId); }
 
 private:
