@@ -27,6 +27,10 @@
 #include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangeCompletePopup.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
+#include "ui/Popups/Quests/QuestPopup.h"
+#include "ui/Popups/Quests/QuestlinePopup.h"
 #include "ui/Popups/RewardsPopup.h"
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 #include "ui/Popups/SpeechPopup.h"
@@ -63,6 +67,8 @@
 #include "ui/Widgets/Markers/SpeciaMaterialRequiredMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
+#include "ui/Widgets/Quests/ObjectiveInfoBehaviour.h"
+#include "ui/Widgets/Quests/ObjectiveInfoBgBehaviour.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/MaterialFloatTargetBahviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
@@ -132,6 +138,8 @@ void RegisterComponentTypes() {
     PlayerXpBehaviour::RegisterType();
     CampLevelBehaviour::RegisterType();
     CampXpBehaviour::RegisterType();
+    UI::Widgets::Quests::ObjectiveInfoBehaviour::RegisterType();
+    UI::Widgets::Quests::ObjectiveInfoBgBehaviour::RegisterType();
 
     // The shared widgets and the marker layer.
     MaterialFloatTargetBahviour::RegisterType();
@@ -159,6 +167,10 @@ void RegisterComponentTypes() {
     SettingsPopup::SettingsPopup::RegisterType();
     RateBoxPopup::RateBoxPopup::RegisterType();
     SpeechPopup::RegisterType();
+    QuestPopup::RegisterType();
+    QuestlinePopup::RegisterType();
+    DailyPuzzleChallangePopup::RegisterType();
+    DailyPuzzleChallangeCompletePopup::RegisterType();
 
     // The resource counters, the chest template lists, the special loot and tutorial arrow markers.
     ResourceTextPanelBehaviour::RegisterType();
