@@ -60,6 +60,21 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
     }
     EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
+
+    // The crypt key dug up on demo_03 finished the woods' quest, whose popup the HUD's quest
+    // button then opened.
+    const auto quests = script.Save("data_quests");
+    const auto player = script.Save("data_player");
+    ASSERT_TRUE(quests.contains("Questlines") && player.contains("QuestSeen")) << output;
+    bool keyQuestFinished = false;
+    for (const auto& questline : quests["Questlines"])
+        for (const auto& quest : questline["QuestSessions"])
+            if (quest["DefId"] == 203) keyQuestFinished = quest["IsFinished"] == true;
+    EXPECT_TRUE(keyQuestFinished) << quests.dump();
+    bool seen = false;
+    for (const auto& entry : player["QuestSeen"])
+        seen = seen || (entry["QuestId"] == 203 && entry["SeenState"] == 2);
+    EXPECT_TRUE(seen) << "the quest popup records its quest as visited";
 }
 
 }  // namespace
