@@ -27,6 +27,10 @@
 #include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangeCompletePopup.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
+#include "ui/Popups/Quests/QuestPopup.h"
+#include "ui/Popups/Quests/QuestlinePopup.h"
 #include "ui/Popups/RewardsPopup.h"
 #include "ui/Popups/MaterialRewardWithGlowElementBehaviour.h"
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
@@ -76,6 +80,8 @@
 #include "ui/Widgets/Markers/SpeciaMaterialRequiredMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
+#include "ui/Widgets/Quests/ObjectiveInfoBehaviour.h"
+#include "ui/Widgets/Quests/ObjectiveInfoBgBehaviour.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/ChangeIndicator/ChangeIndicatorBehaviour.h"
 #include "ui/Widgets/SharedComponents/FameAnimationBehaviour.h"
@@ -163,6 +169,8 @@ void RegisterComponentTypes() {
     PlayerXpBehaviour::RegisterType();
     CampLevelBehaviour::RegisterType();
     CampXpBehaviour::RegisterType();
+    UI::Widgets::Quests::ObjectiveInfoBehaviour::RegisterType();
+    UI::Widgets::Quests::ObjectiveInfoBgBehaviour::RegisterType();
 
     // The shared widgets and the marker layer.
     MaterialFloatTargetBahviour::RegisterType();
@@ -198,6 +206,10 @@ void RegisterComponentTypes() {
     Shop::ShopPopupBehaviour::RegisterType();
     Shop::SpecialOfferPopup::RegisterType();
     Shop::OutOfEnergyPopup::RegisterType();
+    QuestPopup::RegisterType();
+    QuestlinePopup::RegisterType();
+    DailyPuzzleChallangePopup::RegisterType();
+    DailyPuzzleChallangeCompletePopup::RegisterType();
 
     // The resource counters, the chest template lists, the special loot and tutorial arrow markers.
     ResourceTextPanelBehaviour::RegisterType();

@@ -10,6 +10,7 @@
 #include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangeCompletePopup.h"
 #include "ui/Popups/Shop/SpecialOfferPopup.h"
 #include "ui/Screens/LoadingScreen.h"
 #include "ui/Tutorial/TutorialScreen.h"
@@ -33,7 +34,11 @@ public:
         Widgets::Markers::LootMarkerBehaviour::SetSetTargetBounceXToMarkers(markers);
     }
     void OpenDailyPuzzleChallangeCompletePopup(const std::string& timeText) override {
-        DebugLog::Log("DEBUG - UI - daily puzzle challenge complete popup: next in " + timeText);
+        if (auto* popup = Popups::PopupManager::GetPopup<Popups::DailyPuzzleChallangeCompletePopup>()) {
+            auto config = std::make_shared<Popups::DailyPuzzleChallangeCompletePopupConfig>();
+            config->TimeText = timeText;
+            popup->Init(config);
+        }
     }
     int GetOpenedPopupsCount() const override { return Popups::PopupBase::GetOpenedPopupsCount(); }
     bool IsAnyTutorialActive() const override { return Tutorial::TutorialScreen::IsAnyTutorialActive(); }

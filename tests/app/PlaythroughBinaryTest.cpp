@@ -89,6 +89,20 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     EXPECT_EQ(player["StatisticsChestOpenedCounter"], 1);
     EXPECT_EQ(player["Chests"], nlohmann::json::array());
     EXPECT_EQ(Record(script.Save("levels/demo_01"), "ContentTiles", "demo_01-T-1-0")["IsRemoved"], true);
+
+    // The crypt key dug up on demo_03 finished the woods' quest, whose popup the HUD's quest
+    // button then opened.
+    const auto quests = script.Save("data_quests");
+    ASSERT_TRUE(quests.contains("Questlines") && player.contains("QuestSeen")) << output;
+    bool keyQuestFinished = false;
+    for (const auto& questline : quests["Questlines"])
+        for (const auto& quest : questline["QuestSessions"])
+            if (quest["DefId"] == 203) keyQuestFinished = quest["IsFinished"] == true;
+    EXPECT_TRUE(keyQuestFinished) << quests.dump();
+    bool seen = false;
+    for (const auto& entry : player["QuestSeen"])
+        seen = seen || (entry["QuestId"] == 203 && entry["SeenState"] == 2);
+    EXPECT_TRUE(seen) << "the quest popup records its quest as visited";
 }
 
 }  // namespace

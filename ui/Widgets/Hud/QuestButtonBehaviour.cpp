@@ -1,13 +1,15 @@
 #include "ui/Widgets/Hud/QuestButtonBehaviour.h"
 
-#include <string>
+#include <memory>
 
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Selectable.h"
-#include "frame/DebugLog.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "gamestate/definitions/level/LevelDefinitions.h"
 #include "gamestate/definitions/quest/QuestDefinitions.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
+#include "ui/Popups/Quests/QuestPopup.h"
 #include "ui/Widgets/Hud/HudModels.h"
 
 namespace UI::Widgets::Hud {
@@ -21,10 +23,18 @@ void QuestButtonBehaviour::OnQuestButton() {
     if (definitions == nullptr) return;
     if (const auto* location = CurrentLocation())
         if (const auto* quest = definitions->GetQuestDefinitionByLocationId(location->Id))
-            DebugLog::Log("DEBUG - UI - quest popup: quest " + std::to_string(quest->Id));
+            if (auto* popup = Popups::PopupManager::GetPopup<Popups::QuestPopup>()) {
+                auto config = std::make_shared<Popups::QuestPopupConfig>();
+                config->QuestId = quest->Id;
+                popup->Init(config);
+            }
     if (Models* models = GameModels(); models && models->PuzzleChallangeModels)
         if (const auto* challange = models->PuzzleChallangeModels->GetActualPuzzleChallange())
-            DebugLog::Log("DEBUG - UI - daily puzzle popup: " + std::to_string(challange->GetId()));
+            if (auto* popup = Popups::PopupManager::GetPopup<Popups::DailyPuzzleChallangePopup>()) {
+                auto config = std::make_shared<Popups::DailyPuzzleChallangePopupConfig>();
+                config->DailyPuzzleChallangeId = challange->GetId();
+                popup->Init(config);
+            }
 }
 
 void QuestButtonBehaviour::RegisterType() {

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "tests/support/PackagedDataFolder.h"
 #include "engine/AppData.h"
@@ -95,22 +101,63 @@ TEST_F(QuestsSaveStorage, ProgressIsSavedAndLoadedBackTheSame) {
     EXPECT_TRUE(Quests().GetQuestStepObjectiveModel(20111)->GetIsFinished());
 }
 
-// The demo quests can be played where they are: every material an objective counts drops in
-// its quest's location, and the main questlines play through, the first one's fame unlocking
-// the second chapter's.
+// What a player really gets in a level: the loot areas its tiles and loot actions dig up, the
+// materials its pickups, loot spawns and rewards hand out, and what the chests among them hold.
+// (A location's `Loots` list only shows the player what to expect.)
+std::set<int> MaterialsGivenIn(const Definition::Definitions& defs, const std::string& level) {
+    std::ifstream in(std::filesystem::path(STRATA_DATA_DIR) / "Scenes" / "Levels" / (level + ".json"));
+    const auto scene = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_TRUE(scene.is_object()) << level;
+    std::set<int> materials;
+    std::vector<int> chests;
+    auto area = [&](int id) {
+        if (const auto* loot = defs.GetLootAreaDefinition(id))
+            for (const auto& pair : loot->Materials) materials.insert(pair.Id);
+    };
+    auto pairs = [&](const nlohmann::json& list) {
+        for (const auto& pair : list)
+            if (pair.is_object() && pair.contains("Id") && pair["Id"].is_number_integer()) materials.insert(pair["Id"].get<int>());
+    };
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_array()) {
+            for (const auto& item : node) walk(item);
+            return;
+        }
+        if (!node.is_object()) return;
+        for (const auto& [key, value] : node.items()) {
+            if (key == "LootAreaId" && value.is_number_integer()) area(value.get<int>());
+            else if (key == "LootAreaIds" && value.is_array())
+                for (const auto& id : value) area(id.get<int>());
+            else if ((key == "LootMaterials" || key == "MaterialPairs" || key == "Rewards") && value.is_array()) pairs(value);
+            else if (key == "ChestId" && value.is_number_integer() && value.get<int>() > 0) chests.push_back(value.get<int>());
+            walk(value);
+        }
+    };
+    walk(scene);
+    for (const auto& chest : defs.ChestTable())
+        if (materials.count(chest.MaterialId) || std::find(chests.begin(), chests.end(), chest.Id) != chests.end())
+            for (const auto& pair : chest.Content) materials.insert(pair.Id);
+    return materials;
+}
+
+// The demo quests can be played where they are: every material an objective counts is given
+// in a level of its quest's location, and the main questlines play through, the first one's
+// fame unlocking the second chapter's.
 TEST_F(QuestsSaveStorage, TheDemoQuestlinesCanBeFinishedInTheirLevels) {
     const auto& defs = *AppContext::Definitions;
     for (const auto* questline : defs.GetQuestlineDefinitions())
         for (int questId : questline->QuestIds) {
             const auto& quest = defs.GetQuestDefinition(questId);
-            const auto& loots = defs.GetLocationDefinition(quest.LocationId).Loots;
+            std::set<int> given;
+            for (const auto& level : defs.GetLocationDefinition(quest.LocationId).Levels)
+                given.merge(MaterialsGivenIn(defs, level));
             for (int stepId : quest.QuestStepIds)
                 for (int objectiveId : defs.GetQuestStepDefinition(stepId).QuestStepObjectiveIds) {
                     const auto& objective = defs.GetQuestStepObjectiveDefinition(objectiveId);
                     if (objective.ConditionType == Definition::Quest::ObjectiveType::TALK_TO) continue;
-                    EXPECT_TRUE(std::any_of(loots.begin(), loots.end(),
-                                            [&](const auto& pair) { return pair.Id == objective.Object.Id; }))
-                        << "objective " << objectiveId << " counts a material its location never drops";
+                    EXPECT_TRUE(given.count(objective.Object.Id))
+                        << "objective " << objectiveId << " counts material " << objective.Object.Id
+                        << ", which no level of location " << quest.LocationId << " gives";
                 }
         }
 
