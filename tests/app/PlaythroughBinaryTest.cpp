@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "tests/app/InputScriptRun.h"
@@ -23,8 +24,20 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01", "demo_03", "demo_04"}) {
         EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
     }
-    // Every piece it meets has what it asks for (an animator state, a template, a sound).
-    for (const char* kind : {"[Warning]", "[Error]", "[Exception]"}) EXPECT_THAT(output, Not(HasSubstr(kind)));
+    // Every piece it meets has what it asks for (an animator state, a template, a sound). The one
+    // warning expected is the chest-found popup's for demo_01's chest, which has no lock to pay.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Cannot init BuyButton with more or less than one material!") != std::string::npos) continue;
+        for (const char* kind : {"[Warning]", "[Error]", "[Exception]"}) EXPECT_THAT(line, Not(HasSubstr(kind)));
+    }
+    // The first dig's hint shows once, its Next ends it, and the player's record keeps it.
+    std::size_t hints = 0;
+    for (std::size_t at = output.find("Tutorial started 'TUTORIAL_DIG_INTRO'"); at != std::string::npos;
+         at = output.find("Tutorial started 'TUTORIAL_DIG_INTRO'", at + 1))
+        ++hints;
+    EXPECT_EQ(hints, 1u);
+    EXPECT_THAT(script.Save("data_player")["TutorialIdsFinished"], ::testing::Contains(2));
     // The talk leaves no record of its own: its close is in the log.
     EXPECT_THAT(output, HasSubstr("NPCSetLastStateCommand"));
     struct Solved {

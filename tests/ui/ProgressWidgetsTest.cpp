@@ -23,6 +23,8 @@
 #include "ui/Components/ScriptableSequenceBehaviour.h"
 #include "ui/Components/ScriptableSequenceIntegerValueBehaviour.h"
 #include "ui/Popups/Dialogs/SettingsPopup.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/MapScreen.h"
@@ -283,6 +285,8 @@ TEST_F(ProgressWidgetsTest, TheHudFameCounterWaitsForThePopupsAndPulsesOnceToThe
     EXPECT_EQ(fame->FameText->text, before);
 
     settings->ClosePopup();
+    // The fame changes also opened the fame popup; the counter waits for it too.
+    for (auto* popup : Engine::SceneManager::FindObjectsOfType<UI::Popups::FamePopupBehaviour>()) popup->ClosePopup();
     ASSERT_TRUE(StepUntil([&] { return fame->IsShowing(); }));
     EXPECT_FALSE(fame->IsWaitingUntilAllPopupsClosed());
     float peak = 1.0f;
