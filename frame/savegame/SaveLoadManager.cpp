@@ -84,27 +84,35 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
         logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
         if (folder == generations.Current()) keepCurrent = true;
     };
-    // Becomes the save folder again when the current one is gone.
-    auto useAsCurrent = [&](const fs::path& folder) {
-        if (folder == generations.Current()) return;
-        DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
-        if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
-            files->SyncFolder(generations.Current().parent_path());
+    // Becomes the save folder again when the current one is gone; the level files it holds
+    // are then remembered as the game's.
+    auto useAsCurrent = [&](const fs::path& folder, StoredLevelStamps& levels) {
+        bool isCurrent = folder == generations.Current();
+        if (!isCurrent) {
+            DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
+            if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current())) {
+                files->SyncFolder(generations.Current().parent_path());
+                isCurrent = true;
+            }
+        }
+        if (isCurrent) RememberStoredLevels(generations.Current(), std::move(levels));
     };
     // A partly damaged generation waits for a whole one; the first (the newer) is kept.
     std::optional<fs::path> partial;
     std::vector<DamagedSaveFile> partialDamage;
+    StoredLevelStamps partialLevels;
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
         if (folder == generations.Previous() && !fallBack) break;
         std::string error;
         std::vector<DamagedSaveFile> damaged;
-        switch (read(*files, folder, error, damaged)) {
+        StoredLevelStamps levels;
+        switch (read(*files, folder, error, damaged, levels)) {
             case SaveReadOutcome::Loaded:
                 if (partial) {
                     for (const auto& file : partialDamage) logError(file.Error);
                     setAside(*partial);
                 }
-                useAsCurrent(folder);
+                useAsCurrent(folder, levels);
                 DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
                 return true;
             case SaveReadOutcome::NoSave:
@@ -119,6 +127,7 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
                 if (!partial) {
                     partial = folder;
                     partialDamage = std::move(damaged);
+                    partialLevels = std::move(levels);
                 }
                 break;
         }
@@ -131,7 +140,7 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
         for (const auto& file : partialDamage)
             logError(file.Error + "; it starts as in a new game" +
                      (kept && files->IsFile(*partial / file.File) ? " (a copy is kept in '" + kept->filename().string() + "')" : ""));
-        useAsCurrent(*partial);
+        useAsCurrent(*partial, partialLevels);
         DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
         return true;
     }
@@ -148,6 +157,12 @@ void SaveLoadManager::ForgetStoredLevels() {
     std::lock_guard lock(wiring().mutex);
     wiring().storedFolder.clear();
     wiring().stored.clear();
+}
+
+void SaveLoadManager::RememberStoredLevels(const fs::path& folder, StoredLevelStamps levels) {
+    std::lock_guard lock(wiring().mutex);
+    wiring().storedFolder = folder;
+    wiring().stored = std::move(levels);
 }
 
 SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config) {

@@ -37,8 +37,11 @@ public:
     // the first one read (the newer) then: it stays the save folder, each damaged file is
     // reported in one line and copied aside. False when none could be read: the folder is then
     // reset (unless a damaged one could not be moved aside) and the caller makes a new game.
+    // The reader names in `levels` the level files it read whose records the game now holds
+    // unchanged, with the stamps it gave them: the next save carries those files over.
     using GenerationReader = std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder,
-                                                           std::string& error, std::vector<DamagedSaveFile>& damaged)>;
+                                                           std::string& error, std::vector<DamagedSaveFile>& damaged,
+                                                           StoredLevelStamps& levels)>;
     static bool LoadSaveFolder(const GenerationReader& read);
 
     // The saves take the game state from the installed ISaveSourceProvider.
@@ -98,6 +101,7 @@ private:
     static std::shared_ptr<IFileOperations> Files();
     // The save folder changed other than by a save: every level is written at the next one.
     static void ForgetStoredLevels();
+    static void RememberStoredLevels(const std::filesystem::path& folder, StoredLevelStamps levels);
     static std::unique_ptr<ISaveSource> Source();
     static void DropLockedSnapshot();
 

@@ -28,8 +28,11 @@ LevelModel::LevelModel(const LevelSession& levelSession, const ILevelDefinitions
       _definitions(&definitions) {
     // A saved level repeating a UID, or holding a record without one, was not written by
     // us; the first record of a UID is the one the scene object would adopt, so it is kept.
+    bool admittedAll = true;
     auto admit = [&](const std::shared_ptr<ContentBase>& record) {
+        admittedAll = admittedAll && record;
         if (!record) return false;
+        admittedAll = admittedAll && !IsBlank(record->UID) && !CachedContents.contains(*record->UID);
         if (IsBlank(record->UID)) {
             DebugLog::Log("DEBUG - Stored record without UID dropped from level '" + Engine::EscapeControlCharacters(LevelName) + "'", true);
             return false;
@@ -50,6 +53,11 @@ LevelModel::LevelModel(const LevelSession& levelSession, const ILevelDefinitions
 
     _isSessionFromLoad = !HeightMap.empty();
     CountDugTiles();
+    // Holding the stored file's records as they are, the level needs no writing until it changes.
+    if (levelSession.StoredStamp != 0 && admittedAll) {
+        _saveStamp = levelSession.StoredStamp;
+        _changed = false;
+    }
 }
 
 void LevelModel::CountDugTiles() {
@@ -247,11 +255,15 @@ bool LevelModel::RecordsHeldOutside() const {
     return held;
 }
 
-std::uint64_t LevelModel::SaveStamp(bool isCurrent) {
+std::uint64_t LevelModel::NewSaveStamp() {
     static std::atomic<std::uint64_t> lastStamp{0};
+    return ++lastStamp;
+}
+
+std::uint64_t LevelModel::SaveStamp(bool isCurrent) {
     if (_recordsHandedOut && !isCurrent && _hub == nullptr && !RecordsHeldOutside()) _recordsHandedOut = false;
     const bool live = isCurrent || _hub != nullptr || _recordsHandedOut;
-    if (_changed || live || _saveStamp == 0) _saveStamp = ++lastStamp;
+    if (_changed || live || _saveStamp == 0) _saveStamp = NewSaveStamp();
     _changed = live;
     return _saveStamp;
 }

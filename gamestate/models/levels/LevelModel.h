@@ -82,6 +82,8 @@ public:
     // changed since the last call. It may while it is `isCurrent`, has a scene hub, or scene
     // objects still hold its records, and once more after that (what they did last is saved).
     std::uint64_t SaveStamp(bool isCurrent);
+    // A stamp no level has had yet.
+    static std::uint64_t NewSaveStamp();
     // The export with copies of the records, for a save to write out on its own thread.
     std::shared_ptr<const LevelSession> CopyForSave() const;
 
