@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 #include <mutex>
+#include <system_error>
 
 #include "frame/DebugLog.h"
 #include "frame/services/ServiceTable.h"
@@ -227,8 +228,14 @@ void SaveLoadManager::SaveModelData(const ISaveSource& models, SaveGameConfig co
     if (ok)
         DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") + boolText(config.IsAsync) +
                       ", SaveAllLevels: " + boolText(config.SaveAllLevels));
-    DropDiscarded(*files, config.Path);
     _isSaving = false;
+    // The caller waits for no more than the save: freeing the replaced generation's files can
+    // take longer. The next save, load or reset waits for it (StopAsyncSaving).
+    try {
+        _savingThread.Start([files, path = fs::path(config.Path)] { DropDiscarded(*files, path); });
+    } catch (const std::system_error&) {
+        DropDiscarded(*files, config.Path);
+    }
 }
 
 void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, SaveGameConfig config, bool forceSave) {

@@ -44,7 +44,8 @@ public:
                                                            StoredLevelStamps& levels)>;
     static bool LoadSaveFolder(const GenerationReader& read);
 
-    // The saves take the game state from the installed ISaveSourceProvider.
+    // The saves take the game state from the installed ISaveSourceProvider. An instant save
+    // returns once the save is stored; the worker then removes the generation it replaced.
     static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
     static void SaveModelDataInstant(SaveGameConfig config);
     static void SaveModelData(SaveGameConfig config);
@@ -53,7 +54,7 @@ public:
     static void SaveModelDataInstant(const ISaveSource& source, SaveGameConfig config);
     static void SaveModelData(const ISaveSource& source, SaveGameConfig config);
 
-    // Returns when no asynchronous write runs: waits for a running one.
+    // Returns when no asynchronous write (or removal after a save) runs: waits for it.
     static void StopAsyncSaving();
 
     // The lock going from free to held takes a snapshot of the game as it was then (never a
