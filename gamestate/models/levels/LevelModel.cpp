@@ -30,23 +30,32 @@ LevelModel::LevelModel(const LevelSession& levelSession, const ILevelDefinitions
     // us; the first record of a UID is the one the scene object would adopt, so it is kept.
     bool admittedAll = true;
     auto admit = [&](const std::shared_ptr<ContentBase>& record) {
-        admittedAll = admittedAll && record;
-        if (!record) return false;
-        admittedAll = admittedAll && !IsBlank(record->UID) && !CachedContents.contains(*record->UID);
+        if (!record) {
+            admittedAll = false;
+            return false;
+        }
         if (IsBlank(record->UID)) {
             DebugLog::Log("DEBUG - Stored record without UID dropped from level '" + Engine::EscapeControlCharacters(LevelName) + "'", true);
+            admittedAll = false;
             return false;
         }
         if (!CachedContents.emplace(*record->UID, record).second) {
             DebugLog::Log("DEBUG - Duplicite UID='" + Engine::EscapeControlCharacters(*record->UID) + "' in level '" + Engine::EscapeControlCharacters(LevelName) +
                               "'; the first record is kept",
                           true);
+            admittedAll = false;
             return false;
         }
         return true;
     };
-#define STRATA_LOAD_LIST(list, type) \
-    for (const auto& record : levelSession.list) \
+    std::size_t records = 0;
+#define STRATA_COUNT_LIST(list, type) records += levelSession.list.size();
+    STRATA_LEVEL_CONTENT_LISTS(STRATA_COUNT_LIST)
+#undef STRATA_COUNT_LIST
+    CachedContents.reserve(records);
+#define STRATA_LOAD_LIST(list, type)             \
+    list.reserve(levelSession.list.size());          \
+    for (const auto& record : levelSession.list)     \
         if (admit(record)) list.push_back(record);
     STRATA_LEVEL_CONTENT_LISTS(STRATA_LOAD_LIST)
 #undef STRATA_LOAD_LIST

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,7 +107,8 @@ public:
     STRATA_LEVEL_CONTENT_LISTS(STRATA_DECLARE_LIST)
 #undef STRATA_DECLARE_LIST
     std::vector<LootPair> LootedMaterials;
-    std::map<std::string, std::shared_ptr<ContentBase>> CachedContents;
+    // Looked up by UID only: a hash map, as a level holds thousands of records.
+    std::unordered_map<std::string, std::shared_ptr<ContentBase>> CachedContents;
     int TilesDigCount = 0;
     int TilesPermanentDigCount = 0;
     int ChestsDigCount = 0;
