@@ -3,7 +3,8 @@
 // its text made on the main thread); SaveSnapshot*/SaveDurable* save through the models, with
 // one level or every level changed since the last save: the main thread's snapshot, then the
 // worker's durable store (and, shown apart, its removal of the replaced generation afterwards). SaveLoad reads the game back. Each judged row prints its target
-// ("target_ms") and the measured time over it ("ratio", at most 1 meets it).
+// ("target_ms") and the measured time over it ("ratio", at most 1 meets it). FirstSaveOfARun,
+// WholeRunVsReadingFiles and LoadVsReadingFiles run at 10, 100 and 400 levels.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
