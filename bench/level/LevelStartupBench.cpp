@@ -1,7 +1,8 @@
-// A generated 64 x 64 level (4,096 tiles with their energy digits, 4,096 grid points and
-// 500 other components: blockers, doors, pickups, ladders, entrances, rooms) loaded, made
-// ready (every component started, the first walkable map) and unloaded. Judged by the
-// whole start-up against 150 ms, and the walkable-map rebuild against 1 ms.
+// A generated level (side x side tiles with their energy digits, as many grid points and 500
+// other components per 4,096 tiles: blockers, doors, pickups, ladders, entrances, rooms)
+// loaded, made ready (every component started, the first walkable map) and unloaded. Judged
+// per tile against 10 us at every side from 16 to 192; at 64 also the whole start-up against
+// 150 ms, and the walkable-map rebuild against 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -30,8 +31,9 @@
 namespace {
 
 constexpr int kLevelSide = 64;
-constexpr int kOthers = 500;
+constexpr int kOthersPer4096Tiles = 500;
 constexpr double kStartupTargetMs = 150.0;
+constexpr double kPerTileTargetUs = 10.0;
 constexpr double kRebuildTargetMs = 1.0;
 
 using Json = nlohmann::json;
@@ -39,7 +41,8 @@ using Json = nlohmann::json;
 Json Component(const std::string& type, Json fields) { return Json{{"type", type}, {"fields", std::move(fields)}}; }
 
 // The generated level and the templates it names, under a resource root of its own.
-std::filesystem::path WriteLevel() {
+std::filesystem::path WriteLevel(int side = kLevelSide) {
+    const int others = kOthersPer4096Tiles * side * side / 4096;
     // A folder of this run's own: other checkouts may run the same benchmark at once.
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("strata_bench_level-" + std::to_string(::getpid()));
@@ -57,17 +60,17 @@ std::filesystem::path WriteLevel() {
         return id;
     };
     const int levelId = add({{"name", "Level_bench"},
-                             {"components", {Component("Game.Level.LevelHelper", {{"LevelWidth", kLevelSide}, {"LevelHeight", kLevelSide}})}}});
+                             {"components", {Component("Game.Level.LevelHelper", {{"LevelWidth", side}, {"LevelHeight", side}})}}});
     const int grid = add({{"name", "Grid"}, {"parent", levelId}});
-    for (int y = 0; y < kLevelSide; ++y)
-        for (int x = 0; x < kLevelSide; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             add({{"name", "GridPoint"}, {"parent", grid}, {"transform", {{"position", {x, (x / 8 + y / 8) % 3, y}}}},
                  {"components", {Json{{"type", "Game.Level.Components.LevelGridPointBehaviour"}}}}});
     const int room = add({{"name", "Room"}, {"parent", levelId},
                           {"components", {Component("Game.Level.Components.LevelRoomBehaviour",
                                                     {{"UID", "room"}, {"Content", {{"IsVisible", true}}}})}}});
-    for (int y = 0; y < kLevelSide; ++y)
-        for (int x = 0; x < kLevelSide; ++x) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const std::string uid = "tile-" + std::to_string(x) + "-" + std::to_string(y);
             add({{"name", "Tile"}, {"parent", room}, {"transform", {{"position", {x, 0, y}}}},
                  {"components", {Component("Game.Level.Components.LevelTileBehaviour",
@@ -77,11 +80,11 @@ std::filesystem::path WriteLevel() {
         }
     const char* kinds[] = {"LevelTileBlockerBehaviour", "LevelDoorBehaviour", "LevelPickupBehaviour",
                            "LevelLadderBehaviour", "LevelEntranceBehaviour"};
-    for (int i = 0; i < kOthers - 1; ++i) {
+    for (int i = 0; i < others - 1; ++i) {
         const std::string kind = kinds[i % 5];
         Json fields = {{"UID", "other-" + std::to_string(i)}};
         if (kind == "LevelEntranceBehaviour") fields["Content"] = {{"EntranceToLevel", "elsewhere"}, {"EntranceId", std::to_string(i)}};
-        add({{"name", kind}, {"parent", room}, {"transform", {{"position", {(i * 13) % kLevelSide, 0, (i * 29) % kLevelSide}}}},
+        add({{"name", kind}, {"parent", room}, {"transform", {{"position", {(i * 13) % side, 0, (i * 29) % side}}}},
              {"components", {Component("Game.Level.Components." + kind, fields)}}});
     }
     std::ofstream(root / "Scenes" / "Levels" / "bench.json") << Json{{"objects", objects}}.dump();
@@ -147,7 +150,8 @@ void Setup(const std::filesystem::path& root) {
 }
 
 void BM_LevelStartup(benchmark::State& state) {
-    const auto root = WriteLevel();
+    const int side = static_cast<int>(state.range(0));
+    const auto root = WriteLevel(side);
     Setup(root);
     auto definitions = AppContext::Definitions;
     BenchLevel level;
@@ -163,8 +167,10 @@ void BM_LevelStartup(benchmark::State& state) {
     }
     const double ms = totalMs / static_cast<double>(state.iterations());
     state.counters["startup_ms"] = ms;
-    state.counters["target_ms"] = kStartupTargetMs;
-    state.counters["ratio"] = ms / kStartupTargetMs;
+    const double perTileUs = ms * 1000.0 / (side * side);
+    state.counters["per_tile_us"] = perTileUs;
+    state.counters["ratio"] = perTileUs / kPerTileTargetUs;
+    if (side == kLevelSide) state.counters["ratio_150ms"] = ms / kStartupTargetMs;
     const double n = static_cast<double>(state.iterations());
     state.counters["load_ms"] = level.phases[0] / n;
     state.counters["start_ms"] = level.phases[1] / n;
@@ -175,7 +181,7 @@ void BM_LevelStartup(benchmark::State& state) {
     Engine::SceneManager::Reset();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_LevelStartup)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LevelStartup)->Arg(16)->Arg(32)->Arg(64)->Arg(96)->Arg(128)->Arg(192)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WalkableRebuild(benchmark::State& state) {
     const auto root = WriteLevel();

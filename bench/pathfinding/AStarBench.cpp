@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <utility>
@@ -103,8 +104,10 @@ Scenario MakeScenario(int size) {
 }
 
 Scenario& ScenarioFor(int size) {
-    static Scenario s32 = MakeScenario(32), s64 = MakeScenario(64), s128 = MakeScenario(128);
-    return size == 32 ? s32 : size == 64 ? s64 : s128;
+    static std::map<int, Scenario> made;
+    auto it = made.find(size);
+    if (it == made.end()) it = made.emplace(size, MakeScenario(size)).first;
+    return it->second;
 }
 
 void BM_AStarFindPath(benchmark::State& state) {
@@ -132,7 +135,8 @@ void BM_BreadthFirstSearch(benchmark::State& state) {
 }
 
 // The searches run the same query one after the other in every iteration, so a busy machine
-// slows them alike. Reported time is A*; "ratio" is A* / plain-array BFS (target at most 1).
+// slows them alike. Reported time is A*; "ratio" is A* / plain-array BFS (target at most 1),
+// per side from the demo levels' 8 to 128.
 void BM_AStarVsPlainArrayBreadthFirst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Scenario& s = ScenarioFor(static_cast<int>(state.range(0)));
@@ -175,6 +179,6 @@ void BM_AStarVsPlainArrayBreadthFirst(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AStarVsPlainArrayBreadthFirst)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarVsPlainArrayBreadthFirst)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AStarFindPath)->Arg(32)->Arg(64)->Arg(128);
 BENCHMARK(BM_BreadthFirstSearch)->Arg(32)->Arg(64)->Arg(128);

@@ -3,7 +3,8 @@
 // its text made on the main thread); SaveSnapshot*/SaveDurable* save through the models, with
 // one level or every level changed since the last save: the main thread's snapshot, then the
 // worker's durable store (and, shown apart, its removal of the replaced generation afterwards). SaveLoad reads the game back. Each judged row prints its target
-// ("target_ms") and the measured time over it ("ratio", at most 1 meets it).
+// ("target_ms") and the measured time over it ("ratio", at most 1 meets it). FirstSaveOfARun,
+// WholeRunVsReadingFiles and LoadVsReadingFiles run at 10, 100 and 400 levels.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,10 +41,10 @@ std::shared_ptr<T> placed(int level, int i) {
     return record;
 }
 
-Sessions largeGame() {
+Sessions largeGame(int levels = 100) {
     Sessions s;
     for (int id = 1; id <= 60; ++id) s.PlayerSession->InventoryMaterials.emplace_back(id, 10.0f * id);
-    for (int l = 0; l < 100; ++l) {
+    for (int l = 0; l < levels; ++l) {
         auto level = std::make_shared<LevelSession>();
         level->LevelName = "level_" + std::to_string(l);
         level->LevelWidth = 50;
@@ -118,11 +119,16 @@ private:
 
 // The large game as the running game holds it: the models over the packaged game data.
 struct ModelsGame {
-    ModelsGame() {
+    explicit ModelsGame(int levels = 100) {
         Engine::Resources::SetRoot(STRATA_DATA_DIR);
         definitions = std::make_shared<Definition::Definitions>();
         definitions->Parse();
-        models = std::make_unique<Models>(largeGame(), definitions);
+        models = std::make_unique<Models>(largeGame(levels), definitions);
+    }
+    // The game as a new run starts it: read back from the save folder.
+    void Load() {
+        models.reset();
+        models = std::make_unique<Models>(SaveLoadManager::LoadModelData(NoSessionDefinitions()), definitions);
     }
     // Changes one level the way the game does; `level` counts round the 100.
     void Change(int level) {
@@ -132,6 +138,7 @@ struct ModelsGame {
     void ChangeAll() {
         for (int l = 0; l < 100; ++l) Change(l);
     }
+    void Save() { SaveLoadManager::SaveModelData(ModelsSaveSource(*models), SaveGameConfig()); }
     std::shared_ptr<Definition::Definitions> definitions;
     std::unique_ptr<Models> models;
 };
@@ -215,6 +222,109 @@ void SaveWholeWriteLargeGame(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(SaveWholeWriteLargeGame)->Unit(benchmark::kMillisecond);
+
+// Reads every file of the save folder in one pass: what any load has to pay at least.
+double readFilesMs() {
+    PosixFileOperations files;
+    const fs::path folder = Engine::AppData::Folder() / "savegame";
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t bytes = 0;
+    for (const fs::path& dir : {folder, folder / SaveGenerations::LevelsFolder})
+        for (const auto& name : files.ListFiles(dir))
+            if (auto text = files.ReadFile(dir / name)) bytes += text->size();
+    benchmark::DoNotOptimize(bytes);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first save of a run against a later one and its target: a game of `levels` levels read
+// back from its save, one level changed. Also what the main thread spends replacing the
+// generation the save put aside (target 5 ms).
+void FirstSaveOfARun(benchmark::State& state) {
+    Scratch scratch;
+    ModelsGame game(static_cast<int>(state.range(0)));
+    game.Save();
+    auto files = std::make_shared<PosixFileOperations>();
+    double first = 0.0, later = 0.0, replace = 0.0;
+    int turn = 0;
+    auto timed = [](auto&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Load();
+        game.Change(turn++);
+        state.ResumeTiming();
+        ModelsSaveSource source(*game.models);
+        SaveSnapshot snapshot;
+        first += timed([&] {
+            snapshot = SaveLoadManager::TakeSnapshot(source, SaveGameConfig());
+            benchmark::DoNotOptimize(SaveLoadManager::Store(*files, snapshot));
+        });
+        replace += timed([&] { SaveLoadManager::DropDiscarded(*files, snapshot.Path); });
+        state.PauseTiming();
+        game.Change(turn++);
+        state.ResumeTiming();
+        later += timed([&] {
+            snapshot = SaveLoadManager::TakeSnapshot(source, SaveGameConfig());
+            benchmark::DoNotOptimize(SaveLoadManager::Store(*files, snapshot));
+        });
+        replace += timed([&] { SaveLoadManager::DropDiscarded(*files, snapshot.Path); });
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = first / n;
+    state.counters["later_ms"] = later / n;
+    state.counters["ratio"] = first / n / 25.0;
+    state.counters["first_vs_later"] = first / later;
+    state.counters["replace_ms"] = replace / n / 2.0;
+    state.counters["replace_ratio"] = replace / n / 2.0 / 5.0;
+}
+BENCHMARK(FirstSaveOfARun)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole run against reading its save's files (target 15x): the load, the models built, one
+// level changed, the save at the end.
+void WholeRunVsReadingFiles(benchmark::State& state) {
+    Scratch scratch;
+    ModelsGame game(static_cast<int>(state.range(0)));
+    game.Save();
+    double run = 0.0, read = 0.0;
+    int turn = 0;
+    for (auto _ : state) {
+        read += readFilesMs();
+        const auto start = std::chrono::steady_clock::now();
+        game.Load();
+        game.Change(turn++);
+        game.Save();
+        run += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["run_ms"] = run / n;
+    state.counters["read_ms"] = read / n;
+    state.counters["ratio"] = run / read / 15.0;
+    state.counters["run_vs_read"] = run / read;
+}
+BENCHMARK(WholeRunVsReadingFiles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A load against reading its files (target 5x).
+void LoadVsReadingFiles(benchmark::State& state) {
+    Scratch scratch;
+    SessionsSaveSource game(largeGame(static_cast<int>(state.range(0))));
+    SaveLoadManager::SaveModelDataInstant(game, SaveGameConfig());
+    double load = 0.0, read = 0.0;
+    for (auto _ : state) {
+        read += readFilesMs();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(SaveLoadManager::LoadModelData(NoSessionDefinitions()));
+        load += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load / n;
+    state.counters["read_ms"] = read / n;
+    state.counters["ratio"] = load / read / 5.0;
+    state.counters["load_vs_read"] = load / read;
+}
+BENCHMARK(LoadVsReadingFiles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void SaveLoadLargeGame(benchmark::State& state) {
     Scratch scratch;

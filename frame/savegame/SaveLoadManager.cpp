@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 #include <mutex>
+#include <system_error>
 
 #include "frame/DebugLog.h"
 #include "frame/services/ServiceTable.h"
@@ -84,27 +85,35 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
         logError("Could not move the damaged savegame '" + folder.filename().string() + "' aside");
         if (folder == generations.Current()) keepCurrent = true;
     };
-    // Becomes the save folder again when the current one is gone.
-    auto useAsCurrent = [&](const fs::path& folder) {
-        if (folder == generations.Current()) return;
-        DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
-        if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current()))
-            files->SyncFolder(generations.Current().parent_path());
+    // Becomes the save folder again when the current one is gone; the level files it holds
+    // are then remembered as the game's.
+    auto useAsCurrent = [&](const fs::path& folder, StoredLevelStamps& levels) {
+        bool isCurrent = folder == generations.Current();
+        if (!isCurrent) {
+            DebugLog::Log("DEBUG - SAVEGAME - Loaded the previous savegame '" + folder.filename().string() + "'");
+            if (!files->IsFolder(generations.Current()) && files->Rename(folder, generations.Current())) {
+                files->SyncFolder(generations.Current().parent_path());
+                isCurrent = true;
+            }
+        }
+        if (isCurrent) RememberStoredLevels(generations.Current(), std::move(levels));
     };
     // A partly damaged generation waits for a whole one; the first (the newer) is kept.
     std::optional<fs::path> partial;
     std::vector<DamagedSaveFile> partialDamage;
+    StoredLevelStamps partialLevels;
     for (const fs::path& folder : {generations.Current(), generations.Previous()}) {
         if (folder == generations.Previous() && !fallBack) break;
         std::string error;
         std::vector<DamagedSaveFile> damaged;
-        switch (read(*files, folder, error, damaged)) {
+        StoredLevelStamps levels;
+        switch (read(*files, folder, error, damaged, levels)) {
             case SaveReadOutcome::Loaded:
                 if (partial) {
                     for (const auto& file : partialDamage) logError(file.Error);
                     setAside(*partial);
                 }
-                useAsCurrent(folder);
+                useAsCurrent(folder, levels);
                 DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
                 return true;
             case SaveReadOutcome::NoSave:
@@ -119,6 +128,7 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
                 if (!partial) {
                     partial = folder;
                     partialDamage = std::move(damaged);
+                    partialLevels = std::move(levels);
                 }
                 break;
         }
@@ -131,7 +141,7 @@ bool SaveLoadManager::LoadSaveFolder(const GenerationReader& read) {
         for (const auto& file : partialDamage)
             logError(file.Error + "; it starts as in a new game" +
                      (kept && files->IsFile(*partial / file.File) ? " (a copy is kept in '" + kept->filename().string() + "')" : ""));
-        useAsCurrent(*partial);
+        useAsCurrent(*partial, partialLevels);
         DebugLog::Log("DEBUG - SAVEGAME - All savegame data loaded !!!");
         return true;
     }
@@ -148,6 +158,12 @@ void SaveLoadManager::ForgetStoredLevels() {
     std::lock_guard lock(wiring().mutex);
     wiring().storedFolder.clear();
     wiring().stored.clear();
+}
+
+void SaveLoadManager::RememberStoredLevels(const fs::path& folder, StoredLevelStamps levels) {
+    std::lock_guard lock(wiring().mutex);
+    wiring().storedFolder = folder;
+    wiring().stored = std::move(levels);
 }
 
 SaveSnapshot SaveLoadManager::TakeSnapshot(const ISaveSource& source, const SaveGameConfig& config) {
@@ -212,8 +228,14 @@ void SaveLoadManager::SaveModelData(const ISaveSource& models, SaveGameConfig co
     if (ok)
         DebugLog::Log(std::string("DEBUG - SAVEGAME - All savegame data saved !!! Async: ") + boolText(config.IsAsync) +
                       ", SaveAllLevels: " + boolText(config.SaveAllLevels));
-    DropDiscarded(*files, config.Path);
     _isSaving = false;
+    // The caller waits for no more than the save: freeing the replaced generation's files can
+    // take longer. The next save, load or reset waits for it (StopAsyncSaving).
+    try {
+        _savingThread.Start([files, path = fs::path(config.Path)] { DropDiscarded(*files, path); });
+    } catch (const std::system_error&) {
+        DropDiscarded(*files, config.Path);
+    }
 }
 
 void SaveLoadManager::SaveModelDataAsyncInThread(const ISaveSource& models, SaveGameConfig config, bool forceSave) {

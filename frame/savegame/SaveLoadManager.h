@@ -37,11 +37,15 @@ public:
     // the first one read (the newer) then: it stays the save folder, each damaged file is
     // reported in one line and copied aside. False when none could be read: the folder is then
     // reset (unless a damaged one could not be moved aside) and the caller makes a new game.
+    // The reader names in `levels` the level files it read whose records the game now holds
+    // unchanged, with the stamps it gave them: the next save carries those files over.
     using GenerationReader = std::function<SaveReadOutcome(IFileOperations& files, const std::filesystem::path& folder,
-                                                           std::string& error, std::vector<DamagedSaveFile>& damaged)>;
+                                                           std::string& error, std::vector<DamagedSaveFile>& damaged,
+                                                           StoredLevelStamps& levels)>;
     static bool LoadSaveFolder(const GenerationReader& read);
 
-    // The saves take the game state from the installed ISaveSourceProvider.
+    // The saves take the game state from the installed ISaveSourceProvider. An instant save
+    // returns once the save is stored; the worker then removes the generation it replaced.
     static void SaveModelDataAsyncInThread(SaveGameConfig config, bool forceSave);
     static void SaveModelDataInstant(SaveGameConfig config);
     static void SaveModelData(SaveGameConfig config);
@@ -50,7 +54,7 @@ public:
     static void SaveModelDataInstant(const ISaveSource& source, SaveGameConfig config);
     static void SaveModelData(const ISaveSource& source, SaveGameConfig config);
 
-    // Returns when no asynchronous write runs: waits for a running one.
+    // Returns when no asynchronous write (or removal after a save) runs: waits for it.
     static void StopAsyncSaving();
 
     // The lock going from free to held takes a snapshot of the game as it was then (never a
@@ -98,6 +102,7 @@ private:
     static std::shared_ptr<IFileOperations> Files();
     // The save folder changed other than by a save: every level is written at the next one.
     static void ForgetStoredLevels();
+    static void RememberStoredLevels(const std::filesystem::path& folder, StoredLevelStamps levels);
     static std::unique_ptr<ISaveSource> Source();
     static void DropLockedSnapshot();
 

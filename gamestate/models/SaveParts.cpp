@@ -46,7 +46,7 @@ bool readRecord(IFileOperations& files, const fs::path& path, const std::string&
 // Reads every level file into the session; a damaged one is named in `damaged` and left out,
 // as a level never visited.
 void readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession,
-                std::vector<DamagedSaveFile>& damaged) {
+                std::vector<DamagedSaveFile>& damaged, StoredLevelStamps* stored) {
     const fs::path levels = folder / SaveGenerations::LevelsFolder;
     if (!files.IsFolder(levels)) {
         // Nothing there: no level visited. Anything else in the folder's place is damage.
@@ -96,6 +96,11 @@ void readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
                      "' read from '" + shown(i) + "': not a usable file name");
             continue;
         }
+        // A save writes the level to the file of its name: only that file can be carried over.
+        if (*read[i]->LevelName == names[i]) {
+            read[i]->StoredStamp = Model::Levels::LevelModel::NewSaveStamp();
+            if (stored) (*stored)[names[i]] = read[i]->StoredStamp;
+        }
         levelsSession.Levels.push_back(std::move(read[i]));
     }
 }
@@ -103,7 +108,8 @@ void readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& l
 }  // namespace
 
 SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, const ISessionDefinitions& definitions,
-                             Sessions& sessions, std::string& error, std::vector<DamagedSaveFile>& damaged) {
+                             Sessions& sessions, std::string& error, std::vector<DamagedSaveFile>& damaged,
+                             StoredLevelStamps* stored) {
     if (!files.IsFile(folder / Constants::SRC_SAVEGAME_PLAYER_DATA)) {
         // Nothing at all, or only empty folders, is no save; any stored file without the
         // player file is a damaged one.
@@ -135,7 +141,7 @@ SaveReadOutcome ReadSessions(IFileOperations& files, const fs::path& folder, con
         damaged.push_back({part.File, partError});
     });
     if (!playerRead) return SaveReadOutcome::Damaged;
-    readLevels(files, folder, *sessions.LevelsSession, damaged);
+    readLevels(files, folder, *sessions.LevelsSession, damaged, stored);
     return damaged.empty() ? SaveReadOutcome::Loaded : SaveReadOutcome::PartlyDamaged;
 }
 
@@ -145,9 +151,9 @@ Sessions SaveLoadManager::LoadModelData(const ISessionDefinitions& definitions) 
     std::optional<Sessions> loaded;
     std::optional<Sessions> partial;
     bool found = SaveLoadManager::LoadSaveFolder([&](IFileOperations& files, const fs::path& folder, std::string& error,
-                                                     std::vector<DamagedSaveFile>& damaged) {
+                                                     std::vector<DamagedSaveFile>& damaged, StoredLevelStamps& stored) {
         Sessions sessions;
-        SaveReadOutcome outcome = ReadSessions(files, folder, definitions, sessions, error, damaged);
+        SaveReadOutcome outcome = ReadSessions(files, folder, definitions, sessions, error, damaged, &stored);
         if (outcome == SaveReadOutcome::Loaded) loaded = std::move(sessions);
         if (outcome == SaveReadOutcome::PartlyDamaged && !partial) partial = std::move(sessions);
         return outcome;

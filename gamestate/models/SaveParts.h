@@ -46,10 +46,11 @@ SaveSnapshot SnapshotOf(const Sessions& sessions, const SaveGameConfig& config);
 // Reads one generation of the save folder into `sessions` (a fresh record). A damaged or
 // missing player file makes the generation Damaged (`error` names the file); any other part
 // that cannot be read (a level file, "levels" that is no folder) gets its new-game contents
-// from `definitions` and is named in `damaged`: PartlyDamaged.
+// from `definitions` and is named in `damaged`: PartlyDamaged. Each level read from the file
+// of its name gets a new `StoredStamp`, also put in `stored` when given.
 SaveReadOutcome ReadSessions(IFileOperations& files, const std::filesystem::path& folder,
                              const ISessionDefinitions& definitions, Sessions& sessions, std::string& error,
-                             std::vector<DamagedSaveFile>& damaged);
+                             std::vector<DamagedSaveFile>& damaged, StoredLevelStamps* stored = nullptr);
 
 // Saves a set of records as they are (tests and tools).
 class SessionsSaveSource : public ISaveSource {

@@ -42,6 +42,9 @@ public:
     std::vector<std::shared_ptr<ContentTileBlocker>> ContentTileBlockers;
     std::vector<std::shared_ptr<ContentTriggerFloor>> ContentTriggerFloors;
     std::vector<std::shared_ptr<ContentTriggerLever>> ContentTriggerLevers;
+    // Not saved: set by a load when the save folder's file of this level holds these records
+    // as they are, the stamp it was remembered by (0: none).
+    std::uint64_t StoredStamp = 0;
 
     template <class S, class V>
     static void Fields(S& s, V& v) {

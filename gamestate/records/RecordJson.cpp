@@ -1,5 +1,9 @@
 #include "gamestate/records/RecordJson.h"
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 namespace RecordJson {
 
 namespace text {
@@ -98,13 +102,58 @@ void AppendString(std::string& out, std::string_view s) {
 
 namespace fast {
 
+namespace {
+
+// A load's reader threads are new each time: their parsers, grown to the size of a level,
+// pass from a thread that ends to the next one instead of being made and grown again.
+class PooledParser {
+public:
+    PooledParser() {
+        auto& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        if (!pool.parsers.empty()) {
+            _parser = std::move(pool.parsers.back());
+            pool.parsers.pop_back();
+        }
+    }
+    ~PooledParser() {
+        if (!_parser) return;
+        auto& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        pool.parsers.push_back(std::move(_parser));
+    }
+    PooledParser(const PooledParser&) = delete;
+    PooledParser& operator=(const PooledParser&) = delete;
+
+    // Null when no parser can be had at this depth.
+    simdjson::dom::parser* Get() {
+        if (_parser) return _parser.get();
+        auto made = std::make_unique<simdjson::dom::parser>();
+        // Deeper text is refused here and left to the tree form, which names the limit.
+        if (made->allocate(1 << 16, Engine::MaxJsonNesting)) return nullptr;
+        _parser = std::move(made);
+        return _parser.get();
+    }
+
+private:
+    struct Parsers {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<simdjson::dom::parser>> parsers;
+    };
+    // Never destroyed: threads may still hand their parsers back at exit.
+    static Parsers& Pool() {
+        static auto* pool = new Parsers;
+        return *pool;
+    }
+    std::unique_ptr<simdjson::dom::parser> _parser;
+};
+
+}  // namespace
+
 bool Parse(std::string_view text, Element& root) {
-    thread_local simdjson::dom::parser parser;
-    thread_local bool ready = false;
-    // Deeper text is refused here and left to the tree form, which names the limit.
-    if (!ready && parser.allocate(1 << 16, Engine::MaxJsonNesting)) return false;
-    ready = true;
-    return !parser.parse(text.data(), text.size()).get(root);
+    thread_local PooledParser held;
+    simdjson::dom::parser* parser = held.Get();
+    return parser && !parser->parse(text.data(), text.size()).get(root);
 }
 
 }  // namespace fast

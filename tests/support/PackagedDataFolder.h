@@ -9,6 +9,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "frame/savegame/SaveLoadManager.h"
 
 namespace TestSupport {
 
@@ -24,6 +25,8 @@ public:
         Engine::Log::SetStderrEnabled(false);
     }
     ~PackagedDataFolder() {
+        // A save's worker may still be removing a replaced generation in the folder.
+        SaveStorage::StopAsyncSaving();
         Engine::Log::SetStderrEnabled(true);
         Engine::AppData::SetFolder(_previousFolder);
         Engine::Resources::SetRoot(_previousRoot);

@@ -28,28 +28,45 @@ LevelModel::LevelModel(const LevelSession& levelSession, const ILevelDefinitions
       _definitions(&definitions) {
     // A saved level repeating a UID, or holding a record without one, was not written by
     // us; the first record of a UID is the one the scene object would adopt, so it is kept.
+    bool admittedAll = true;
     auto admit = [&](const std::shared_ptr<ContentBase>& record) {
-        if (!record) return false;
+        if (!record) {
+            admittedAll = false;
+            return false;
+        }
         if (IsBlank(record->UID)) {
             DebugLog::Log("DEBUG - Stored record without UID dropped from level '" + Engine::EscapeControlCharacters(LevelName) + "'", true);
+            admittedAll = false;
             return false;
         }
         if (!CachedContents.emplace(*record->UID, record).second) {
             DebugLog::Log("DEBUG - Duplicite UID='" + Engine::EscapeControlCharacters(*record->UID) + "' in level '" + Engine::EscapeControlCharacters(LevelName) +
                               "'; the first record is kept",
                           true);
+            admittedAll = false;
             return false;
         }
         return true;
     };
-#define STRATA_LOAD_LIST(list, type) \
-    for (const auto& record : levelSession.list) \
+    std::size_t records = 0;
+#define STRATA_COUNT_LIST(list, type) records += levelSession.list.size();
+    STRATA_LEVEL_CONTENT_LISTS(STRATA_COUNT_LIST)
+#undef STRATA_COUNT_LIST
+    CachedContents.reserve(records);
+#define STRATA_LOAD_LIST(list, type)             \
+    list.reserve(levelSession.list.size());          \
+    for (const auto& record : levelSession.list)     \
         if (admit(record)) list.push_back(record);
     STRATA_LEVEL_CONTENT_LISTS(STRATA_LOAD_LIST)
 #undef STRATA_LOAD_LIST
 
     _isSessionFromLoad = !HeightMap.empty();
     CountDugTiles();
+    // Holding the stored file's records as they are, the level needs no writing until it changes.
+    if (levelSession.StoredStamp != 0 && admittedAll) {
+        _saveStamp = levelSession.StoredStamp;
+        _changed = false;
+    }
 }
 
 void LevelModel::CountDugTiles() {
@@ -247,11 +264,15 @@ bool LevelModel::RecordsHeldOutside() const {
     return held;
 }
 
-std::uint64_t LevelModel::SaveStamp(bool isCurrent) {
+std::uint64_t LevelModel::NewSaveStamp() {
     static std::atomic<std::uint64_t> lastStamp{0};
+    return ++lastStamp;
+}
+
+std::uint64_t LevelModel::SaveStamp(bool isCurrent) {
     if (_recordsHandedOut && !isCurrent && _hub == nullptr && !RecordsHeldOutside()) _recordsHandedOut = false;
     const bool live = isCurrent || _hub != nullptr || _recordsHandedOut;
-    if (_changed || live || _saveStamp == 0) _saveStamp = ++lastStamp;
+    if (_changed || live || _saveStamp == 0) _saveStamp = NewSaveStamp();
     _changed = live;
     return _saveStamp;
 }

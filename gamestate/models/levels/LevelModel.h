@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     // changed since the last call. It may while it is `isCurrent`, has a scene hub, or scene
     // objects still hold its records, and once more after that (what they did last is saved).
     std::uint64_t SaveStamp(bool isCurrent);
+    // A stamp no level has had yet.
+    static std::uint64_t NewSaveStamp();
     // The export with copies of the records, for a save to write out on its own thread.
     std::shared_ptr<const LevelSession> CopyForSave() const;
 
@@ -104,7 +107,8 @@ public:
     STRATA_LEVEL_CONTENT_LISTS(STRATA_DECLARE_LIST)
 #undef STRATA_DECLARE_LIST
     std::vector<LootPair> LootedMaterials;
-    std::map<std::string, std::shared_ptr<ContentBase>> CachedContents;
+    // Looked up by UID only: a hash map, as a level holds thousands of records.
+    std::unordered_map<std::string, std::shared_ptr<ContentBase>> CachedContents;
     int TilesDigCount = 0;
     int TilesPermanentDigCount = 0;
     int ChestsDigCount = 0;

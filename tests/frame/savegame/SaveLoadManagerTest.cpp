@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <fstream>
 #include <thread>
 
@@ -474,6 +477,45 @@ TEST_F(SaveGame, TheSwapIsSyncedBeforeTheGenerationItReplacedIsRemoved) {
     EXPECT_LT(synced, removed);
     std::string torn;
     EXPECT_EQ(LoadGeneration(torn), 3);
+}
+
+// The removal of the replaced generation is held until the instant save that put it aside has
+// returned (or, should the save wait for it, a few seconds have passed).
+TEST_F(SaveGame, AnInstantSaveReturnsBeforeTheGenerationItReplacedIsRemoved) {
+    class GatedRemoval : public PosixFileOperations {
+    public:
+        explicit GatedRemoval(fs::path discard) : _discard(std::move(discard)) {}
+        bool RemoveAll(const fs::path& p) override {
+            if (p == _discard && fs::exists(p)) {
+                std::unique_lock lock(mutex);
+                changed.wait_for(lock, std::chrono::seconds(5), [this] { return saveReturned; });
+            }
+            return PosixFileOperations::RemoveAll(p);
+        }
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool saveReturned = false;
+
+    private:
+        fs::path _discard;
+    };
+    Save(1);
+    Save(2);
+    auto gate = std::make_shared<GatedRemoval>(folder.root / "savegame.discard");
+    SaveLoadManager::SetFileOperations(gate);
+    Save(3);
+    EXPECT_TRUE(fs::exists(folder.root / "savegame.discard")) << "the save waited for the removal";
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->saveReturned = true;
+        gate->changed.notify_all();
+    }
+    SaveLoadManager::StopAsyncSaving();
+    EXPECT_FALSE(fs::exists(folder.root / "savegame.discard"));
+    SaveLoadManager::SetFileOperations(nullptr);
+    std::string torn;
+    EXPECT_EQ(LoadGeneration(torn), 3) << torn;
+    EXPECT_TRUE(fs::exists(folder.root / "savegame.previous"));
 }
 
 TEST_F(SaveGame, FailedWriteKeepsThePreviousSaveAndTheNextSaveWorks) {

@@ -274,9 +274,13 @@ private:
         // ones through a mask.
         constexpr std::uint64_t kPad = ~std::uint64_t{0};
         const std::uint64_t* inlined = _inlined + bucket * kInline;
-        for (std::size_t i = 0; i < kInline; ++i)
+        // Most buckets of a small level hold one to four entries: their sort is short.
+        const std::size_t padded = n <= 4 ? 4 : kInline;
+        for (std::size_t i = 0; i < padded; ++i)
             keys[i] = inlined[i] | (std::uint64_t{0} - static_cast<std::uint64_t>(i >= n));
-        if (n <= kInline) {
+        if (n <= 4) {
+            if (n > 1) SortFour(keys);
+        } else if (n <= kInline) {
             SortEight(keys);
         } else {
             std::size_t k = kInline;
@@ -332,10 +336,11 @@ int AStar::GetEstimateDistance(const AStarNode& first, const AStarNode& second) 
 }
 
 NodePath AStar::RetracePath(AStarNode& startNode, AStarNode& endNode) {
-    NodePath path;
-    for (AStarNode* current = &endNode; current != &startNode && current != nullptr; current = current->Parent)
-        path.push_back(current);
-    std::reverse(path.begin(), path.end());
+    // Counted first: one allocation, filled from its end.
+    std::size_t length = 0;
+    for (AStarNode* current = &endNode; current != &startNode && current != nullptr; current = current->Parent) ++length;
+    NodePath path(length);
+    for (AStarNode* current = &endNode; length > 0; current = current->Parent) path[--length] = current;
     return path;
 }
 

@@ -8,6 +8,7 @@ namespace Pathfinding {
 // so sorting takes no branch on the keys, which cannot be predicted. Rising order.
 namespace SortingNetworks {
 
+inline constexpr std::uint8_t kSortFour[][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}};
 inline constexpr std::uint8_t kSortEight[][2] = {
     {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7},
     {2, 4}, {3, 5}, {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}};
@@ -35,6 +36,7 @@ inline void Apply(std::uint64_t* keys, const std::uint8_t (&network)[N][2]) {
 
 }  // namespace SortingNetworks
 
+inline void SortFour(std::uint64_t* keys) { SortingNetworks::Apply(keys, SortingNetworks::kSortFour); }
 inline void SortEight(std::uint64_t* keys) { SortingNetworks::Apply(keys, SortingNetworks::kSortEight); }
 // Batcher's odd-even merge sort.
 inline void SortSixteen(std::uint64_t* keys) { SortingNetworks::Apply(keys, SortingNetworks::kSortSixteen); }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "tests/support/PackagedDataFolder.h"
@@ -135,6 +136,72 @@ TEST_F(LevelsSaveStorage, OnlyLevelsThatMayHaveChangedAreWrittenAgain) {
         const int expected = level->LevelName == "demo_01" ? 5 : 2;
         for (const auto& tile : level->ContentTiles) EXPECT_EQ(tile->TileX, expected) << *level->LevelName;
     }
+}
+
+// A new run holds each level as its stored file has it: the first save writes only the levels
+// changed since the load, and carries over the rest, except files it cannot stand behind.
+TEST_F(LevelsSaveStorage, TheFirstSaveAfterALoadWritesOnlyTheLevelsChangedSince) {
+    auto inode = [&](const char* generation, const char* level) {
+        struct stat st {};
+        return ::stat((_folder / generation / "levels" / level).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& levels)> damage;
+        const char* carried;  // demo_01..03: C carried over, W written
+    } cases[] = {
+        {"every file as saved", [](const std::filesystem::path&) {}, "CWC"},
+        {"a file under another level's name",
+         [](const std::filesystem::path& levels) { std::filesystem::rename(levels / "demo_03", levels / "demo_03b"); },
+         "CWW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sessions stored;
+        for (const char* name : {"demo_01", "demo_02", "demo_03"}) {
+            auto level = std::make_shared<LevelSession>();
+            level->LevelName = name;
+            level->HeightMap.assign(6, 1.0f);
+            for (const char* uid : {"tile-a", "tile-b"}) level->ContentTiles.push_back(std::make_shared<ContentTile>(std::string(uid)));
+            stored.LevelsSession->Levels.push_back(level);
+        }
+        SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(stored), SaveGameConfig());
+        c.damage(_folder / "savegame" / "levels");
+
+        auto models = Load();
+        for (const auto& level : models->LevelsModel->Levels())
+            if (level->LevelName == "demo_02") level->AddToLootedMaterials(100, 3);
+        SaveLoadManager::SaveModelDataInstant(ModelsSaveSource(*models), SaveGameConfig());
+        std::string carried;
+        for (const char* level : {"demo_01", "demo_02", "demo_03"})
+            carried += inode("savegame", level) == inode("savegame.previous", level) ? 'C' : 'W';
+        EXPECT_EQ(carried, c.carried);
+
+        auto restored = Load()->LevelsModel->Export();
+        ASSERT_EQ(restored->Levels.size(), 3u);
+        for (const auto& level : restored->Levels) {
+            EXPECT_EQ(level->ContentTiles.size(), 2u) << *level->LevelName;
+            EXPECT_EQ(level->LootedMaterials.size(), level->LevelName == "demo_02" ? 1u : 0u) << *level->LevelName;
+        }
+        SaveLoadManager::ResetModelData();
+    }
+}
+
+// A level the load could not take as stored (a record dropped) is written again whole.
+TEST_F(LevelsSaveStorage, ALevelLoadedOtherThanStoredIsWrittenAgain) {
+    Sessions stored;
+    auto level = std::make_shared<LevelSession>();
+    level->LevelName = "demo_01";
+    for (const char* uid : {"tile-a", "tile-a"}) level->ContentTiles.push_back(std::make_shared<ContentTile>(std::string(uid)));
+    stored.LevelsSession->Levels.push_back(level);
+    SaveLoadManager::SaveModelDataInstant(SessionsSaveSource(stored), SaveGameConfig());
+    const auto levelFile = _folder / "savegame" / "levels" / "demo_01";
+    const auto size = std::filesystem::file_size(levelFile);
+
+    auto models = Load();
+    SaveLoadManager::SaveModelDataInstant(ModelsSaveSource(*models), SaveGameConfig());
+    EXPECT_LT(std::filesystem::file_size(levelFile), size) << "written with one tile";
+    EXPECT_EQ(Load()->LevelsModel->Export()->Levels.front()->ContentTiles.size(), 1u);
 }
 
 }  // namespace

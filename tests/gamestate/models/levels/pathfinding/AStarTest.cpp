@@ -498,6 +498,7 @@ TEST(SortingNetworksTest, SortEveryRunOfZerosAndOnes) {
         }
         return true;
     };
+    EXPECT_TRUE(sortsAll(4, SortFour));
     EXPECT_TRUE(sortsAll(8, SortEight));
     EXPECT_TRUE(sortsAll(16, SortSixteen));
 
