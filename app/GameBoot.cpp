@@ -28,6 +28,7 @@
 #include "ui/UiComponentTypes.h"
 #include "world/camp/CampManager.h"
 #include "world/map/MapManager.h"
+#include "look/LookComponentTypes.h"
 
 namespace Game {
 
@@ -42,6 +43,7 @@ void RegisterComponentTypes() {
     Ads::AdManagerBehaviour::RegisterType();
     Game::Services::FacebookSdkManager::RegisterType();
 
+    Game::Look::RegisterComponentTypes();
     UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the render data with OpenGL 3.3 core: every camera's view of the active mesh
-// renderers (one directional light, ambient, fog), the recorded blits, then the canvases.
+// renderers (one directional light, ambient, fog, a fake point light and a baked shadow map
+// of the materials), the recorded blits, then the canvases.
 // Draws that share a mesh and a texture go out as one instanced call.
 #include <cstdint>
 #include <map>
@@ -46,6 +47,9 @@ private:
     struct Instance {
         float model[16];
         float color[4];
+        float ambient[4];
+        float fakePosition[4];
+        float fakeColor[4];
     };
 
     GlRenderer() = default;
@@ -62,7 +66,7 @@ private:
     void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color, bool copy = false);
 
     TextRenderer* _text = nullptr;
-    GLuint _litProgram = 0, _litTexturedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
+    GLuint _litProgram = 0, _litTexturedProgram = 0, _litShadowedProgram = 0, _litTexturedShadowedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
     GLint _uiColorAt[2] = {-1, -1};  // "uColor" of the plain and the textured UI program
     GLuint _uiCurrent = 0;
     GLuint _instanceBuffer = 0;
