@@ -6,15 +6,17 @@
 #include "look/lighting/MaterialConfig.h"
 #include "look/lighting/Runtime_MaterialListManager.h"
 #include "look/room/LevelRoomModule.h"
+#include "look/room/RoomLookCue.h"
 
 namespace Game::Look {
 
 void RegisterComponentTypes() {
     using Room = Game::Level::LevelRoomModule;
-    for (const char* shader : {"Level/Tile", "Strata/DraggableGhost", Room::kConvertShaderName, Room::kConvertShaderNameTree, Room::kConvertShaderNameTransparent,
-                               Room::kConvertShaderNameMirror})
+    for (const char* shader : {"Level/Tile", "Strata/DraggableGhost", Room::kConvertShaderName, Room::kConvertShaderNameTree,
+                               Room::kConvertShaderNameTransparent, Room::kConvertShaderNameMirror})
         Engine::Shader::Declare(shader);
     Room::RegisterType();
+    RoomLookCue::RegisterType();
     Editor_UnlitLighting::RegisterType();
     Utils::MaterialConfig::RegisterType();
     Runtime_MaterialListManager::RegisterType();

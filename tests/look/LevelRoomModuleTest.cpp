@@ -11,7 +11,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponentTypes.h"
+#include "engine/animation/AnimationData.h"
+#include "look/LookComponentTypes.h"
 #include "look/room/LevelRoomModule.h"
+#include "look/room/RoomLookCue.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -30,6 +33,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::RegisterEngineComponentTypes();
+        Game::Look::RegisterComponentTypes();
     }
     GameObject* Object(const std::string& name, GameObject* parent = nullptr, Vector3 at = {}) {
         GameObject* o = GameObject::Create(name, parent ? parent->transform() : nullptr);
@@ -330,6 +334,27 @@ TEST_F(RoomModuleTest, WallsNearerThanTheFocusHide) {
     m->FocusPoint->transform()->SetPosition({0, 0, 1});
     Frames(1);
     EXPECT_TRUE(m->WallHideAble[0].HideableMr->enabled());
+}
+
+// A scene's animation event starts the master room's two transitions toward the cue's values.
+TEST_F(RoomModuleTest, TheRoomLookCueEventStartsTheMastersTransitions) {
+    Engine::Runtime::SetFixedDelta(0.25f);
+    LevelRoomModule* master = Module();
+    master->UniqueMaterials_IsMaster = true;
+    LevelRoomModule* other = Module();
+    GameObject* door = Object("Door");
+    auto* cue = door->AddComponent<Game::Look::RoomLookCue>();
+    cue->LightingMultiply = 2;
+    cue->AmbientColor = Color{1, 1, 1, 1};
+    cue->Duration = 1;
+    Frames(1);
+    ASSERT_TRUE(Engine::AnimationEvents::Send(*door, "RoomLookCue", 0));
+    EXPECT_TRUE(master->RT_Lighting);
+    EXPECT_FALSE(other->RT_Lighting);
+    Frames(4);  // t = 0, 0.25, 0.5, 0.75
+    EXPECT_FLOAT_EQ(master->LightingMultiply, 1.75f);
+    EXPECT_FLOAT_EQ(master->AmbientColor.r, 0.875f);
+    EXPECT_EQ(other->LightingMultiply, 1);
 }
 
 }  // namespace RoomModule
