@@ -264,9 +264,15 @@ TEST_F(RoomModuleTest, TheBakeRunsItsStepsAndFramesTheRoom) {
             EXPECT_EQ(m->MainLightGo->intensity, 1);
             EXPECT_EQ(Engine::RenderSettings::ambientIntensity, 0);
         }
-        if (step == 15) EXPECT_EQ(m->LevelMeshRenderers.at(0)->shadowCastingMode, Engine::ShadowCastingMode::On);
-        if (step == 18) EXPECT_EQ(Engine::Graphics::blits().size(), 1u);
-        if (step == 21) EXPECT_EQ(m->LevelMeshRenderers.at(0)->shadowCastingMode, Engine::ShadowCastingMode::Off);
+        if (step == 15) {
+            EXPECT_EQ(m->LevelMeshRenderers.at(0)->shadowCastingMode, Engine::ShadowCastingMode::On);
+        }
+        if (step == 18) {
+            EXPECT_EQ(Engine::Graphics::blits().size(), 1u);
+        }
+        if (step == 21) {
+            EXPECT_EQ(m->LevelMeshRenderers.at(0)->shadowCastingMode, Engine::ShadowCastingMode::Off);
+        }
         if (step == 25) {
             EXPECT_EQ(m->MainLightGo->intensity, 0.7f);
             EXPECT_EQ(m->BakeShadowParams.BakedShadowTexture, m->BakeShadowParams.PersistentRTTShadowMap);

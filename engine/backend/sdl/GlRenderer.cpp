@@ -45,8 +45,7 @@ layout(location = 8) in vec4 iAmbient;
 layout(location = 9) in vec4 iFakePosition;  // w: range, 0 without a fake light
 layout(location = 10) in vec4 iFakeColor;
 uniform mat4 uViewProjection;
-uniform mat4 uFlatten;  // onto the ground along the light, for the shadows of a bake
-uniform int uShadowPass;
+uniform int uShadowPass;  // 1: onto the ground plane along the light, black (the shadows of a bake)
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -65,7 +64,12 @@ out vec2 vUv;
 out vec2 vGround;
 #endif
 void main() {
-    vec4 world = uFlatten * (iModel * vec4(aPosition, 1.0));
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    if (uShadowPass == 1) {
+        // What lies below the ground stays where it is; what rises above it falls along the light.
+        world.xz -= uLightDirection.xz / uLightDirection.y * max(world.y, 0.0);
+        world.y = 0.002;
+    }
     gl_Position = uViewProjection * world;
     vec3 n = normalize(mat3(iModel) * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
@@ -269,6 +273,20 @@ std::shared_ptr<Texture> textureOf(const Material* material) {
     return Shader::GetGlobalTexture("_MainTex");
 }
 
+}  // namespace
+
+// Only what rises above the ground plane (y 0) casts a shadow onto it.
+bool GlRenderer::RisesAboveGround(const GpuMesh& mesh, const Matrix4& model) {
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 p{corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x, corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                  corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z};
+        if (model.MultiplyPoint(p).y > 0.01f) return true;
+    }
+    return false;
+}
+
+namespace {
+
 template <class F>
 void forEachActiveObject(GameObject* object, const F& visit) {
     if (!object->activeSelf() || object->IsMarkedForDestroy()) return;
@@ -392,6 +410,13 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
     }
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(mesh->indices.size());
+    if (!mesh->vertices.empty()) {
+        gpu.boundsMin = gpu.boundsMax = mesh->vertices.front().position;
+        for (const MeshVertex& v : mesh->vertices) {
+            gpu.boundsMin = {std::min(gpu.boundsMin.x, v.position.x), std::min(gpu.boundsMin.y, v.position.y), std::min(gpu.boundsMin.z, v.position.z)};
+            gpu.boundsMax = {std::max(gpu.boundsMax.x, v.position.x), std::max(gpu.boundsMax.y, v.position.y), std::max(gpu.boundsMax.z, v.position.z)};
+        }
+    }
     _heldMeshes.push_back(mesh);
     return &_meshes.emplace(mesh.get(), gpu).first->second;
 }
@@ -581,7 +606,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         Matrix4 model = object.transform()->localToWorldMatrix();
         const Material* material = renderer->sharedMaterial().get();
         Color color = colorOf(material);
-        if (renderer->shadowCastingMode != ShadowCastingMode::Off && camera.targetTexture) {
+        if (renderer->shadowCastingMode != ShadowCastingMode::Off && camera.targetTexture && RisesAboveGround(*gpu, model)) {
             Instance caster;
             fill(caster, model, color, nullptr);
             casters.emplace_back(gpu, caster);
@@ -641,11 +666,9 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     Vector4 fogInterval = Shader::GetGlobalVector("_GlobalFogDistanceInterval");
     Vector3 fogParams = globalFog ? Vector3{fogInterval.x, fogInterval.y, Shader::GetGlobalFloat("_GlobalFogDistancePower")}
                                   : Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity};
-    const Matrix4 identity;
     for (GLuint program : {_litProgram, _litTexturedProgram, _litShadowedProgram, _litTexturedShadowedProgram}) {
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
-        glUniformMatrix4fv(glGetUniformLocation(program, "uFlatten"), 1, GL_FALSE, identity.m);
         glUniform1i(glGetUniformLocation(program, "uShadowPass"), 0);
         glUniform3f(glGetUniformLocation(program, "uCameraPosition"), eye.x, eye.y, eye.z);
         glUniform3f(glGetUniformLocation(program, "uLightDirection"), direction.x, direction.y, direction.z);
@@ -704,13 +727,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     // A view into a texture with the main light casting shadows (a bake) lays the casters'
     // shadows on the ground plane, flattened along the light.
     if (sun && sun->shadows != LightShadows::None && !casters.empty() && direction.y < -0.01f) {
-        Matrix4 flatten;
-        flatten.At(0, 1) = -direction.x / direction.y;
-        flatten.At(1, 1) = 0;
-        flatten.At(1, 3) = 0.002f;
-        flatten.At(2, 1) = -direction.z / direction.y;
         glUseProgram(current = _litProgram);
-        glUniformMatrix4fv(glGetUniformLocation(_litProgram, "uFlatten"), 1, GL_FALSE, flatten.m);
         glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 1);
         glUniform1i(glGetUniformLocation(_litProgram, "uFogMode"), 0);
         glDisable(GL_CULL_FACE);
@@ -728,7 +745,6 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
             ++_drawCalls;
         }
         glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 0);
-        glUniformMatrix4fv(glGetUniformLocation(_litProgram, "uFlatten"), 1, GL_FALSE, identity.m);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

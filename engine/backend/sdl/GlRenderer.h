@@ -39,6 +39,7 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        Vector3 boundsMin, boundsMax;  // of the vertices, in the mesh's own space
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -55,6 +56,7 @@ private:
     GlRenderer() = default;
     bool Build(std::string& error);
     const GpuMesh* MeshFor(const MeshPtr& mesh);
+    static bool RisesAboveGround(const GpuMesh& mesh, const Matrix4& model);
     GLuint TextureFor(const std::shared_ptr<Texture>& texture);
     GLuint LoadPng(const std::string& key);
     Target& TargetFor(const RenderTexture& texture);
