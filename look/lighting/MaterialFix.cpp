@@ -14,11 +14,11 @@ namespace Utils {
 
 namespace {
 
-void rebind(Engine::Material& material, const Engine::ShaderRef& shader) { material.SetShaderName(shader.key); }
+void rebindShader(Engine::Material& material, const Engine::ShaderRef& shader) { material.SetShaderName(shader.key); }
 
-void fixWithEngineLookup(const std::shared_ptr<Engine::Material>& material) {
+void rebindByEngineLookup(const std::shared_ptr<Engine::Material>& material) {
     if (!material || material->shaderName().empty()) return;
-    if (Engine::ShaderRef shader = Engine::Shader::Find(material->shaderName())) rebind(*material, shader);
+    if (Engine::ShaderRef shader = Engine::Shader::Find(material->shaderName())) rebindShader(*material, shader);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void MaterialFix::FixRendererMaterials(Engine::Transform& transform) {
     auto fix = [](const std::shared_ptr<Engine::Material>& material, const char* lead) {
         if (!material || material->shaderName().empty()) return;
         const std::string name = material->shaderName();
-        if (Engine::ShaderRef shader = FindShader(name)) rebind(*material, shader);
+        if (Engine::ShaderRef shader = FindShader(name)) rebindShader(*material, shader);
         else Engine::Log::Error(std::string(lead) + name + "' not found!");
     };
     for (const auto& material : renderer->sharedMaterials()) fix(material, "Shared material shader '");
@@ -59,12 +59,12 @@ void MaterialFix::FixRendererMaterials(Engine::Transform& transform) {
 }
 
 void MaterialFix::FixTerrainMaterials(Engine::Transform& transform) {
-    if (auto* terrain = transform.gameObject()->GetComponent<Engine::Terrain>()) fixWithEngineLookup(terrain->materialTemplate);
+    if (auto* terrain = transform.gameObject()->GetComponent<Engine::Terrain>()) rebindByEngineLookup(terrain->materialTemplate);
 }
 
 void MaterialFix::FixParticleMaterials(Engine::Transform& transform) {
     if (auto* particles = transform.gameObject()->GetComponent<Engine::ParticleSystemRenderer>())
-        for (const auto& material : particles->sharedMaterials()) fixWithEngineLookup(material);
+        for (const auto& material : particles->sharedMaterials()) rebindByEngineLookup(material);
 }
 
 }  // namespace Utils

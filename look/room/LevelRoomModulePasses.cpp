@@ -7,9 +7,9 @@ namespace Game::Level {
 
 namespace {
 
-Engine::Vector4 vec2(Engine::Vector2 v) { return {v.x, v.y, 0, 0}; }
-Engine::Vector4 vec3(Engine::Vector3 v) { return {v.x, v.y, v.z, 0}; }
-Engine::Vector4 negatedForward(const Engine::Transform& t) {
+Engine::Vector4 roomVector2(Engine::Vector2 v) { return {v.x, v.y, 0, 0}; }
+Engine::Vector4 roomVector3(Engine::Vector3 v) { return {v.x, v.y, v.z, 0}; }
+Engine::Vector4 roomLightDirection(const Engine::Transform& t) {
     Engine::Vector3 f = t.forward();
     return {-f.x, -f.y, -f.z, 0};
 }
@@ -22,10 +22,10 @@ void LevelRoomModule::WriteDirections(Engine::Material& m) const {
     Engine::GameObject *contra = MainLightContraDirection.Get(), *add = MainLightAddDirection.Get(),
                        *addB = MainLightAddBDirection.Get();
     if (!main || !contra || !add || !addB) return;
-    m.SetVector("_MainLightDirection", negatedForward(*main->transform()));
-    m.SetVector("_LightContraDirection", negatedForward(*contra->transform()));
-    m.SetVector("_LightAddDirection", negatedForward(*add->transform()));
-    m.SetVector("_LightAddBDirection", negatedForward(*addB->transform()));
+    m.SetVector("_MainLightDirection", roomLightDirection(*main->transform()));
+    m.SetVector("_LightContraDirection", roomLightDirection(*contra->transform()));
+    m.SetVector("_LightAddDirection", roomLightDirection(*add->transform()));
+    m.SetVector("_LightAddBDirection", roomLightDirection(*addB->transform()));
 }
 
 void LevelRoomModule::WriteShadowOn(Engine::Material& m) const {
@@ -33,10 +33,10 @@ void LevelRoomModule::WriteShadowOn(Engine::Material& m) const {
     m.SetInt("_UseBakedShadow", 1);
     m.SetTexture("_BakedShadowTexture", p.BakedShadowTexture);
     m.SetColor("_BakedShadowColor", p.BakedShadowTexture ? p.BakedShadowColor : Engine::Color::White());
-    m.SetVector("_ShadowCrispy", vec2(p.BakedShadowCrispRange));
+    m.SetVector("_ShadowCrispy", roomVector2(p.BakedShadowCrispRange));
     m.SetFloat("_ShadowPushUp", p.BakedShadowPushUp);
-    m.SetVector("_GridUV", vec2(p.ProjectionShadowUV));
-    m.SetVector("_GridOffsetVector", vec3(p.ProjectionShadowOffset));
+    m.SetVector("_GridUV", roomVector2(p.ProjectionShadowUV));
+    m.SetVector("_GridOffsetVector", roomVector3(p.ProjectionShadowOffset));
 }
 
 void LevelRoomModule::WriteShadowOff(Engine::Material& m) {
@@ -52,8 +52,8 @@ void LevelRoomModule::WriteFakeLights(Engine::Material& m, bool withDirection) c
         m.SetFloat(prefix + "Intensity", light.Intensity);
         m.SetFloat(prefix + "Range", light.Range);
         m.SetColor(prefix + "Color", light.Color);
-        m.SetVector(prefix + "Position", vec3(object->transform()->position()));
-        if (withDirection) m.SetVector("_LightDirectionn", vec3(object->transform()->forward()));
+        m.SetVector(prefix + "Position", roomVector3(object->transform()->position()));
+        if (withDirection) m.SetVector("_LightDirectionn", roomVector3(object->transform()->forward()));
     }
 }
 
@@ -76,13 +76,13 @@ void LevelRoomModule::UpdateMaterialParameters() {
             m.SetColor("_BaseTint", t.override.BaseTint);
             m.SetColor("_StructureTint", t.override.StructureTint);
             m.SetTexture("_StructureTex", t.override.StructureTexture);
-            m.SetVector("_StructureUVTiling", vec2(t.override.StructureUV));
+            m.SetVector("_StructureUVTiling", roomVector2(t.override.StructureUV));
             m.SetColor("_OutlineTint", t.override.OccColor);
         } else {
             m.SetColor("_BaseTint", BaseTint);
             m.SetColor("_StructureTint", StructureTint);
             m.SetTexture("_StructureTex", StructureTexture);
-            m.SetVector("_StructureUVTiling", vec2(StructureUV));
+            m.SetVector("_StructureUVTiling", roomVector2(StructureUV));
         }
         m.SetColor("_FLAmbientColor", AmbientColor);
         if (t.shadows) WriteShadowOn(m);
@@ -119,7 +119,7 @@ void LevelRoomModule::UpdateMaterialParameters_DontOverride() {
             m.SetColor("_OutlineTint", o ? t.override.OccColor : OccColor);
             m.SetColor("_StructureTint", o ? t.override.StructureTint : StructureTint);
             m.SetTexture("_StructureTex", o ? t.override.StructureTexture : StructureTexture);
-            m.SetVector("_StructureUVTiling", vec2(o ? t.override.StructureUV : StructureUV));
+            m.SetVector("_StructureUVTiling", roomVector2(o ? t.override.StructureUV : StructureUV));
             m.SetFloat("_LightingMultiply", LightingMultiply);
             m.SetTexture("_OccTex", nullptr);
             m.SetColor("_BColor", Engine::Color::Black());
@@ -167,7 +167,7 @@ void LevelRoomModule::UpdateMaterials_DynamicSolution_CommonParams(AssetMaterial
             }
             m.SetColor("_BaseTint", h.BaseTint);
             if (h.VCAInterval.x == 0 && h.VCAInterval.y == 0) h.VCAInterval = {0.33f, 1};
-            m.SetVector("_VCAInterval", vec2(h.VCAInterval));
+            m.SetVector("_VCAInterval", roomVector2(h.VCAInterval));
             if (h.HaveProperCorrectTreeShader) {
                 m.SetColor("_LeafTint", h.LeafTint);
                 m.SetColor("_WoodTint", h.WoodTint);
@@ -178,7 +178,7 @@ void LevelRoomModule::UpdateMaterials_DynamicSolution_CommonParams(AssetMaterial
             m.SetColor("_StructureTint", h.StructureTint);
             m.SetTexture("_TopTexture", h.TopTexture);
             m.SetColor("_TopTextureTint", h.TopTextureTint);
-            m.SetVector("_StructureUVTiling", vec2(h.StructureUV));
+            m.SetVector("_StructureUVTiling", roomVector2(h.StructureUV));
             m.SetFloat("_IndependentPush", h.IndependentPush);
         }
         if (h.Have_CloudMaterial) {

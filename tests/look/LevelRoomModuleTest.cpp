@@ -363,5 +363,112 @@ TEST_F(RoomModuleTest, TheRoomLookCueEventStartsTheMastersTransitions) {
     EXPECT_EQ(other->LightingMultiply, 1);
 }
 
+// The conversion by the handle's flags: each set flag's branch runs in order, the last wins;
+// any type but 0 only rewrites the four shader names.
+TEST_F(RoomModuleTest, ConvertMaterialRunsEachFlaggedBranchInOrder) {
+    auto main = std::make_shared<Engine::Texture>(Engine::Texture{"main", 4, 4});
+    auto cloud = std::make_shared<Engine::Texture>(Engine::Texture{"cloud", 4, 4});
+    struct Case {
+        const char* what;
+        int type;
+        bool cloudFlag, unknown;
+        const char* shader;
+        std::shared_ptr<Engine::Texture> mainTex;
+        Color baseTint;
+    };
+    const Case cases[] = {
+        {"cloud and unknown: the unknown branch last", 0, true, true, LevelRoomModule::kConvertShaderName, main, Color::White()},
+        {"cloud only", 0, true, false, LevelRoomModule::kConvertShaderName, cloud, Color{0.2f, 0.3f, 0.4f, 1}},
+        {"type 1 converts nothing", 1, true, true, "Old", nullptr, Color::Clear()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelRoomModule* m = Module();
+        m->ConvertShaderName = "Changed by a designer";
+        Game::Level::AssetMaterialHandle h;
+        h.SourceMaterial = std::make_shared<Material>("Cloud", "Source");
+        h.SourceMaterial->SetTexture("Texture2D_1C2E31C7", cloud);
+        h.SourceMaterial->SetTexture("_MainTex", main);
+        h.SourceMaterial->SetColor("_TintColor", {0.2f, 0.3f, 0.4f, 1});
+        h.DynamicMaterial = std::make_shared<Material>("Old", "Dynamic");
+        h.Have_CloudMaterial = c.cloudFlag;
+        h.Have_UnknownShader = c.unknown;
+        m->ConvertMaterial(&h, c.type);
+        EXPECT_EQ(m->ConvertShaderName, LevelRoomModule::kConvertShaderName);
+        EXPECT_EQ(h.DynamicMaterial->shaderName(), c.shader);
+        EXPECT_EQ(h.DynamicMaterial->GetTexture("_MainTex"), c.mainTex);
+        EXPECT_EQ(h.DynamicMaterial->GetColor("_BaseTint"), c.baseTint);
+        EXPECT_EQ(h.HaveProperCorrectShader, c.type == 0);
+        EXPECT_EQ(h.Have_CloudMaterial, c.type != 0);
+    }
+}
+
+// The authoring edits: snapping about once a second at 30 frames per second (halves to even),
+// one master left, static marks by tag, shadow modes by name, channel 4 changing nothing.
+TEST_F(RoomModuleTest, AuthoringEditsSnapMarkAndChooseTheMaster) {
+    Engine::Runtime::SetFixedDelta(1.0f / 30.0f);
+    LevelRoomModule* a = Module();
+    LevelRoomModule* b = Module();
+    b->UniqueMaterials_IsMaster = true;
+    a->UseSlaveModules = true;
+    a->SetMeAsMaster(true);
+    EXPECT_TRUE(a->UniqueMaterials_IsMaster);
+    EXPECT_FALSE(b->UniqueMaterials_IsMaster);
+    ASSERT_EQ(a->SlaveRoomModules.size(), 1u);
+    EXPECT_EQ(a->SlaveRoomModules[0].Get(), b);
+
+    GameObject* root = Object("Root");
+    Engine::MeshRenderer* wall = Renderer("Wall_ShadowCaster", root, {2.5f, 0, 3.5f});
+    Engine::MeshRenderer* kept = Renderer("Statue", root, {0.4f, 0, 0});
+    kept->gameObject()->SetTag("KeepMaterial");
+    GameObject* tiles = Object("Tiles");
+    Engine::MeshRenderer* tile = Renderer("Tile", tiles);
+    tile->gameObject()->SetStatic(true);
+    a->RoomRoot = root;
+    a->RoomTilesRoot = tiles;
+    a->UseSlaveModules = false;
+    a->SetAllStatic = true;
+    a->ConsolidateToGrid = true;
+    a->InitRoom();
+    EXPECT_TRUE(wall->gameObject()->isStatic());
+    EXPECT_FALSE(kept->gameObject()->isStatic());
+    EXPECT_FALSE(tile->gameObject()->isStatic());
+    a->UseShadows = false;
+    a->SetShadowStates();
+    EXPECT_EQ(wall->shadowCastingMode, Engine::ShadowCastingMode::ShadowsOnly);
+    EXPECT_EQ(kept->shadowCastingMode, Engine::ShadowCastingMode::Off);
+
+    int calls = 0;
+    while (wall->transform()->localPosition().x != 2) {
+        Frames(1);
+        a->ConsolidateGosToGrid();
+        ASSERT_LT(++calls, 40);
+    }
+    EXPECT_GE(calls, 30);
+    EXPECT_EQ(wall->transform()->localPosition(), (Vector3{2, 0, 4}));
+    EXPECT_EQ(kept->transform()->localPosition(), (Vector3{0.4f, 0, 0}));  // kept by its tag
+
+    a->LevelMeshRenderers = {wall};
+    a->SetRenderMaterialChannel_Runtime(4);
+    EXPECT_EQ(wall->shadowCastingMode, Engine::ShadowCastingMode::ShadowsOnly);
+    a->SetRenderMaterialChannel_Runtime(2);
+    EXPECT_EQ(wall->shadowCastingMode, Engine::ShadowCastingMode::ShadowsOnly);
+    a->SetRenderMaterialChannel_Runtime(1);
+    EXPECT_EQ(wall->shadowCastingMode, Engine::ShadowCastingMode::Off);
+}
+
+// Without a main light the bake ends at step 2, having saved only the ambient.
+TEST_F(RoomModuleTest, ABakeWithoutAMainLightEndsAtItsThirdStep) {
+    LevelRoomModule* m = Module();
+    Engine::RenderSettings::ambientIntensity = 0.7f;
+    m->Call_ComputeShadows();
+    Frames(2);
+    EXPECT_EQ(m->BakeStep(), -1);
+    EXPECT_EQ(m->StoredAmbientAmount, 0.7f);
+    EXPECT_EQ(Engine::RenderSettings::ambientIntensity, 0.7f);
+    Frames(30);
+    EXPECT_FALSE(m->NeedSetMaterials);
+}
+
 }  // namespace RoomModule
 }  // namespace
