@@ -12,8 +12,10 @@ namespace Game::Look {
 
 void RegisterComponentTypes() {
     using Room = Game::Level::LevelRoomModule;
-    for (const char* shader : {"Level/Tile", "Strata/DraggableGhost", Room::kConvertShaderName, Room::kConvertShaderNameTree,
-                               Room::kConvertShaderNameTransparent, Room::kConvertShaderNameMirror})
+    // Every shader a packaged scene names: the material fix logs the others as missing.
+    for (const char* shader : {"Level/Tile", "Level/TileText", "Level/Water", "Camp/Room", "Strata/DraggableGhost",
+                               Room::kConvertShaderName, Room::kConvertShaderNameTree, Room::kConvertShaderNameTransparent,
+                               Room::kConvertShaderNameMirror})
         Engine::Shader::Declare(shader);
     Room::RegisterType();
     RoomLookCue::RegisterType();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Terrain.h"
 #include "frame/AppContext.h"
+#include "look/LookComponentTypes.h"
 #include "look/lighting/Editor_UnlitLighting.h"
 #include "look/lighting/MaterialFix.h"
 #include "look/room/LevelRoomModule.h"
@@ -146,6 +152,25 @@ TEST_F(SceneLightingTest, MaterialFixVisitsEveryDepthOnceAndNamesMissingShaders)
     EXPECT_EQ(Utils::MaterialFix::FindShader("Custom/Only/In/TheApp").key, "Custom/Only/In/TheApp");
     EXPECT_TRUE(Utils::MaterialFix::FindShader("Strata/Lit"));
     EXPECT_FALSE(Utils::MaterialFix::FindShader("No/Such/Shader"));
+}
+
+// Every shader a packaged scene or template names is known, so loading it logs no missing shader.
+TEST(PackagedShaders, EveryShaderTheDataNamesIsDeclared) {
+    Game::Look::RegisterComponentTypes();
+    const std::regex named("\"shader\"\\s*:\\s*\"([^\"]+)\"");
+    std::set<std::string> missing;
+    int seen = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(STRATA_DATA_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        for (std::sregex_iterator it(all.begin(), all.end(), named), end; it != end; ++it, ++seen)
+            if (!Engine::Shader::Find((*it)[1].str())) missing.insert((*it)[1].str());
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 }  // namespace SceneLighting
