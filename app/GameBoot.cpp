@@ -29,6 +29,7 @@
 #include "ui/UiComponentTypes.h"
 #include "world/camp/CampManager.h"
 #include "world/map/MapManager.h"
+#include "look/LookComponentTypes.h"
 
 namespace Game {
 
@@ -43,6 +44,7 @@ void RegisterComponentTypes() {
     Ads::AdManagerBehaviour::RegisterType();
     Game::Services::FacebookSdkManager::RegisterType();
 
+    Game::Look::RegisterComponentTypes();
     UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/render/Light.h"
+#include "engine/render/MaterialField.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ void RenderData::Reset() {
     Graphics::ClearRecorded();
     TextureAssets::Reset();
     Meshes::ClearCache();
+    MaterialAssets::Reset();
 }
 
 }  // namespace Engine

@@ -1,7 +1,12 @@
 #include "engine/render/MaterialField.h"
 
+#include <map>
 #include <string>
 #include <variant>
+
+#include "engine/JsonText.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace Engine {
 namespace {
@@ -40,7 +45,56 @@ void ReadProperty(Material& material, const std::string& name, const Json& j, Fi
     }
 }
 
+std::map<std::string, std::shared_ptr<Material>, std::less<>>& materialAssets() {
+    static std::map<std::string, std::shared_ptr<Material>, std::less<>> table;
+    return table;
+}
+
+// A material file names no object.
+class NoObjectsContext final : public FieldReadContext {
+public:
+    bool Validating() const override { return false; }
+    GameObject* ResolveObject(std::int64_t) override { throw FieldError("a material names no object"); }
+    Component* ResolveComponent(std::int64_t, const std::string&, int) override {
+        throw FieldError("a material names no component");
+    }
+};
+
 }  // namespace
+
+std::shared_ptr<Material> MaterialAssets::Get(std::string_view key) {
+    auto& table = materialAssets();
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    if (!Resources::IsSafeKey(key)) {
+        Log::Error("Refused material key \"" + std::string(key) + "\": it must be a relative path inside the data root");
+        return nullptr;
+    }
+    auto text = Resources::LoadText(std::string(key) + ".json");
+    if (!text) {
+        Log::Error("Missing material \"" + std::string(key) + "\"");
+        return nullptr;
+    }
+    Json j = JsonText::ParseOrDiscard(*text);
+    std::shared_ptr<Material> material;
+    try {
+        if (j.is_discarded() || !j.is_object() || j.contains("asset")) throw FieldError("not a material object", std::string(key));
+        NoObjectsContext ctx;
+        FieldCodec<std::shared_ptr<Material>>::Read(j, material, ctx);
+    } catch (const FieldError& e) {
+        Log::Error("Material \"" + std::string(key) + "\" does not read: " + e.what());
+        return nullptr;
+    }
+    table.emplace(std::string(key), material);
+    return material;
+}
+
+std::string MaterialAssets::KeyOf(const Material* material) {
+    for (const auto& [key, m] : materialAssets())
+        if (m.get() == material) return key;
+    return {};
+}
+
+void MaterialAssets::Reset() { materialAssets().clear(); }
 
 void FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Material>& out, FieldReadContext& ctx) {
     if (j.is_null()) {
@@ -48,6 +102,11 @@ void FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<
         return;
     }
     if (!j.is_object()) FieldDetail::Mismatch("a material (object) or null", j);
+    if (j.contains("asset")) {
+        if (j.size() != 1 || !j["asset"].is_string()) FieldDetail::Mismatch("a material asset {\"asset\": key}", j);
+        out = MaterialAssets::Get(j["asset"].get<std::string>());
+        return;
+    }
     auto material = std::make_shared<Material>();
     for (const auto& [key, value] : j.items()) {
         if (key == "name") {
@@ -77,6 +136,7 @@ void FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<
 
 Json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v, FieldWriteContext& ctx) {
     if (v == nullptr) return nullptr;
+    if (std::string key = MaterialAssets::KeyOf(v.get()); !key.empty()) return Json{{"asset", key}};
     Json properties = Json::object();
     for (const std::string& name : v->PropertyNames()) {
         const Material::Value& value = *v->Find(name);

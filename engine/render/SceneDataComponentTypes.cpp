@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderComponentTypes.h"
+#include "engine/render/Terrain.h"
 #include "engine/scene/ComponentRegistration.h"
 
 namespace Engine {
@@ -24,6 +27,8 @@ void RegisterSceneDataComponentTypes() {
                                       field("startLifetime", &ParticleSystem::startLifetime),
                                       field("rateOverTime", &ParticleSystem::rateOverTime),
                                       field("maxParticles", &ParticleSystem::maxParticles));
+    RegisterDerivedComponent<ParticleSystemRenderer, Renderer>("Engine.ParticleSystemRenderer");
+    RegisterComponent<Terrain>("Engine.Terrain", std::nullopt, field("materialTemplate", &Terrain::materialTemplate));
     RegisterDerivedComponent<LineRenderer, Renderer>(
         "Engine.LineRenderer", field("positions", &LineRenderer::_positions),
         field("startWidth", &LineRenderer::startWidth), field("endWidth", &LineRenderer::endWidth),

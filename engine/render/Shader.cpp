@@ -1,6 +1,16 @@
 #include "engine/render/Shader.h"
 
+#include <set>
+
 namespace Engine {
+
+namespace {
+// Kept across resets: the declared shaders are packaged assets, not per-run state.
+std::set<std::string, std::less<>>& declaredShaders() {
+    static std::set<std::string, std::less<>> names{"Strata/Lit", "Strata/Unlit"};
+    return names;
+}
+}  // namespace
 
 // The table has exactly a material's shape, so it reuses one.
 Material& Shader::Globals() {
@@ -26,6 +36,14 @@ bool Shader::HasGlobal(std::string_view property) { return Globals().HasProperty
 void Shader::EnableKeyword(std::string_view keyword) { Globals().EnableKeyword(keyword); }
 void Shader::DisableKeyword(std::string_view keyword) { Globals().DisableKeyword(keyword); }
 bool Shader::IsKeywordEnabled(std::string_view keyword) { return Globals().IsKeywordEnabled(keyword); }
+
+ShaderRef Shader::Find(std::string_view name) {
+    const auto& names = declaredShaders();
+    if (names.find(name) == names.end()) return {};
+    return ShaderRef{std::string(name)};
+}
+
+void Shader::Declare(std::string_view name) { declaredShaders().emplace(name); }
 
 void Shader::ResetGlobals() { Globals() = Material("<globals>"); }
 

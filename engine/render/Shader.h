@@ -3,10 +3,12 @@
 // and globally enabled keywords. Process-wide; tests clear it with ResetGlobals().
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Math.h"
 #include "engine/render/Material.h"
+#include "engine/scene/AssetRef.h"
 
 namespace Engine {
 
@@ -31,6 +33,11 @@ public:
     static bool IsKeywordEnabled(std::string_view keyword);
 
     static void ResetGlobals();
+
+    // The engine's lookup of a shader by name: an empty reference for a name no shader
+    // carries. The shaders that ship with the scenes are declared once at boot.
+    static ShaderRef Find(std::string_view name);
+    static void Declare(std::string_view name);
 
 private:
     static Material& Globals();

@@ -14,6 +14,7 @@
 #include "level/components/ContentField.h"
 #include "level/components/LevelPlayerBehaviour.h"
 #include "level/core/LevelManager.h"
+#include "look/lighting/MaterialFix.h"
 
 namespace Game::Level::Components {
 
@@ -98,6 +99,7 @@ void LevelTileBehaviour::SetDiggingProgress(float progress, bool withDestroyEffe
     if (!_isDestroying) {
         if (withDestroyEffect && ParticleTileDigPrefab) {
             _particleTileDig = Engine::Instantiate(ParticleTileDigPrefab, nullptr, transform()->position());
+            if (Engine::GameObject* effect = _particleTileDig.Get()) Utils::MaterialFix::FixMaterialsRecursive(*effect->transform());
         }
         if (Content->IsPermanent) {
             if (Engine::Animation* animation = _animation.Get()) {

@@ -24,6 +24,7 @@
 #include "level/components/LevelEntranceBehaviour.h"
 #include "level/components/LevelGridPointBehaviour.h"
 #include "level/components/LevelPlayerBehaviour.h"
+#include "look/lighting/MaterialFix.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/LoadingScreen.h"
@@ -363,6 +364,7 @@ void LevelManager::OnLevelSceneLoadCompleted() {
         return;
     }
     _levelScene = scene;
+    Utils::MaterialFix::FixSceneMaterials(*scene);
     OnSceneLoaded(scene);
 }
 
@@ -381,6 +383,7 @@ void LevelManager::OnSceneLoaded(Engine::Scene* scene) {
             DebugLog::Log("Failed to instantiate scene: " + graphicsKey, false);
             return;
         }
+        Utils::MaterialFix::FixSceneMaterials(*graphics);
         if (LevelManager* hub = self.Get()) hub->_graphicsScene = graphics;
     });
 }

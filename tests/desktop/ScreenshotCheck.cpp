@@ -1,10 +1,13 @@
 // Checks a screenshot the game wrote:
 //   screenshot_check FILE --size WxH [--clear RRGGBB --scene fx,fy ...] [--near fx,fy,RRGGBB]
-//                    [--text fx0,fy0,fx1,fy1]
+//                    [--text fx0,fy0,fx1,fy1] [--darker fx,fy,gx,gy]
+//                    [--differs OTHER fx0,fy0,fx1,fy1] [--same OTHER fx0,fy0,fx1,fy1]
 // Positions are fractions of the picture from its top-left corner. The picture must have the
 // size and more than one colour; every --scene point must differ from the clear colour (the
 // scene drew there); a --near point must be close to the colour given; in the --text region a share of pixels must stand out from the region's
-// usual colour, as glyphs do on a plain bar. Prints one line per failed check, exits 1 on any.
+// usual colour, as glyphs do on a plain bar; a --darker first point must be clearly darker than
+// its second (a shadow beside lit ground); the region's mean colour must differ from (--differs)
+// or match (--same) the same region of the OTHER picture. Prints one line per failed check, exits 1 on any.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,27 @@ std::vector<float> numbers(const std::string& text) {
     return out;
 }
 
+bool load(const char* file, Picture& p) {
+    int channels = 0;
+    unsigned char* data = stbi_load(file, &p.width, &p.height, &channels, 3);
+    if (data == nullptr) return false;
+    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
+    stbi_image_free(data);
+    return true;
+}
+
+// The region's mean colour, channel by channel.
+std::vector<double> mean(const Picture& p, const std::vector<float>& f) {
+    int x0 = std::clamp(int(f.at(0) * float(p.width)), 0, p.width - 1), y0 = std::clamp(int(f.at(1) * float(p.height)), 0, p.height - 1);
+    int x1 = std::clamp(int(f.at(2) * float(p.width)), x0 + 1, p.width), y1 = std::clamp(int(f.at(3) * float(p.height)), y0 + 1, p.height);
+    std::vector<double> sum(3, 0.0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) sum[std::size_t(c)] += p.At(x, y)[c];
+    for (double& v : sum) v /= double((x1 - x0) * (y1 - y0));
+    return sum;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,14 +69,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(argv[1], &p.width, &p.height, &channels, 3);
-    if (data == nullptr) {
+    if (!load(argv[1], p)) {
         std::printf("FAIL: %s is no readable PNG\n", argv[1]);
         return 1;
     }
-    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
-    stbi_image_free(data);
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::printf("FAIL: %s\n", what.c_str());
@@ -126,6 +146,31 @@ int main(int argc, char** argv) {
             if (share < 0.01 || share > 0.5)
                 fail("no text in region " + value + ": " + std::to_string(standing) + " of " + std::to_string(total) +
                      " pixels stand out from the region's colour");
+        } else if (arg == "--darker") {
+            ++i;
+            auto f = numbers(value);
+            auto at = [&](float fx, float fy) {
+                const unsigned char* px = p.At(std::clamp(int(fx * float(p.width)), 0, p.width - 1),
+                                               std::clamp(int(fy * float(p.height)), 0, p.height - 1));
+                return px[0] + px[1] + px[2];
+            };
+            int dark = at(f.at(0), f.at(1)), light = at(f.at(2), f.at(3));
+            if (dark + 30 > light)
+                fail("the point " + value + " is not darker than the second: " + std::to_string(dark) + " against " +
+                     std::to_string(light));
+        } else if (arg == "--differs" || arg == "--same") {
+            Picture other;
+            std::string region = i + 2 < argc ? argv[i + 2] : "";
+            i += 2;
+            if (!load(value.c_str(), other) || other.width != p.width || other.height != p.height) {
+                fail(value + " is no readable PNG of the same size");
+                continue;
+            }
+            auto a = mean(p, numbers(region)), b = mean(other, numbers(region));
+            double d = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+            if (arg == "--differs" ? d < 24 : d > 6)
+                fail("region " + region + (arg == "--differs" ? " hardly differs from " : " differs from ") + value +
+                     " (mean difference " + std::to_string(d) + ")");
         } else {
             fail("unknown option " + arg);
         }

@@ -33,62 +33,113 @@ namespace {
 
 // Lit and fogged per vertex: the shapes are flat-faced, so this looks the same as per pixel
 // and leaves a software renderer's fragments little to do. Untextured draws (nearly all) get a
-// program whose fragments only write the interpolated colour; TEXTURED adds the texture fetch.
+// program whose fragments only write the interpolated colour; TEXTURED adds the texture fetch,
+// SHADOWED the baked shadow map projected on the ground plane (x, z).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iAmbient;
+layout(location = 9) in vec4 iFakePosition;  // w: range, 0 without a fake light
+layout(location = 10) in vec4 iFakeColor;
 uniform mat4 uViewProjection;
+uniform int uShadowPass;  // 1: onto the ground plane along the light, black (the shadows of a bake)
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uFogMode;
 uniform vec3 uFog;
 uniform vec4 uFogColor;
+uniform vec4 uFogFar;
 out vec4 vColor;
+#if defined(TEXTURED) || defined(SHADOWED)
+out vec4 vFog;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
-out float vKeep;
+#endif
+#ifdef SHADOWED
+out vec2 vGround;
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
+    if (uShadowPass == 1) {
+        // What lies below the ground stays where it is; what rises above it falls along the light.
+        world.xz -= uLightDirection.xz / uLightDirection.y * max(world.y, 0.0);
+        world.y = 0.002;
+    }
     gl_Position = uViewProjection * world;
     vec3 n = normalize(mat3(iModel) * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 lit = iColor.rgb * (iAmbient.rgb + uLightColor * diffuse);
+    if (iFakePosition.w > 0.0) {
+        float near = clamp(1.0 - length(world.xyz - iFakePosition.xyz) / iFakePosition.w, 0.0, 1.0);
+        lit += iColor.rgb * iFakeColor.rgb * near * near;
+    }
+    if (uShadowPass == 1) lit = vec3(0.0);
     float d = length(world.xyz - uCameraPosition);
     float keep = 1.0;
+    vec3 fog = uFogColor.rgb;
     if (uFogMode == 1) keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
     else if (uFogMode == 2) keep = exp(-uFog.z * d);
     else if (uFogMode == 3) keep = exp(-pow(uFog.z * d, 2.0));
-#ifdef TEXTURED
+    else if (uFogMode == 4) {
+        // From the close colour to the far one over the interval; alpha is how much fog.
+        float t = pow(clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0), max(uFog.z, 0.0001));
+        vec4 c = mix(uFogColor, uFogFar, t);
+        fog = c.rgb;
+        keep = 1.0 - c.a * t;
+    }
+#if defined(TEXTURED) || defined(SHADOWED)
     vColor = vec4(lit, iColor.a);
-    vUv = aUv;
-    vKeep = keep;
+    vFog = vec4(fog, keep);
 #else
-    vColor = vec4(mix(uFogColor.rgb, lit, keep), iColor.a);
+    vColor = vec4(mix(fog, lit, keep), iColor.a);
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+#ifdef SHADOWED
+    vGround = world.xz;
 #endif
 }
 )";
 
 const char* const kLitFragment = R"(
 in vec4 vColor;
+#if defined(TEXTURED) || defined(SHADOWED)
+in vec4 vFog;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
-in float vKeep;
 uniform sampler2D uTexture;
-uniform vec4 uFogColor;
+#endif
+#ifdef SHADOWED
+in vec2 vGround;
+uniform sampler2D uShadow;
+uniform vec4 uGrid;  // xy: scale, zw: offset of x and z
+uniform vec4 uShadowColor;
+uniform vec2 uShadowCrisp;
 #endif
 out vec4 fragColor;
 void main() {
+    vec4 base = vColor;
 #ifdef TEXTURED
-    vec4 base = vColor * texture(uTexture, vUv);
-    fragColor = vec4(mix(uFogColor.rgb, base.rgb, vKeep), base.a);
+    base *= texture(uTexture, vUv);
+#endif
+#ifdef SHADOWED
+    vec2 uv = (vGround + uGrid.zw) * uGrid.xy;
+    if (uv.x >= 0.0 && uv.y >= 0.0 && uv.x <= 1.0 && uv.y <= 1.0) {
+        float light = smoothstep(uShadowCrisp.x, max(uShadowCrisp.y, uShadowCrisp.x + 0.0001), texture(uShadow, uv).r);
+        base.rgb *= mix(uShadowColor.rgb, vec3(1.0), light);
+    }
+#endif
+#if defined(TEXTURED) || defined(SHADOWED)
+    fragColor = vec4(mix(vFog.rgb, base.rgb, vFog.a), base.a);
 #else
-    fragColor = vColor;
+    fragColor = base;
 #endif
 }
 )";
@@ -123,6 +174,8 @@ void main() { fragColor = uColor; }
 
 const char* const kPlain = "#version 330 core\n";
 const char* const kTextured = "#version 330 core\n#define TEXTURED 1\n";
+const char* const kShadowed = "#version 330 core\n#define SHADOWED 1\n";
+const char* const kTexturedShadowed = "#version 330 core\n#define TEXTURED 1\n#define SHADOWED 1\n";
 
 GLuint compile(GLenum kind, const char* prelude, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
@@ -204,12 +257,35 @@ Color colorOf(const Material* material) {
     else if (Shader::HasGlobal("_Color")) c = Shader::GetGlobalColor("_Color");
     if (material && material->HasProperty("_ActiveState") && material->GetInt("_ActiveState") == 0)
         c = Color{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, c.a};
+    // A room material's base tint and lighting multiplier scale its colour.
+    if (material && material->HasProperty("_BaseTint")) {
+        Color tint = material->GetColor("_BaseTint");
+        c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a};
+    }
+    if (material && material->HasProperty("_LightingMultiply")) {
+        float k = material->GetFloat("_LightingMultiply");
+        c = Color{c.r * k, c.g * k, c.b * k, c.a};
+    }
     return c;
 }
 std::shared_ptr<Texture> textureOf(const Material* material) {
     if (material && material->HasProperty("_MainTex")) return material->GetTexture("_MainTex");
     return Shader::GetGlobalTexture("_MainTex");
 }
+
+}  // namespace
+
+// Only what rises above the ground plane (y 0) casts a shadow onto it.
+bool GlRenderer::RisesAboveGround(const GpuMesh& mesh, const Matrix4& model) {
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 p{corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x, corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                  corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z};
+        if (model.MultiplyPoint(p).y > 0.01f) return true;
+    }
+    return false;
+}
+
+namespace {
 
 template <class F>
 void forEachActiveObject(GameObject* object, const F& visit) {
@@ -246,6 +322,10 @@ bool GlRenderer::Build(std::string& error) {
     if (!_litProgram) return false;
     _litTexturedProgram = link(kTextured, kLitVertex, kLitFragment, error);
     if (!_litTexturedProgram) return false;
+    _litShadowedProgram = link(kShadowed, kLitVertex, kLitFragment, error);
+    if (!_litShadowedProgram) return false;
+    _litTexturedShadowedProgram = link(kTexturedShadowed, kLitVertex, kLitFragment, error);
+    if (!_litTexturedShadowedProgram) return false;
     _uiProgram = link(kTextured, kUiVertex, kUiFragment, error);
     if (!_uiProgram) return false;
     _uiPlainProgram = link(kPlain, kUiVertex, kUiFragment, error);
@@ -290,6 +370,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &_uiVao);
     glDeleteProgram(_litProgram);
     glDeleteProgram(_litTexturedProgram);
+    glDeleteProgram(_litShadowedProgram);
+    glDeleteProgram(_litTexturedShadowedProgram);
     glDeleteProgram(_uiProgram);
     glDeleteProgram(_uiPlainProgram);
 }
@@ -319,11 +401,22 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
                               reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(float) * 4 * std::size_t(column)));
         glVertexAttribDivisor(GLuint(3 + column), 1);
     }
-    glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
-    glVertexAttribDivisor(7, 1);
+    const std::size_t perInstance[] = {offsetof(Instance, color), offsetof(Instance, ambient), offsetof(Instance, fakePosition),
+                                       offsetof(Instance, fakeColor)};
+    for (GLuint k = 0; k < 4; ++k) {
+        glEnableVertexAttribArray(7 + k);
+        glVertexAttribPointer(7 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(perInstance[k]));
+        glVertexAttribDivisor(7 + k, 1);
+    }
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(mesh->indices.size());
+    if (!mesh->vertices.empty()) {
+        gpu.boundsMin = gpu.boundsMax = mesh->vertices.front().position;
+        for (const MeshVertex& v : mesh->vertices) {
+            gpu.boundsMin = {std::min(gpu.boundsMin.x, v.position.x), std::min(gpu.boundsMin.y, v.position.y), std::min(gpu.boundsMin.z, v.position.z)};
+            gpu.boundsMax = {std::max(gpu.boundsMax.x, v.position.x), std::max(gpu.boundsMax.y, v.position.y), std::max(gpu.boundsMax.z, v.position.z)};
+        }
+    }
     _heldMeshes.push_back(mesh);
     return &_meshes.emplace(mesh.get(), gpu).first->second;
 }
@@ -456,14 +549,37 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     struct Draw {
         const GpuMesh* mesh;
         GLuint texture;
+        GLuint shadow;  // the baked shadow map, 0 without
         bool transparent;
         float depth;  // of the object's origin along the view
         Instance instance;
+        Vector4 grid, shadowColor;
+        Vector2 crisp;
     };
     std::vector<Draw> draws;
+    std::vector<std::pair<const GpuMesh*, Instance>> casters;  // shadow casters, for a bake's view
     const Light* sun = nullptr;
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
+    const Color globalAmbient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
+    auto fill = [&](Instance& instance, const Matrix4& model, Color color, const Material* material) {
+        std::copy_n(model.m, 16, instance.model);
+        const float c[4] = {color.r, color.g, color.b, color.a};
+        std::copy_n(c, 4, instance.color);
+        Color ambient = material && material->HasProperty("_FLAmbientColor") ? material->GetColor("_FLAmbientColor") : globalAmbient;
+        const float am[4] = {ambient.r, ambient.g, ambient.b, 1};
+        std::copy_n(am, 4, instance.ambient);
+        std::fill_n(instance.fakePosition, 4, 0.0f);
+        std::fill_n(instance.fakeColor, 4, 0.0f);
+        if (material && material->HasProperty("_FLPosition")) {
+            Vector4 at = material->GetVector("_FLPosition");
+            Color fc = material->GetColor("_FLColor") * material->GetFloat("_FLIntensity");
+            const float fp[4] = {at.x, at.y, at.z, material->GetFloat("_FLRange")};
+            const float fcol[4] = {fc.r, fc.g, fc.b, 1};
+            std::copy_n(fp, 4, instance.fakePosition);
+            std::copy_n(fcol, 4, instance.fakeColor);
+        }
+    };
     forEachActiveObject([&](GameObject& object) {
         if ((camera.cullingMask & (1 << (object.layer() & 31))) == 0) return;
         MeshFilter* filter = nullptr;
@@ -477,13 +593,8 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
                 // Lines are drawn as boxes of the built-in cube, batched with every other cube.
                 const GpuMesh* cube = MeshFor(Meshes::Primitive("Cube"));
                 for (const LineSegmentBox& box : line->SegmentBoxes()) {
-                    Draw d{cube, _white, box.color.a < 1.0f, Vector3::Dot(box.center - eye, forward), {}};
-                    const Matrix4 model = Matrix4::TRS(box.center, box.rotation, box.size);
-                    std::copy_n(model.m, 16, d.instance.model);
-                    d.instance.color[0] = box.color.r;
-                    d.instance.color[1] = box.color.g;
-                    d.instance.color[2] = box.color.b;
-                    d.instance.color[3] = box.color.a;
+                    Draw d{cube, _white, 0, box.color.a < 1.0f, Vector3::Dot(box.center - eye, forward), {}, {}, {}, {}};
+                    fill(d.instance, Matrix4::TRS(box.center, box.rotation, box.size), box.color, nullptr);
                     draws.push_back(d);
                 }
             }
@@ -495,37 +606,47 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         Matrix4 model = object.transform()->localToWorldMatrix();
         const Material* material = renderer->sharedMaterial().get();
         Color color = colorOf(material);
+        if (renderer->shadowCastingMode != ShadowCastingMode::Off && camera.targetTexture && RisesAboveGround(*gpu, model)) {
+            Instance caster;
+            fill(caster, model, color, nullptr);
+            casters.emplace_back(gpu, caster);
+        }
+        if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) return;
         GLuint texture = TextureFor(textureOf(material));
         Vector3 origin{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
-        Draw d{gpu, texture ? texture : _white, color.a < 1.0f, Vector3::Dot(origin - eye, forward), {}};
-        std::copy_n(model.m, 16, d.instance.model);
-        d.instance.color[0] = color.r;
-        d.instance.color[1] = color.g;
-        d.instance.color[2] = color.b;
-        d.instance.color[3] = color.a;
+        Draw d{gpu, texture ? texture : _white, 0, color.a < 1.0f, Vector3::Dot(origin - eye, forward), {}, {}, {}, {}};
+        if (material && material->GetInt("_UseBakedShadow") == 1) {
+            if (GLuint shadow = TextureFor(material->GetTexture("_BakedShadowTexture"))) {
+                Vector4 uv = material->GetVector("_GridUV"), offset = material->GetVector("_GridOffsetVector");
+                Color sc = material->GetColor("_BakedShadowColor");
+                Vector4 crisp = material->GetVector("_ShadowCrispy");
+                d.shadow = shadow;
+                d.grid = {uv.x, uv.y, offset.x, offset.z};
+                d.shadowColor = {sc.r, sc.g, sc.b, sc.a};
+                d.crisp = {crisp.x, crisp.y};
+            }
+        }
+        fill(d.instance, model, color, material);
         draws.push_back(d);
     });
 
-    // One call per mesh and texture, opaque before see-through. Opaque calls go nearest first
-    // (by their nearest instance), their instances near to far, so the depth test turns away
-    // hidden fragments (the ground under the tiles) before they are shaded and written; a
-    // software renderer spends most of its frame on those. See-through calls go far to near.
+    // One call per mesh, texture and shadow map, opaque before see-through. Opaque calls go
+    // nearest first (by their nearest instance), their instances near to far, so the depth test
+    // turns away hidden fragments (the ground under the tiles) before they are shaded and
+    // written; a software renderer spends most of its frame on those. See-through calls go far
+    // to near.
     struct Batch {
         std::size_t first = 0, count = 0;
         float depth = 0;
     };
-    std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
-        if (std::tie(a.transparent, a.mesh, a.texture) != std::tie(b.transparent, b.mesh, b.texture))
-            return std::tie(a.transparent, a.mesh, a.texture) < std::tie(b.transparent, b.mesh, b.texture);
+    auto key = [](const Draw& d) { return std::tie(d.transparent, d.mesh, d.texture, d.shadow); };
+    std::stable_sort(draws.begin(), draws.end(), [&](const Draw& a, const Draw& b) {
+        if (key(a) != key(b)) return key(a) < key(b);
         return a.transparent ? a.depth > b.depth : a.depth < b.depth;
     });
     std::vector<Batch> batches;
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const Draw& d = draws[i];
-        if (batches.empty() || draws[batches.back().first].mesh != d.mesh || draws[batches.back().first].texture != d.texture ||
-            draws[batches.back().first].transparent != d.transparent) {
-            batches.push_back({i, 0, d.depth});
-        }
+        if (batches.empty() || key(draws[batches.back().first]) != key(draws[i])) batches.push_back({i, 0, draws[i].depth});
         batches.back().count++;
     }
     std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
@@ -537,22 +658,28 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     Matrix4 viewProjection = projection(camera) * view(camera);
     Vector3 direction = sun ? sun->direction().Normalized() : Vector3{0, -1, 0};
     Color light = sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
-    Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
-    int fogMode = !RenderSettings::fog ? 0 : RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
-    Color fog = RenderSettings::fogColor;
-    for (GLuint program : {_litProgram, _litTexturedProgram}) {
+    // The scene's distance fog of the global shader table wins over the render settings' fog.
+    const bool globalFog = Shader::HasGlobal("_GlobalFogDistanceInterval");
+    int fogMode = globalFog ? 4 : !RenderSettings::fog ? 0 : RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+    Color fog = globalFog ? Shader::GetGlobalColor("_GlobalFogCloseColor") : RenderSettings::fogColor;
+    Color fogFar = Shader::GetGlobalColor("_GlobalFogFarColor");
+    Vector4 fogInterval = Shader::GetGlobalVector("_GlobalFogDistanceInterval");
+    Vector3 fogParams = globalFog ? Vector3{fogInterval.x, fogInterval.y, Shader::GetGlobalFloat("_GlobalFogDistancePower")}
+                                  : Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity};
+    for (GLuint program : {_litProgram, _litTexturedProgram, _litShadowedProgram, _litTexturedShadowedProgram}) {
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
+        glUniform1i(glGetUniformLocation(program, "uShadowPass"), 0);
         glUniform3f(glGetUniformLocation(program, "uCameraPosition"), eye.x, eye.y, eye.z);
         glUniform3f(glGetUniformLocation(program, "uLightDirection"), direction.x, direction.y, direction.z);
         glUniform3f(glGetUniformLocation(program, "uLightColor"), light.r, light.g, light.b);
-        glUniform3f(glGetUniformLocation(program, "uAmbient"), ambient.r, ambient.g, ambient.b);
         glUniform1i(glGetUniformLocation(program, "uFogMode"), fogMode);
         glUniform4f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b, fog.a);
-        glUniform3f(glGetUniformLocation(program, "uFog"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                    RenderSettings::fogDensity);
+        glUniform4f(glGetUniformLocation(program, "uFogFar"), fogFar.r, fogFar.g, fogFar.b, fogFar.a);
+        glUniform3f(glGetUniformLocation(program, "uFog"), fogParams.x, fogParams.y, fogParams.z);
+        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+        glUniform1i(glGetUniformLocation(program, "uShadow"), 1);
     }
-    glUniform1i(glGetUniformLocation(_litTexturedProgram, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -576,14 +703,48 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        GLuint program = first.texture != _white ? _litTexturedProgram : _litProgram;
+        const bool textured = first.texture != _white;
+        GLuint program = first.shadow ? (textured ? _litTexturedShadowedProgram : _litShadowedProgram)
+                                      : (textured ? _litTexturedProgram : _litProgram);
         if (program != current) glUseProgram(current = program);
-        if (program == _litTexturedProgram) glBindTexture(GL_TEXTURE_2D, first.texture);
+        if (textured) glBindTexture(GL_TEXTURE_2D, first.texture);
+        if (first.shadow) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, first.shadow);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform4f(glGetUniformLocation(program, "uGrid"), first.grid.x, first.grid.y, first.grid.z, first.grid.w);
+            glUniform4f(glGetUniformLocation(program, "uShadowColor"), first.shadowColor.x, first.shadowColor.y,
+                        first.shadowColor.z, first.shadowColor.w);
+            glUniform2f(glGetUniformLocation(program, "uShadowCrisp"), first.crisp.x, first.crisp.y);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
         glBindVertexArray(first.mesh->vao);
         glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
         ++_drawCalls;
+    }
+
+    // A view into a texture with the main light casting shadows (a bake) lays the casters'
+    // shadows on the ground plane, flattened along the light.
+    if (sun && sun->shadows != LightShadows::None && !casters.empty() && direction.y < -0.01f) {
+        glUseProgram(current = _litProgram);
+        glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 1);
+        glUniform1i(glGetUniformLocation(_litProgram, "uFogMode"), 0);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        std::stable_sort(casters.begin(), casters.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < casters.size();) {
+            batch.clear();
+            const GpuMesh* mesh = casters[i].first;
+            for (; i < casters.size() && casters[i].first == mesh; ++i) batch.push_back(casters[i].second);
+            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
+            glBindVertexArray(mesh->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
+            ++_drawCalls;
+        }
+        glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 0);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -614,7 +775,11 @@ void GlRenderer::DrawBlits(int screenWidth, int screenHeight) {
         Color tint = blit.materialState && blit.materialState->HasProperty("_Color") ? blit.materialState->GetColor("_Color")
                                                                                      : Color::White();
         const Vector3 corners[4] = {{0, 0, 0}, {0, float(h), 0}, {float(w), float(h), 0}, {float(w), 0, 0}};
-        const float uv[4] = {0, 0, 1, 1};
+        // A filter material's "_UVCorrection" takes that corner of the source over the whole target.
+        Vector4 correction{1, 1, 0, 0};
+        if (blit.materialState && blit.materialState->HasProperty("_UVCorrection"))
+            correction = blit.materialState->GetVector("_UVCorrection");
+        const float uv[4] = {0, 0, correction.x, correction.y};
         UseUiPrograms(w, h);
         DrawUiQuad(corners, uv, source, tint, true);
         glEnable(GL_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the render data with OpenGL 3.3 core: every camera's view of the active mesh
-// renderers (one directional light, ambient, fog), the recorded blits, then the canvases.
+// renderers (one directional light, ambient, fog, a fake point light and a baked shadow map
+// of the materials), the recorded blits, then the canvases.
 // Draws that share a mesh and a texture go out as one instanced call.
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        Vector3 boundsMin, boundsMax;  // of the vertices, in the mesh's own space
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -46,11 +48,15 @@ private:
     struct Instance {
         float model[16];
         float color[4];
+        float ambient[4];
+        float fakePosition[4];
+        float fakeColor[4];
     };
 
     GlRenderer() = default;
     bool Build(std::string& error);
     const GpuMesh* MeshFor(const MeshPtr& mesh);
+    static bool RisesAboveGround(const GpuMesh& mesh, const Matrix4& model);
     GLuint TextureFor(const std::shared_ptr<Texture>& texture);
     GLuint LoadPng(const std::string& key);
     Target& TargetFor(const RenderTexture& texture);
@@ -62,7 +68,7 @@ private:
     void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color, bool copy = false);
 
     TextRenderer* _text = nullptr;
-    GLuint _litProgram = 0, _litTexturedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
+    GLuint _litProgram = 0, _litTexturedProgram = 0, _litShadowedProgram = 0, _litTexturedShadowedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
     GLint _uiColorAt[2] = {-1, -1};  // "uColor" of the plain and the textured UI program
     GLuint _uiCurrent = 0;
     GLuint _instanceBuffer = 0;
