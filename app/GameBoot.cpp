@@ -27,7 +27,7 @@
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/UiComponentTypes.h"
 #include "world/camp/CampManager.h"
-#include "world/map/MapManager.h"
+#include "world/map/MapComponentTypes.h"
 
 namespace Game {
 
@@ -47,7 +47,7 @@ void RegisterComponentTypes() {
     Game::Level::RegisterLevelComponentTypes();
     Game::Level::RegisterPuzzleComponentTypes();
     Game::Level::RegisterStatefulLevelActionTypes();
-    Game::Map::MapManager::RegisterType();
+    Game::Map::RegisterMapComponentTypes();
     Game::Camp::CampManager::RegisterType();
 
     Level::Actors::RegisterActorComponentTypes();
