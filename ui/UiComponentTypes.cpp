@@ -35,6 +35,7 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/MapItemBehaviour.h"
 #include "ui/Screens/MapScreen.h"
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Screens/ScreenBehaviour.h"
@@ -100,6 +101,7 @@ void RegisterComponentTypes() {
     IntroScreen::RegisterType();
     DebugScreen::RegisterType();
     MapScreen::RegisterType();
+    MapItemBehaviour::RegisterType();
     CampScreen::RegisterType();
 
     // The building blocks.
