@@ -1,0 +1,288 @@
+// The packaged map scene on the game's own data: the lock status of locations and shields by
+// each rule, the unlock sequence left to right with its commands and records, taps on shields
+// and islands, the map screen's items and buttons, and Escape back to the level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Graphic.h"
+#include "gamestate/models/Models.h"
+#include "gamestate/models/quests/QuestModel.h"
+#include "gamestate/models/quests/QuestStepModel.h"
+#include "level/core/LevelManager.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/Popups/Dialogs/ChapterLockedPopup.h"
+#include "ui/Popups/Dialogs/WarningPopup.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Screens/CampScreen.h"
+#include "ui/Screens/IngameScreen.h"
+#include "ui/Screens/MapItemBehaviour.h"
+#include "ui/Screens/MapScreen.h"
+#include "world/map/MapCamera.h"
+#include "world/map/MapChapterShieldBehaviour.h"
+#include "world/map/MapLocationBehaviour.h"
+#include "world/map/MapManager.h"
+#include "world/map/MapSceneIslandHandler.h"
+
+namespace {
+
+using Game::Map::MapCamera;
+using Game::Map::MapChapterShieldBehaviour;
+using Game::Map::MapLocationBehaviour;
+using Game::Map::MapManager;
+using Game::Map::MapObjectBehaviour;
+using Status = Game::Map::MapObjectBehaviour::LockStatus;
+using UI::Screens::MapScreen;
+
+class MapSequenceTest : public GameFlow::GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        ToTheLevel();
+    }
+    void ToTheLevel() {
+        Engine::Preferences::SetInt("seen_disclaimer", 1);
+        FreshRun();
+        ASSERT_TRUE(StepUntil([] {
+            auto* hub = AppContext::LevelManager.Get();
+            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
+        }));
+    }
+    // Into the map scene, up to the frame its manager starts its sequence.
+    void ToTheMap() {
+        AppContext::StartMap(false);
+        ASSERT_TRUE(StepUntil([] { return Loaded("MapScene") && AppContext::MapManager && MapCamera::Instance(); }));
+    }
+    void ToTheMapScreen() {
+        ToTheMap();
+        ASSERT_TRUE(StepUntil([] { return MapScreen::IsOpened(); }, 600));
+    }
+    static void FinishQuest(int questId) {
+        auto* quest = AppContext::Models->QuestsModel->FindQuestModel(questId);
+        ASSERT_NE(quest, nullptr) << questId;
+        for (auto& step : quest->QuestlineQuestStepModels)
+            for (auto& objective : step->QuestlineQuestStepObjectiveModels) objective->IsFinished = true;
+    }
+    static void AddFame(int amount) { AppContext::Models->PlayerModel->AddMaterialToInventory(5, amount, true, true); }
+    // Both quests of the first location done, with the fame their rewards bring: the second
+    // chapter opens and its questline begins.
+    static void FinishFirstLocation() {
+        FinishQuest(201);
+        FinishQuest(202);
+        AddFame(100);
+        AppContext::Models->QuestsModel->CheckToCreateNewQuestline();
+    }
+    static MapLocationBehaviour* Location(int id) {
+        for (auto* location : Engine::SceneManager::FindObjectsOfType<MapLocationBehaviour>())
+            if (location->LocationId == id) return location;
+        return nullptr;
+    }
+    static MapChapterShieldBehaviour* Shield(int id) {
+        for (auto* shield : Engine::SceneManager::FindObjectsOfType<MapChapterShieldBehaviour>())
+            if (shield->ChapterId == id) return shield;
+        return nullptr;
+    }
+    static const auto& Player() { return AppContext::Models->PlayerModelReadOnly(); }
+    static float CameraX() { return MapCamera::Instance()->transform()->position().x; }
+    // A tap where the main camera sees the object's world point.
+    void TapAt(Engine::Vector3 world) {
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        Engine::Input::FeedPointerPress({screen.x, screen.y});
+        Step();
+        Engine::Input::FeedPointerRelease({screen.x, screen.y});
+        Step();
+    }
+};
+
+TEST_F(MapSequenceTest, ALocationsStatusFollowsItsQuestItsVisitsAndItsSeenRecord) {
+    struct Case {
+        const char* what;
+        int locationId;
+        std::function<void()> arrange;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"the first location: its quest is open and its level visited", 1, [] {}, Status::Unlocked},
+        {"its quest locked", 2, [] {}, Status::Locked},
+        {"no quest at all", 99, [] {}, Status::Locked},
+        {"its quest's questline not begun", 2, [] { FinishQuest(202); }, Status::Locked},
+        {"its quest open, never visited nor seen", 2, [] { FinishFirstLocation(); }, Status::UnlockAnimation},
+        {"a level visited before", 2,
+         [] {
+             FinishFirstLocation();
+             AppContext::Models->LevelsModel->GetLevel("demo_03", true);
+         },
+         Status::Unlocked},
+        {"seen on the map before", 2,
+         [] {
+             FinishFirstLocation();
+             AppContext::Models->PlayerModel->AddLocationSeen(2, 0);
+         },
+         Status::Unlocked},
+        {"its quest finished", 1, [] { FinishQuest(201); }, Status::Unlocked},
+    };
+    for (const Case& c : cases) {
+        ToTheLevel();
+        c.arrange();
+        auto* object = Engine::GameObject::Create("Location");
+        auto* location = object->AddComponent<MapLocationBehaviour>();
+        location->LocationId = c.locationId;
+        EXPECT_EQ(location->GetLockStatus(), c.expected) << c.what;
+    }
+}
+
+TEST_F(MapSequenceTest, AShieldsStatusFollowsFameAndItsChaptersEvent) {
+    struct Case {
+        int chapter;
+        int fame;
+        bool event;
+        Status expected;
+    };
+    const Case cases[] = {{1, 0, false, Status::Unlocked}, {2, 0, false, Status::Locked}, {2, 99, false, Status::Locked},
+                          {2, 100, false, Status::UnlockAnimation}, {2, 100, true, Status::Unlocked}};
+    for (const Case& c : cases) {
+        ToTheLevel();
+        if (c.fame > 0) AddFame(c.fame);
+        if (c.event) AppContext::Models->PlayerModel->AddHappenedEvent(HappenedEventId::MAP_CHAPTER_2_UNLOCKED);
+        auto* shield = Engine::GameObject::Create("Shield")->AddComponent<MapChapterShieldBehaviour>();
+        shield->ChapterId = c.chapter;
+        EXPECT_EQ(shield->GetLockStatus(), c.expected) << c.chapter << " " << c.fame << " " << c.event;
+    }
+}
+
+TEST_F(MapSequenceTest, WithNothingNewTheMapOpensAtOnceAtTheRightmostOpenObjectBehindTheLockedShield) {
+    ToTheMap();
+    ASSERT_TRUE(StepUntil([] { return MapScreen::IsOpened(); }, 3));
+    auto* manager = AppContext::MapManager.Get();
+    ASSERT_EQ(manager->MapObjects().size(), 5u);
+    std::vector<float> xs;
+    for (const auto& mapObject : manager->MapObjects()) xs.push_back(mapObject->transform()->position().x);
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    EXPECT_FLOAT_EQ(CameraX(), -6) << "the first location, the rightmost open object";
+    EXPECT_FLOAT_EQ(MapCamera::Instance()->ChapterLockPositionX(), Shield(2)->transform()->position().x);
+    EXPECT_FALSE(Location(2)->UnlockedState->activeSelf());
+    EXPECT_TRUE(Location(1)->UnlockedState->activeSelf());
+    EXPECT_TRUE(Player().IsSeenLastLocationOnMap(1));
+    EXPECT_FALSE(Player().IsSeenLastLocationOnMap(2));
+    EXPECT_EQ(CountOf("UnlockChapterCommand"), 0) << "chapter 1 opens without the command";
+    EXPECT_TRUE(Player().IsHappenedEvent(HappenedEventId::MAP_CHANGE_SEEN));
+    EXPECT_EQ(manager->GetMapObject(3), Location(3));
+    EXPECT_EQ(manager->GetMapObject(7), nullptr);
+}
+
+TEST_F(MapSequenceTest, NewlyOpenedObjectsAnimateLeftToRightAndAreRecordedOnlyAfterTheAnimations) {
+    FinishFirstLocation();
+    ToTheMap();
+    auto* location = Location(2);
+    auto* shield = Shield(2);
+    ASSERT_TRUE(StepUntil([] { return Player().IsHappenedEvent(HappenedEventId::MAP_CHAPTER_2_UNLOCKED); }, 120));
+    EXPECT_TRUE(shield->GetComponent<Engine::Animation>()->IsPlaying());
+    EXPECT_NEAR(CameraX(), shield->transform()->position().x, 0.05) << "the camera flew to the shield first";
+    EXPECT_EQ(CountOf("UnlockChapterCommand 2"), 1);
+    EXPECT_FALSE(location->IslandHandler->IsUnlocking()) << "the location comes second";
+    EXPECT_FALSE(MapScreen::IsOpened());
+    ASSERT_TRUE(StepUntil([&] { return location->IslandHandler->IsUnlocking(); }, 120));
+    EXPECT_NEAR(CameraX(), location->transform()->position().x, 0.05);
+    EXPECT_FALSE(MapScreen::IsOpened());
+    EXPECT_FALSE(Player().IsSeenLastLocationOnMap(2)) << "seen only once every animation is done";
+    ASSERT_TRUE(StepUntil([] { return MapScreen::IsOpened(); }, 120));
+    EXPECT_TRUE(Player().IsSeenLastLocationOnMap(2));
+    EXPECT_EQ(location->GetLockStatus(), Status::Unlocked);
+    EXPECT_EQ(shield->GetLockStatus(), Status::Unlocked);
+    EXPECT_TRUE(location->UnlockedState->activeSelf());
+    EXPECT_FALSE(location->LockedState->activeSelf());
+    EXPECT_NE(location->HighlightParticle(), nullptr) << "its quest is open";
+
+    // The next visit animates nothing: the screen opens right away.
+    AppContext::StartMap(false);
+    ASSERT_TRUE(StepUntil([] { return !AppContext::MapManager; }));
+    ASSERT_TRUE(StepUntil([] { return MapScreen::IsOpened(); }));
+    ASSERT_TRUE(AppContext::MapManager);
+    for (auto* handler : Engine::SceneManager::FindObjectsOfType<Game::Map::MapSceneIslandHandler>())
+        EXPECT_FALSE(handler->IsUnlocking()) << handler->name();
+    EXPECT_FLOAT_EQ(MapCamera::Instance()->ChapterLockPositionX(), MapCamera::NO_CHAPTER_LOCK);
+    EXPECT_FLOAT_EQ(CameraX(), 1) << "the rightmost open object, now past the open shield";
+    EXPECT_EQ(CountOf("UnlockChapterCommand 2"), 1);
+}
+
+TEST_F(MapSequenceTest, TheShieldOfTheFirstLockedChapterOpensTheChapterLockedPopupAndIslandsShake) {
+    ToTheMapScreen();
+    using UI::Popups::ChapterLockedPopup::ChapterLockedPopup;
+    auto openPopups = [] {
+        int n = 0;
+        for (auto* popup : Engine::SceneManager::FindObjectsOfType<ChapterLockedPopup>())
+            if (popup->IsOpen()) ++n;
+        return n;
+    };
+    TapAt(Shield(1)->transform()->position() + Engine::Vector3{0, 0.8f, 0});
+    EXPECT_EQ(openPopups(), 0) << "an open chapter";
+    TapAt(Shield(2)->transform()->position() + Engine::Vector3{0, 0.8f, 0});
+    Step(2);
+    EXPECT_EQ(openPopups(), 1) << "the first locked chapter";
+    for (auto* popup : Engine::SceneManager::FindObjectsOfType<ChapterLockedPopup>()) popup->ClosePopup();
+    Step(15);
+    AddFame(100);
+    TapAt(Shield(2)->transform()->position() + Engine::Vector3{0, 0.8f, 0});
+    Step(2);
+    EXPECT_EQ(openPopups(), 0) << "every chapter open";
+
+    // A locked island shakes and warns; the tap is taken at the press point.
+    auto* island = Location(3)->IslandHandler.Get();
+    MapCamera::Instance()->transform()->SetPosition({Location(3)->transform()->position().x, 14, -13});
+    Step();
+    TapAt(Location(3)->transform()->position() + Engine::Vector3{0, 0.5f, 0});
+    EXPECT_FALSE(island->CanShakeMe);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            for (auto* popup : Engine::SceneManager::FindObjectsOfType<UI::Popups::WarningPopup::WarningPopup>())
+                if (popup->IsOpen()) return true;
+            return false;
+        },
+        40));
+    EXPECT_FALSE(Loaded("LevelScene")) << "a locked location starts nothing";
+}
+
+TEST_F(MapSequenceTest, TheMapScreenListsPuzzlesThenUnlockedQuestlinesAndRebuildsWithoutDuplicates) {
+    ToTheMapScreen();
+    auto itemsOf = [] {
+        std::vector<std::pair<int, int>> ids;
+        for (auto* item : MapScreen::Opened()->Items()) ids.emplace_back(item->PuzzleChallangeId(), item->QuestlineDefId());
+        return ids;
+    };
+    const auto first = itemsOf();
+    ASSERT_FALSE(first.empty());
+    bool questlines = false;
+    for (const auto& [puzzle, questline] : first) {
+        EXPECT_TRUE((puzzle >= 0) != (questline >= 0));
+        if (questline >= 0) questlines = true;
+        EXPECT_FALSE(questlines && puzzle >= 0) << "puzzles come first";
+    }
+    auto* screen = MapScreen::Opened();
+    auto* again = UI::Popups::PopupManager::GetPopup<MapScreen>();
+    screen->ClosePopup();
+    Step(15);
+    again->Init(std::make_shared<UI::Screens::MapScreenConfig>());
+    Step();
+    EXPECT_EQ(itemsOf(), first);
+}
+
+TEST_F(MapSequenceTest, EscapeLeavesTheMapForTheLastLevelAndTheCampLeadsBack) {
+    ToTheMapScreen();
+    Engine::Input::FeedKey("escape", true);
+    Step();
+    Engine::Input::FeedKey("escape", false);
+    ASSERT_TRUE(StepUntil([] { return Loaded("LevelScene") && !Loaded("MapScene"); }));
+    EXPECT_TRUE(Player().IsHappenedEvent(HappenedEventId::MAP_CLOSED));
+    ASSERT_TRUE(StepUntil([] { return UI::Screens::IngameScreen::IsOpened(); }));
+    EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01");
+}
+
+}  // namespace
