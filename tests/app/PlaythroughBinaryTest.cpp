@@ -59,7 +59,8 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         ASSERT_TRUE(level.is_object()) << r.level << " has no save\n" << output;
         EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
     }
-    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
+    // The journey ends through the map and the camp back on the last level.
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_03");
 }
 
 }  // namespace

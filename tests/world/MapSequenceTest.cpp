@@ -14,6 +14,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
+#include "gamestate/models/dailypuzzle/DailyPuzzleChallangeModels.h"
+#include "ui/Widgets/SharedComponents/TimerBehaviour.h"
+#include <chrono>
+#include <thread>
 #include "gamestate/models/Models.h"
 #include "gamestate/models/quests/QuestModel.h"
 #include "gamestate/models/quests/QuestStepModel.h"
@@ -92,6 +96,14 @@ protected:
     }
     static const auto& Player() { return AppContext::Models->PlayerModelReadOnly(); }
     static float CameraX() { return MapCamera::Instance()->transform()->position().x; }
+    static UI::Screens::MapItemBehaviour* Item(bool puzzle, int id) {
+        for (auto* item : MapScreen::Opened()->Items())
+            if ((puzzle ? item->PuzzleChallangeId() : item->QuestlineDefId()) == id) return item;
+        return nullptr;
+    }
+    static void CloseMapScreen() {
+        MapScreen::Close();
+    }
     // A tap where the main camera sees the object's world point.
     void TapAt(Engine::Vector3 world) {
         const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
@@ -283,6 +295,77 @@ TEST_F(MapSequenceTest, EscapeLeavesTheMapForTheLastLevelAndTheCampLeadsBack) {
     EXPECT_TRUE(Player().IsHappenedEvent(HappenedEventId::MAP_CLOSED));
     ASSERT_TRUE(StepUntil([] { return UI::Screens::IngameScreen::IsOpened(); }));
     EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01");
+}
+
+TEST_F(MapSequenceTest, AQuestlineItemFadesInUntilItHasBeenShownAndItsTapBlocksWhileTheCameraFlies) {
+    ToTheMapScreen();
+    auto* item = Item(false, 20);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->FadesInAfterEnable());
+    EXPECT_FLOAT_EQ(item->CanvasGroup->alpha, 0);
+    Step(45);
+    EXPECT_GT(item->CanvasGroup->alpha, 0.3f);
+    EXPECT_LT(item->CanvasGroup->alpha, 1);
+    Step(50);
+    EXPECT_FLOAT_EQ(item->CanvasGroup->alpha, 1);
+
+    auto* screen = MapScreen::Opened();
+    ASSERT_FALSE(screen->FullScreenRaycastBlocker->activeSelf());
+    item->Button->Click();
+    EXPECT_TRUE(screen->FullScreenRaycastBlocker->activeSelf());
+    EXPECT_TRUE(MapCamera::Instance()->IsControlLocked());
+    Step(14);
+    EXPECT_TRUE(screen->FullScreenRaycastBlocker->activeSelf());
+    EXPECT_EQ(LineOf("questline popup 20"), -1);
+    Step(3);
+    EXPECT_FALSE(screen->FullScreenRaycastBlocker->activeSelf());
+    EXPECT_GE(LineOf("questline popup 20"), 0);
+
+    // Once its item was hidden, the quest counts as seen on the map: no fade on the next opening.
+    CloseMapScreen();
+    Step(15);
+    EXPECT_TRUE(Player().IsQuestSeen(201, Model::Quests::QuestSeenData::State::SeenOnMap));
+    UI::Popups::PopupManager::GetPopup<MapScreen>()->Init(std::make_shared<UI::Screens::MapScreenConfig>());
+    Step();
+    auto* again = Item(false, 20);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->FadesInAfterEnable());
+    EXPECT_FLOAT_EQ(again->CanvasGroup->alpha, 1);
+}
+
+TEST_F(MapSequenceTest, APuzzleItemShowsItsNotReadyBadgeUntilItsTimerEndsThenBothReadyBadges) {
+    ToTheMapScreen();
+    auto* item = Item(true, 1);
+    ASSERT_NE(item, nullptr) << "the first daily puzzle runs from the start";
+    auto* model = AppContext::Models->PuzzleChallangeModels->ChallangeModels.front().get();
+    ASSERT_EQ(model->Id, 1);
+    // Opening a fifth of a second from now.
+    const auto delay = static_cast<std::int64_t>(model->GetDefinition()->DelayToStart) * 10'000'000LL;
+    model->CreatedTime = DateTime(AppContext::ServerTime.Ticks - delay + 2'000'000LL, DateTimeKind::Utc);
+    item->InitDailyPuzzleChallange(1);
+    using Badge = UI::Screens::MapItemBehaviour::BadgeState;
+    EXPECT_EQ(item->VisibilityBadge(), Badge::PuzzleSeenNotReady);
+    EXPECT_EQ(item->AnimationBadge(), Badge::None);
+    EXPECT_TRUE(item->ChangeIndicatorVisibility->activeSelf());
+    EXPECT_FALSE(item->ChangeIndicatorAnimation->activeSelf());
+    EXPECT_TRUE(item->Timer->gameObject()->activeSelf());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Step(2);
+    EXPECT_EQ(item->VisibilityBadge(), Badge::PuzzleSeenReady);
+    EXPECT_EQ(item->AnimationBadge(), Badge::PuzzleSeenReady);
+    EXPECT_TRUE(item->ChangeIndicatorAnimation->activeSelf());
+}
+
+TEST_F(MapSequenceTest, TheMapAndCampScreensLeadToEachOtherAndBackToTheLastLevel) {
+    ToTheMapScreen();
+    MapScreen::Opened()->CampButton->Click();
+    ASSERT_TRUE(StepUntil([] { return Loaded("CampScene") && UI::Screens::CampScreen::IsOpened(); }));
+    EXPECT_FALSE(Loaded("MapScene"));
+    UI::Screens::CampScreen::Opened()->MapButton->Click();
+    ASSERT_TRUE(StepUntil([] { return Loaded("MapScene") && MapScreen::IsOpened(); }));
+    MapScreen::Opened()->LastLocationButton->Click();
+    ASSERT_TRUE(StepUntil([] { return Loaded("LevelScene") && UI::Screens::IngameScreen::IsOpened(); }));
+    EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01") << "the first quest's location";
 }
 
 }  // namespace

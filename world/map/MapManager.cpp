@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "frame/AppContext.h"
+#include "frame/DebugLog.h"
 #include "gamestate/commands/map/MapCommands.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
@@ -82,7 +83,9 @@ Engine::Routine MapManager::DoAllMapAnimations() {
         if (!mapObject) continue;
         MapCamera::AnimateToPositionX(0, PositionXOf(mapObject), false);
         co_await Engine::Wait::Seconds(CameraMoveTime);
-        if (mapObject) mapObject->PlayUnlockAnimation();
+        if (!mapObject) continue;
+        DebugLog::Log("DEBUG - MAP - unlock animation of " + mapObject->name());
+        mapObject->PlayUnlockAnimation();
         co_await Engine::Wait::Seconds(UnlockAnimationTime);
     }
     for (const auto& mapObject : _mapObjects) {
