@@ -1,7 +1,7 @@
 #include "world/map/MapIslandParams.h"
 
 #include "engine/Transform.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace Game::Map {
 
