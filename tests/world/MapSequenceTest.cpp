@@ -18,6 +18,7 @@
 #include "ui/Widgets/SharedComponents/TimerBehaviour.h"
 #include <chrono>
 #include <thread>
+#include "frame/Constants.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/models/quests/QuestModel.h"
 #include "gamestate/models/quests/QuestStepModel.h"
@@ -149,6 +150,30 @@ TEST_F(MapSequenceTest, ALocationsStatusFollowsItsQuestItsVisitsAndItsSeenRecord
         location->LocationId = c.locationId;
         EXPECT_EQ(location->GetLockStatus(), c.expected) << c.what;
     }
+}
+
+TEST_F(MapSequenceTest, ALocationOfAnotherThemeHidesItsVisualsAndStaysUnregistered) {
+    ToTheMapScreen();
+    auto* manager = AppContext::MapManager.Get();
+    const std::size_t before = manager->MapObjects().size();
+    struct Case {
+        int appVersion;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}, Case{static_cast<int>(Constants::APP_VERSION), true}}) {
+        auto* object = Engine::GameObject::Create("Themed");
+        auto* location = object->AddComponent<MapLocationBehaviour>();
+        location->AppVersion = c.appVersion;
+        location->LocationId = 50 + c.appVersion;
+        location->LockedState = Engine::GameObject::Create("Locked", object->transform());
+        location->UnlockedState = Engine::GameObject::Create("Unlocked", object->transform());
+        location->PathPoints = Engine::GameObject::Create("Path", object->transform());
+        Step();
+        EXPECT_EQ(location->LockedState->activeSelf(), c.shown) << c.appVersion;
+        EXPECT_EQ(location->PathPoints->activeSelf(), c.shown);
+        EXPECT_EQ(manager->GetMapObject(50 + c.appVersion) != nullptr, c.shown);
+    }
+    EXPECT_EQ(manager->MapObjects().size(), before + 2);
 }
 
 TEST_F(MapSequenceTest, AShieldsStatusFollowsFameAndItsChaptersEvent) {

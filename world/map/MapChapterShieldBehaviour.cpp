@@ -12,6 +12,7 @@
 namespace Game::Map {
 
 MapObjectBehaviour::LockStatus MapChapterShieldBehaviour::GetLockStatus() const {
+    if (!AppContext::Definitions || !AppContext::Models) return LockStatus::Locked;
     const auto& chapter = AppContext::Definitions->GetChapter(ChapterId);
     const auto& player = AppContext::Models->PlayerModelReadOnly();
     if (player.GetFame() < chapter.FameReq) return LockStatus::Locked;
