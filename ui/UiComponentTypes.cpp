@@ -35,6 +35,7 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/CustomInfoButtonBehaviour.h"
 #include "ui/Screens/MapItemBehaviour.h"
 #include "ui/Screens/MapScreen.h"
 #include "ui/Screens/MarkerBottomScreen.h"
@@ -102,6 +103,7 @@ void RegisterComponentTypes() {
     DebugScreen::RegisterType();
     MapScreen::RegisterType();
     MapItemBehaviour::RegisterType();
+    CustomInfoButtonBehaviour::RegisterType();
     CampScreen::RegisterType();
 
     // The building blocks.

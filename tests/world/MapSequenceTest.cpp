@@ -27,7 +27,13 @@
 #include "ui/Popups/Dialogs/ChapterLockedPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Dialogs/InfoPopup.h"
 #include "ui/Screens/CampScreen.h"
+#include "ui/Screens/CustomInfoButtonBehaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/MapItemBehaviour.h"
 #include "ui/Screens/MapScreen.h"
@@ -391,6 +397,40 @@ TEST_F(MapSequenceTest, TheMapAndCampScreensLeadToEachOtherAndBackToTheLastLevel
     MapScreen::Opened()->LastLocationButton->Click();
     ASSERT_TRUE(StepUntil([] { return Loaded("LevelScene") && UI::Screens::IngameScreen::IsOpened(); }));
     EXPECT_EQ(AppContext::Models->LevelsModel->CurrentLevelName, "demo_01") << "the first quest's location";
+}
+
+TEST_F(MapSequenceTest, APressOnAUiControlLeavesTheCameraUnlessTheControlLetsItThrough) {
+    ToTheMapScreen();
+    Step(70);  // the opening flight's lock is over
+    auto* shop = MapScreen::Opened()->ShopButton.Get();
+    const auto rect = Engine::ScreenRectOf(*shop->GetComponent<Engine::RectTransform>());
+    ASSERT_TRUE(rect.has_value());
+    const Engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+    auto pressAndRelease = [&] {
+        Engine::Input::FeedPointerPress(centre);
+        Step();
+        const bool tracked = MapCamera::Instance()->IsMouseDown();
+        Engine::Input::FeedPointerRelease(centre);
+        Step();
+        return tracked;
+    };
+    EXPECT_FALSE(pressAndRelease());
+    MapCamera::PressPassesThroughUi = [shop](Engine::GameObject* selected) { return selected == shop->gameObject(); };
+    EXPECT_TRUE(pressAndRelease());
+    MapCamera::PressPassesThroughUi = nullptr;
+}
+
+TEST_F(MapSequenceTest, TheMapScreensInfoButtonOpensTheInfoPopupWithItsTexts) {
+    ToTheMapScreen();
+    auto* info = Find<UI::Screens::CustomInfoButtonBehaviour>();
+    ASSERT_NE(info, nullptr);
+    Step();  // its listener comes with its start
+    info->MainButton->Click();
+    Step();
+    auto* popup = Find<UI::Popups::InfoPopup::InfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->TitleText->text, "The world map");
 }
 
 }  // namespace
