@@ -25,15 +25,15 @@ using Utils::SceneObjectHelper;
 namespace {
 
 // The questline and daily-puzzle popups come with the quest popups; until then a tap logs.
-void OpenQuestlinePopup(int questlineId) {
+void MapItemOpensQuestlinePopup(int questlineId) {
     DebugLog::Log("DEBUG - UI - questline popup " + std::to_string(questlineId));
 }
 
-void OpenDailyPuzzleChallangePopup(int puzzleChallangeId) {
+void MapItemOpensDailyPuzzlePopup(int puzzleChallangeId) {
     DebugLog::Log("DEBUG - UI - daily puzzle popup " + std::to_string(puzzleChallangeId));
 }
 
-const Model::Quests::IReadOnlyQuestModel* ActualQuestOf(int questlineDefId, bool getLastQuestIfNull) {
+const Model::Quests::IReadOnlyQuestModel* MapItemActualQuestOf(int questlineDefId, bool getLastQuestIfNull) {
     const auto* questline = AppContext::Models->QuestsModelReadOnly().GetQuestline(questlineDefId);
     return questline ? questline->GetActualQuest(getLastQuestIfNull) : nullptr;
 }
@@ -43,7 +43,7 @@ const Model::Quests::IReadOnlyQuestModel* ActualQuestOf(int questlineDefId, bool
 void MapItemBehaviour::InitQuestline(int questlineDefId) {
     _questlineDefId = questlineDefId;
     if (Timer) Timer->gameObject()->SetActive(false);
-    const auto* quest = ActualQuestOf(questlineDefId, false);
+    const auto* quest = MapItemActualQuestOf(questlineDefId, false);
     if (quest == nullptr) return;
     const auto& definitions = *AppContext::Definitions;
     const auto& questDefinition = definitions.GetQuestDefinition(quest->GetDefId());
@@ -77,7 +77,7 @@ void MapItemBehaviour::InitDailyPuzzleChallange(int puzzleChallangeId) {
                          PuzzleChallangeSeenData::State::NotSeen;
     RefreshPuzzleBadges();
     SceneObjectHelper::SetOnClickListener(Button.Get(),
-                                          [id = puzzleChallangeId] { OpenDailyPuzzleChallangePopup(id); });
+                                          [id = puzzleChallangeId] { MapItemOpensDailyPuzzlePopup(id); });
     if (isActiveAndEnabled()) ApplyFade();
 }
 
@@ -108,7 +108,7 @@ Engine::Routine MapItemBehaviour::QuestlineTap() {
         co_await Engine::Wait::Seconds(BLOCK_SECONDS);
         if (BlockUI) BlockUI(false);
     }
-    OpenQuestlinePopup(_questlineDefId);
+    MapItemOpensQuestlinePopup(_questlineDefId);
 }
 
 void MapItemBehaviour::OnEnable() { ApplyFade(); }
@@ -126,7 +126,7 @@ void MapItemBehaviour::ApplyFade() {
 
 void MapItemBehaviour::OnDisable() {
     if (_questlineDefId < 0 || !AppContext::Models) return;
-    if (const auto* quest = ActualQuestOf(_questlineDefId, true))
+    if (const auto* quest = MapItemActualQuestOf(_questlineDefId, true))
         Commands::Quest::QuestSeenCommand(quest->GetDefId(), QuestSeenData::State::SeenOnMap);
 }
 

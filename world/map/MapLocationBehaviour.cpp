@@ -15,21 +15,21 @@ namespace Game::Map {
 
 namespace {
 
-const Model::Quests::IReadOnlyQuestModel* LocationQuestModel(int locationId) {
+const Model::Quests::IReadOnlyQuestModel* MapLocationQuestModel(int locationId) {
     if (!AppContext::Definitions || !AppContext::Models) return nullptr;
     const auto* quest = AppContext::Definitions->GetQuestDefinitionByLocationId(locationId);
     if (quest == nullptr) return nullptr;
     return AppContext::Models->QuestsModelReadOnly().GetQuestModel(quest->Id);
 }
 
-void SetPartActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
+void SetMapLocationPartActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
 }  // namespace
 
 MapObjectBehaviour::LockStatus MapLocationBehaviour::GetLockStatus() const {
-    const auto* quest = LocationQuestModel(LocationId);
+    const auto* quest = MapLocationQuestModel(LocationId);
     if (quest == nullptr || quest->GetStatus() == QuestStatusState::LOCKED) return LockStatus::Locked;
     const auto& models = *AppContext::Models;
     if (models.LevelsModelReadOnly().IsVisitedAnyLevelInLocation(LocationId) ||
@@ -39,14 +39,14 @@ MapObjectBehaviour::LockStatus MapLocationBehaviour::GetLockStatus() const {
 }
 
 void MapLocationBehaviour::Lock() {
-    SetPartActive(LockedState, true);
-    SetPartActive(UnlockedState, false);
+    SetMapLocationPartActive(LockedState, true);
+    SetMapLocationPartActive(UnlockedState, false);
     if (IslandHandler) IslandHandler->LevelPaths.SetLockedMaterial();
 }
 
 void MapLocationBehaviour::UnlockInternal(bool isNewUnlocked) {
-    SetPartActive(LockedState, false);
-    SetPartActive(UnlockedState, true);
+    SetMapLocationPartActive(LockedState, false);
+    SetMapLocationPartActive(UnlockedState, true);
     if (!IslandHandler) return;
     IslandHandler->LevelPaths.SetUnlockedMaterial();
     if (isNewUnlocked) IslandHandler->Call_UnlockMe();
@@ -64,7 +64,7 @@ void MapLocationBehaviour::CreateLocationMarker() {
 }
 
 void MapLocationBehaviour::CreateHighlightParticles() {
-    const auto* quest = LocationQuestModel(LocationId);
+    const auto* quest = MapLocationQuestModel(LocationId);
     if (quest == nullptr || quest->GetStatus() != QuestStatusState::UNLOCKED) return;
     const auto* questline = AppContext::Models->QuestsModelReadOnly().GetQuestlineDefWhichIsInLocation(LocationId);
     AppContext* app = AppContext::GetInstance();
@@ -82,9 +82,9 @@ void MapLocationBehaviour::SetAsSeenOnMap() {
 
 void MapLocationBehaviour::Start() {
     if (!Constants::IsAppVersionValid(AppVersion)) {
-        SetPartActive(LockedState, false);
-        SetPartActive(UnlockedState, false);
-        SetPartActive(PathPoints, false);
+        SetMapLocationPartActive(LockedState, false);
+        SetMapLocationPartActive(UnlockedState, false);
+        SetMapLocationPartActive(PathPoints, false);
         return;
     }
     if (MapManager* manager = AppContext::MapManager.Get()) manager->RegisterMapObject(this);

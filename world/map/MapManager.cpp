@@ -20,11 +20,11 @@ namespace Game::Map {
 
 namespace {
 
-float PositionXOf(const Engine::Handle<MapObjectBehaviour>& mapObject) {
+float MapObjectPositionXOf(const Engine::Handle<MapObjectBehaviour>& mapObject) {
     return mapObject ? mapObject->transform()->position().x : 0.0f;
 }
 
-[[noreturn]] void ThrowStatusOutOfRange() { throw std::out_of_range("MapObjectBehaviour.LockStatus"); }
+[[noreturn]] void ThrowMapLockStatusOutOfRange() { throw std::out_of_range("MapObjectBehaviour.LockStatus"); }
 
 }  // namespace
 
@@ -57,14 +57,14 @@ Engine::Routine MapManager::DoAllMapAnimations() {
     co_await Engine::Wait::EndOfFrame();
     std::erase_if(_mapObjects, [](const auto& mapObject) { return !mapObject; });
     std::stable_sort(_mapObjects.begin(), _mapObjects.end(),
-                     [](const auto& a, const auto& b) { return PositionXOf(a) < PositionXOf(b); });
-    float targetX = _mapObjects.empty() ? 0.0f : PositionXOf(_mapObjects.front());
+                     [](const auto& a, const auto& b) { return MapObjectPositionXOf(a) < MapObjectPositionXOf(b); });
+    float targetX = _mapObjects.empty() ? 0.0f : MapObjectPositionXOf(_mapObjects.front());
     std::vector<Engine::Handle<MapObjectBehaviour>> unlockQueue;
     for (const auto& mapObject : _mapObjects) {
         switch (mapObject->GetLockStatus()) {
         case MapObjectBehaviour::LockStatus::Locked:
             mapObject->Lock();
-            if (mapObject->IsChapterShield()) MapCamera::SetCameraChapterLockPositionX(PositionXOf(mapObject));
+            if (mapObject->IsChapterShield()) MapCamera::SetCameraChapterLockPositionX(MapObjectPositionXOf(mapObject));
             break;
         case MapObjectBehaviour::LockStatus::UnlockAnimation:
             mapObject->Lock();
@@ -72,16 +72,16 @@ Engine::Routine MapManager::DoAllMapAnimations() {
             break;
         case MapObjectBehaviour::LockStatus::Unlocked:
             mapObject->Unlock();
-            targetX = PositionXOf(mapObject);
+            targetX = MapObjectPositionXOf(mapObject);
             break;
         default:
-            ThrowStatusOutOfRange();
+            ThrowMapLockStatusOutOfRange();
         }
     }
     MapCamera::SetCameraPositionX(targetX);
     for (const auto& mapObject : unlockQueue) {
         if (!mapObject) continue;
-        MapCamera::AnimateToPositionX(0, PositionXOf(mapObject), false);
+        MapCamera::AnimateToPositionX(0, MapObjectPositionXOf(mapObject), false);
         co_await Engine::Wait::Seconds(CameraMoveTime);
         if (!mapObject) continue;
         DebugLog::Log("DEBUG - MAP - unlock animation of " + mapObject->name());
@@ -98,7 +98,7 @@ Engine::Routine MapManager::DoAllMapAnimations() {
             mapObject->InitAfterUnlock();
             break;
         default:
-            ThrowStatusOutOfRange();
+            ThrowMapLockStatusOutOfRange();
         }
     }
     if (auto* screen = UI::Popups::PopupManager::GetPopup<UI::Screens::MapScreen>()) {

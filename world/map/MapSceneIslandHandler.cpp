@@ -9,13 +9,13 @@ namespace Game::Map {
 
 namespace {
 
-Engine::Vector3 LocalPositionOf(const Engine::Handle<Engine::GameObject>& object) {
+Engine::Vector3 IslandLocalPositionOf(const Engine::Handle<Engine::GameObject>& object) {
     return object ? object->transform()->localPosition() : Engine::Vector3{};
 }
 
-Engine::Vector3 BlendUnclamped(Engine::Vector3 a, Engine::Vector3 b, float t) { return a + (b - a) * t; }
+Engine::Vector3 IslandBlendUnclamped(Engine::Vector3 a, Engine::Vector3 b, float t) { return a + (b - a) * t; }
 
-void PlayParticles(const Engine::Handle<Engine::ParticleSystem>& particles) {
+void PlayIslandParticles(const Engine::Handle<Engine::ParticleSystem>& particles) {
     if (!particles) return;
     particles->gameObject()->SetActive(true);
     particles->Play();
@@ -98,12 +98,12 @@ void MapSceneIslandHandler::Call_Leave() {
 }
 
 void MapSceneIslandHandler::Call_ForceSetToFloat() {
-    FloatTransform.InitialLocalPosition = LocalPositionOf(FloatPosition);
+    FloatTransform.InitialLocalPosition = IslandLocalPositionOf(FloatPosition);
     FloatTransform.RandomTransportMultiply = 1;
 }
 
 void MapSceneIslandHandler::Call_ForceSetToHiddenState() {
-    FloatTransform.InitialLocalPosition = LocalPositionOf(LeavePosition);
+    FloatTransform.InitialLocalPosition = IslandLocalPositionOf(LeavePosition);
     FloatTransform.RandomTransportMultiply = 0;
 }
 
@@ -137,7 +137,7 @@ Engine::Routine MapSceneIslandHandler::UnlockSequence() {
     co_await Engine::Wait::NextFrame();
     if (UnlockedStateRoot) {
         UnlockedStateRoot->SetActive(false);
-        UnlockedStateRoot->transform()->SetLocalPosition(LocalPositionOf(StartPosition));
+        UnlockedStateRoot->transform()->SetLocalPosition(IslandLocalPositionOf(StartPosition));
     }
     if (LockedStateRoot) LockedStateRoot->SetActive(true);
     const float s0 = FloatTransform.RandomTransportMultiply;
@@ -156,29 +156,29 @@ Engine::Routine MapSceneIslandHandler::UnlockSequence() {
     co_await Engine::Wait::NextFrame();
 
     // Leave.
-    PlayParticles(ParticleEventParams.LeaveParticleSystem);
+    PlayIslandParticles(ParticleEventParams.LeaveParticleSystem);
     t = 0;
     while (t <= 1) {
         if (LockedStateRoot)
-            LockedStateRoot->transform()->SetLocalPosition(BlendUnclamped(
-                LocalPositionOf(FloatPosition), LocalPositionOf(LeavePosition), ArriveLeaveParams.LeaveCurve.Evaluate(t)));
+            LockedStateRoot->transform()->SetLocalPosition(IslandBlendUnclamped(
+                IslandLocalPositionOf(FloatPosition), IslandLocalPositionOf(LeavePosition), ArriveLeaveParams.LeaveCurve.Evaluate(t)));
         t += Engine::Time::deltaTime / ArriveLeaveParams.LeaveDuration;
         co_await Engine::Wait::NextFrame();
     }
     if (LockedStateRoot) LockedStateRoot->SetActive(false);
 
     // Arrive.
-    PlayParticles(ParticleEventParams.ArriveParticleSystem);
+    PlayIslandParticles(ParticleEventParams.ArriveParticleSystem);
     if (UnlockedStateRoot) UnlockedStateRoot->SetActive(true);
     t = 0;
     while (t <= 1) {
         if (UnlockedStateRoot)
-            UnlockedStateRoot->transform()->SetLocalPosition(BlendUnclamped(
-                LocalPositionOf(StartPosition), LocalPositionOf(FloatPosition), ArriveLeaveParams.ArriveCurve.Evaluate(t)));
+            UnlockedStateRoot->transform()->SetLocalPosition(IslandBlendUnclamped(
+                IslandLocalPositionOf(StartPosition), IslandLocalPositionOf(FloatPosition), ArriveLeaveParams.ArriveCurve.Evaluate(t)));
         t += Engine::Time::deltaTime / ArriveLeaveParams.ArriveDuration;
         co_await Engine::Wait::NextFrame();
     }
-    PlayParticles(ParticleEventParams.PostArriveParticleSystem);
+    PlayIslandParticles(ParticleEventParams.PostArriveParticleSystem);
 
     // Wake up over two seconds.
     t = 0;
@@ -194,16 +194,16 @@ Engine::Routine MapSceneIslandHandler::UnlockSequence() {
 Engine::Routine MapSceneIslandHandler::ChangeMainPosition(int direction, float duration, Engine::Curve curve) {
     Engine::Vector3 from{}, to{};
     if (direction == 1) {
-        from = LocalPositionOf(StartPosition);
-        to = LocalPositionOf(FloatPosition);
+        from = IslandLocalPositionOf(StartPosition);
+        to = IslandLocalPositionOf(FloatPosition);
     } else if (direction == -1) {
-        from = LocalPositionOf(FloatPosition);
-        to = LocalPositionOf(LeavePosition);
+        from = IslandLocalPositionOf(FloatPosition);
+        to = IslandLocalPositionOf(LeavePosition);
     }
     co_await Engine::Wait::NextFrame();
     float t = 1;
     while (t > 0) {
-        FloatTransform.InitialLocalPosition = BlendUnclamped(from, to, curve.Evaluate(1 - t));
+        FloatTransform.InitialLocalPosition = IslandBlendUnclamped(from, to, curve.Evaluate(1 - t));
         t -= Engine::Time::deltaTime / duration;
         co_await Engine::Wait::NextFrame();
     }
