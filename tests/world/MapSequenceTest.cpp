@@ -420,6 +420,19 @@ TEST_F(MapSequenceTest, APressOnAUiControlLeavesTheCameraUnlessTheControlLetsItT
     MapCamera::PressPassesThroughUi = nullptr;
 }
 
+TEST_F(MapSequenceTest, AFlightWithTheUiHiddenHidesTheScreensHoldersUntilControlReturns) {
+    ToTheMapScreen();
+    auto* holder = MapScreen::Opened()->HoldersToHideUI.front().Get();
+    ASSERT_TRUE(holder->activeSelf());
+    MapCamera::AnimateToPositionX(0.5f, 0, true);
+    EXPECT_FALSE(holder->activeSelf());
+    Step(70);
+    EXPECT_FALSE(holder->activeSelf()) << "half a second's delay, the second-long move and a second more";
+    Step(10);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_FALSE(MapCamera::Instance()->IsControlLocked());
+}
+
 TEST_F(MapSequenceTest, TheMapScreensInfoButtonOpensTheInfoPopupWithItsTexts) {
     ToTheMapScreen();
     auto* info = Find<UI::Screens::CustomInfoButtonBehaviour>();
