@@ -28,8 +28,9 @@
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/UiComponentTypes.h"
 #include "world/camp/CampManager.h"
-#include "world/map/MapManager.h"
 #include "look/LookComponentTypes.h"
+#include "world/map/MapComponentTypes.h"
+#include "world/map/MapManager.h"
 
 namespace Game {
 
@@ -50,7 +51,7 @@ void RegisterComponentTypes() {
     Game::Level::RegisterLevelComponentTypes();
     Game::Level::RegisterPuzzleComponentTypes();
     Game::Level::RegisterStatefulLevelActionTypes();
-    Game::Map::MapManager::RegisterType();
+    Game::Map::RegisterMapComponentTypes();
     Game::Camp::CampManager::RegisterType();
 
     Level::Actors::RegisterActorComponentTypes();

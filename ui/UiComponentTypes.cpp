@@ -51,6 +51,8 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/IntroScreen.h"
 #include "ui/Screens/LoadingScreen.h"
+#include "ui/Screens/CustomInfoButtonBehaviour.h"
+#include "ui/Screens/MapItemBehaviour.h"
 #include "ui/Screens/MapScreen.h"
 #include "ui/Screens/MarkerBottomScreen.h"
 #include "ui/Screens/ScreenBehaviour.h"
@@ -137,6 +139,8 @@ void RegisterComponentTypes() {
     IntroScreen::RegisterType();
     DebugScreen::RegisterType();
     MapScreen::RegisterType();
+    MapItemBehaviour::RegisterType();
+    CustomInfoButtonBehaviour::RegisterType();
     CampScreen::RegisterType();
 
     // The building blocks.

@@ -81,7 +81,8 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         ASSERT_TRUE(level.is_object()) << r.level << " has no save\n" << output;
         EXPECT_EQ(Record(level, r.list, r.uid)[r.field], r.value) << r.uid << ' ' << r.field << '\n' << level.dump();
     }
-    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_01");
+    // The journey ends through the map and the camp back on a level.
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_04");
 
     // The shop opened from the HUD, and Lantern Oil (offer 9) bought with coins.
     EXPECT_THAT(output, HasSubstr("DEBUG - UI - shop popup on category 1"));

@@ -1,9 +1,18 @@
 #pragma once
-// The overlay screen of the camp, opened when the camp scene has loaded.
+// The overlay screen of the camp, opened when the camp scene has loaded: buttons to the map,
+// the current quest's location, the shop and the inventory.
 #include <memory>
 
 #include "engine/Handle.h"
 #include "ui/Popups/PopupBase.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace UI::Widgets::Hud {
+class PlayerInfoPanelBehaviour;
+}
 
 namespace UI::Screens {
 
@@ -12,6 +21,10 @@ class CampScreenConfig : public Popups::PopupConfig {};
 class CampScreen : public Popups::PopupBase {
 public:
     CampScreen() { _isPopup = false; }
+
+    Engine::Handle<Engine::Button> MapButton, LastLocationButton;
+    Engine::Handle<Widgets::Hud::PlayerInfoPanelBehaviour> PlayerInfoPanel;
+    Engine::Handle<Engine::Button> ShopButton, InventoryButton;
 
     // Closes the open screen; nothing when none is open.
     static void Close();
@@ -26,6 +39,7 @@ protected:
 
 private:
     static inline Engine::Handle<CampScreen> _instance;
+    std::shared_ptr<CampScreenConfig> _config;
 };
 
 }  // namespace UI::Screens
