@@ -38,15 +38,17 @@ TEST(MapJourney, TheMapOpensTheNextChapterOnceLeadsIntoItsLocationAndBackAndARes
     EXPECT_LT(output.find("LocationSeenCommand 2", shield), woods) << "seen once the animation is done";
     const std::size_t camp = output.find("Unloading: CampScene", woods);
     ASSERT_NE(camp, std::string::npos) << "the map led to the camp";
-    EXPECT_NE(output.find("StartGameLevel 'demo_03'", camp), std::string::npos) << "the camp led back to the last level";
+    // The camp's level button leads to the current quest's location: with the woods' quest done
+    // on demo_03, the next one's level.
+    EXPECT_NE(output.find("StartGameLevel 'demo_04'", camp), std::string::npos) << "the camp led to the current quest's level";
 
     const auto player = script.Save("data_player");
     ASSERT_TRUE(player.is_object());
     EXPECT_TRUE(Holds(player["HappenedIds"], 4001)) << player["HappenedIds"];
     std::vector<int> seen;
     for (const auto& record : player["LocationSeen"]) seen.push_back(record["LocationId"]);
-    EXPECT_THAT(seen, ::testing::UnorderedElementsAre(1, 2));
-    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_03");
+    EXPECT_THAT(seen, ::testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(script.Save("data_levels")["CurrentLevelName"], "demo_04");
 
     const ::Test::CommandRun again =
         ::Test::RunCommand(std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_FIXTURES_DIR +
