@@ -23,6 +23,7 @@
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelComponentTypes.h"
+#include "look/LookComponentTypes.h"
 #include "level/PuzzleComponentTypes.h"
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/UiComponentTypes.h"
@@ -42,6 +43,7 @@ void RegisterComponentTypes() {
     Ads::AdManagerBehaviour::RegisterType();
     Game::Services::FacebookSdkManager::RegisterType();
 
+    Look::RegisterLookComponentTypes();
     UI::RegisterComponentTypes();
 
     Game::Level::RegisterLevelComponentTypes();

@@ -4,7 +4,6 @@
 #include "gamestate/definitions/MaterialTypes.h"
 #include "level/components/ContentField.h"
 #include "level/conditions/LevelConditionBehaviour.h"
-#include "level/decorations/AssetCustomAnimationBase.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/decorations/LevelDecorationPathBehaviour.h"
 #include "level/decorations/LevelDecorationWaterBehaviour.h"
@@ -84,7 +83,6 @@ void RegisterPuzzleComponentTypes() {
     LevelDecorationPathBehaviour::RegisterType();
     DecorationState::RegisterType();
     LevelDecorationBehaviour::RegisterType();
-    AssetCustomAnimationBase::RegisterType();
     LevelDecorationWaterBehaviour::RegisterType();
     LevelFluidBehaviour::RegisterType();
     LevelFluidValveBehaviour::RegisterType();
