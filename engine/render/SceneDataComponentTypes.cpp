@@ -23,7 +23,13 @@ void RegisterSceneDataComponentTypes() {
                                       field("playOnAwake", &ParticleSystem::playOnAwake),
                                       field("startLifetime", &ParticleSystem::startLifetime),
                                       field("rateOverTime", &ParticleSystem::rateOverTime),
-                                      field("maxParticles", &ParticleSystem::maxParticles));
+                                      field("maxParticles", &ParticleSystem::maxParticles),
+                                      field("startSpeed", &ParticleSystem::startSpeed),
+                                      field("startSize", &ParticleSystem::startSize),
+                                      field("startColor", &ParticleSystem::startColor),
+                                      field("coneAngle", &ParticleSystem::coneAngle),
+                                      field("shapeRadius", &ParticleSystem::shapeRadius),
+                                      field("gravityModifier", &ParticleSystem::gravityModifier));
     RegisterDerivedComponent<LineRenderer, Renderer>(
         "Engine.LineRenderer", field("positions", &LineRenderer::_positions),
         field("startWidth", &LineRenderer::startWidth), field("endWidth", &LineRenderer::endWidth),

@@ -284,6 +284,7 @@ GlRenderer::~GlRenderer() {
         glDeleteTextures(1, &target.color);
         glDeleteRenderbuffers(1, &target.depth);
     }
+    ReleaseParticles();
     glDeleteTextures(1, &_white);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_uiVbo);
@@ -586,6 +587,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         ++_drawCalls;
     }
     glBindVertexArray(0);
+    DrawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
