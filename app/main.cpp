@@ -43,6 +43,7 @@ std::string usage() {
                "  --window WxH       the window's size in pixels (default 1280x720)\n"
                "  --frames N         stop after N frames (runs as fast as possible)\n"
                "  --screenshot FILE  write the last frame as a PNG when the run ends (window only)\n"
+               "  --screenshot-at N FILE  write frame N (as --frame-times counts) as a PNG; repeatable\n"
                "  --frame-times FILE write each frame's CPU and GPU-submit milliseconds (window only)\n"
                "  --data-dir DIR     app data folder (saves, preferences); by default\n"
                "                     $XDG_DATA_HOME/strata, else ~/.local/share/strata, and\n"
@@ -154,6 +155,17 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             (arg == "--screenshot" ? o.window.screenshot : o.window.frameTimes) = *v;
+        } else if (arg == "--screenshot-at") {
+            auto frame = value();
+            if (!frame) return std::nullopt;
+            auto n = Engine::Numbers::ParseInt64(*frame);
+            if (!n || *n < 1) {
+                error = "--screenshot-at needs a frame number of 1 or more, got '" + *frame + "'";
+                return std::nullopt;
+            }
+            auto file = value();
+            if (!file) return std::nullopt;
+            o.window.screenshotsAt.emplace_back(*n, *file);
         } else if (arg == "--fast") {
             o.fast = true;
         } else if (arg == "--frames") {
@@ -239,7 +251,8 @@ int main(int argc, char** argv) {
 #endif
     if (!windowed) {
         Engine::Backend::Headless::Install(script);
-        if (!options->window.screenshot.empty() || !options->window.frameTimes.empty())
+        if (!options->window.screenshot.empty() || !options->window.screenshotsAt.empty() ||
+            !options->window.frameTimes.empty())
             Engine::Log::Warning("A headless run draws nothing: no screenshot or frame times are written");
     }
 

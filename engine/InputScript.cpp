@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Numbers.h"
+#include "engine/Random.h"
 #include "engine/TextEscape.h"
 #include "engine/Time.h"
 
@@ -57,6 +58,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (!width || !height || *width < 1 || *height < 1 || *width > 100000 || *height > 100000)
                 return fail("'screen' needs a width and a height in pixels (1 to 100000)");
             script.screen = Vector2{static_cast<float>(*width), static_cast<float>(*height)};
+            continue;
+        }
+
+        if (w[0] == "seed") {
+            if (script.seed) return fail("'seed' is given twice");
+            if (!script.commands.empty()) return fail("'seed' must come before the first command");
+            auto seed = w.size() == 2 ? Numbers::ParseInt64(w[1]) : std::nullopt;
+            if (!seed || *seed < 0) return fail("'seed' needs a whole number of 0 or more");
+            script.seed = static_cast<std::uint64_t>(*seed);
             continue;
         }
 
@@ -134,6 +144,10 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     auto script = Parse(*text, &why);
     if (!script && error) *error = path + ": " + why;
     return script;
+}
+
+ScriptInputBackend::ScriptInputBackend(InputScript script) : _script(std::move(script)) {
+    if (_script.seed) Random::Seed(*_script.seed);
 }
 
 void ScriptInputBackend::Poll() {

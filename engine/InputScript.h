@@ -5,6 +5,8 @@
 //   # comments and blank lines are ignored
 //   screen 1920 1080        the screen the positions are pixels of (before any command; once):
 //                           replayed, they are scaled to the screen the run has
+//   seed 42                 the random source starts from this seed when the script starts,
+//                           so a replay meets the same random draws (before any command; once)
 //   10 press 100 200        pointer down at (100, 200)
 //   12 move 140 200         pointer moves
 //   14 release 140 200      pointer up
@@ -43,6 +45,7 @@ struct InputScript {
     std::vector<InputCommand> commands;  // sorted by frame, file order within a frame
     // The screen the script's positions belong to; none: they are the run's own pixels.
     std::optional<Vector2> screen;
+    std::optional<std::uint64_t> seed;
 
     // Nullopt with `error` set ("line 3: unknown command 'jump'") on the first bad line;
     // words from the script appear in it with control characters escaped.
@@ -53,7 +56,8 @@ struct InputScript {
 // Replays a script: each frame, the commands of that frame (and any earlier ones missed).
 class ScriptInputBackend final : public InputBackend {
 public:
-    explicit ScriptInputBackend(InputScript script) : _script(std::move(script)) {}
+    // Seeds the random source when the script names a seed.
+    explicit ScriptInputBackend(InputScript script);
     void Poll() override;
     bool Finished() const { return _next >= _script.commands.size(); }
 

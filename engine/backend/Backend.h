@@ -4,6 +4,8 @@
 // built when SDL2 is found) opens a window, draws the scenes and the canvases after every
 // frame, plays the audio sources and feeds mouse, touch and keyboard input.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine::Backend {
 
@@ -15,6 +17,8 @@ struct WindowOptions {
     // Written when the run ends: a PNG of the last frame, and one line of times per frame.
     std::string screenshot;
     std::string frameTimes;
+    // PNGs of chosen frames, each written as that frame is shown: (frame number, file).
+    std::vector<std::pair<long long, std::string>> screenshotsAt;
 };
 
 // Whether a display server is named (DISPLAY or WAYLAND_DISPLAY set and not empty).

@@ -12,6 +12,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::Test::Record;
 
 TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
@@ -22,6 +23,8 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     for (const char* level : {"demo_01", "puzzles_01", "demo_02", "story_01", "demo_03", "demo_04"}) {
         EXPECT_THAT(output, HasSubstr(std::string("LEVEL - loaded scene Levels/") + level));
     }
+    // Every piece it meets has what it asks for (an animator state, a template, a sound).
+    for (const char* kind : {"[Warning]", "[Error]", "[Exception]"}) EXPECT_THAT(output, Not(HasSubstr(kind)));
     // The talk leaves no record of its own: its close is in the log.
     EXPECT_THAT(output, HasSubstr("NPCSetLastStateCommand"));
     struct Solved {
@@ -41,6 +44,12 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         {"puzzles_01", "ContentTriggerLevers", "puzzles_01-V-1-3", "IsActivated", true},
         {"puzzles_01", "ContentConditions", "puzzles_01-K-5-3", "IsUsedAtLeastOnce", true},
         {"puzzles_01", "ContentDoors", "puzzles_01-D-6-3", "IsOpened", true},
+        // The sign read; its close starts the lock, set to 042, which drains the valve's water.
+        {"puzzles_01", "ContentSigns", "puzzles_01-S-0-4", "IsReadByPlayer", true},
+        {"puzzles_01", "ContentSocketPuzzles", "puzzles_01-L-5-5", "ContentSocketPuzzleData",
+         nlohmann::json::parse(R"([{"Combination": "042", "IsUnlocked": true}])")},
+        {"puzzles_01", "ContentFluidValves", "puzzles_01-Fv-7-1", "CurrentStateIndex", 1},
+        {"puzzles_01", "ContentFluids", "puzzles_01-W-6-0", "FluidHeight", 0.0},
         {"demo_02", "ContentTiles", "demo_02-U-2-6", "IsRemoved", true},
         {"demo_02", "ContentTiles", "demo_02-T-4-7", "IsRemoved", true},
         {"story_01", "ContentNPCs", "story_01-N-keeper", "StatesIndex", 1},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game in a window on a virtual display with Mesa's software OpenGL for a few frames,
 # then checks the screenshot it wrote.
-#   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS...
+#   window-test.sh STRATA CHECKER OUTDIR -- GAME-ARGUMENTS... -- CHECK-ARGUMENTS... [-- FILE CHECK-ARGUMENTS...]...
+# Each further group checks another picture of OUTDIR (one the game wrote with --screenshot-at).
 # EXPECT_ERRORS (comma-separated names) lists resources that must each be named by exactly one
 # error line of the run; with NO_ERRORS=1 the run must log no error or exception at all; with
 # NO_SOUND=1 (and a sound driver that finds no device) it must say once that sound is off and
@@ -63,5 +64,25 @@ for name in "${expected[@]}"; do
     failed=1
   fi
 done
-"$checker" "$out/shot.png" "$@" || failed=1
+group=()
+check_group() {
+  if [ -z "$file" ]; then
+    "$checker" "$out/shot.png" "${group[@]}" || failed=1
+  else
+    "$checker" "$out/$file" "${group[@]}" || { echo "(in $file)" >&2; failed=1; }
+  fi
+}
+file=
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--" ]; then
+    check_group
+    shift
+    file=$1 group=()
+    shift
+    continue
+  fi
+  group+=("$1")
+  shift
+done
+check_group
 exit $failed

@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -98,6 +99,12 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"screen 0 1080", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
         {"screen 1920.5 1080", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
         {"screen 1920 1080 2", "line 1: 'screen' needs a width and a height in pixels (1 to 100000)"},
+        // The seed line: once, before the commands, one whole number.
+        {"seed 1\nseed 2", "line 2: 'seed' is given twice"},
+        {"1 quit\nseed 7", "line 2: 'seed' must come before the first command"},
+        {"seed -1", "line 1: 'seed' needs a whole number of 0 or more"},
+        {"seed", "line 1: 'seed' needs a whole number of 0 or more"},
+        {"seed 1.5", "line 1: 'seed' needs a whole number of 0 or more"},
     };
     for (auto c : cases) {
         std::string error;
@@ -107,6 +114,21 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
 }
 
 class InputReplayTest : public EngineFixture {};
+
+// Two replays of a seeded script meet the same random draws, whatever came before them.
+TEST_F(InputReplayTest, ASeededScriptRestartsTheRandomSource) {
+    auto script = InputScript::Parse("screen 1920 1080\nseed 42\n1 quit\n");
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(script->seed);
+    EXPECT_EQ(*script->seed, 42u);
+    auto drawsAfterStart = [&] {
+        Engine::ScriptInputBackend backend(*script);
+        return std::vector<int>{Engine::Random::Range(0, 1000), Engine::Random::Range(0, 1000), Engine::Random::Range(0, 1000)};
+    };
+    auto first = drawsAfterStart();
+    (void)Engine::Random::Value();
+    EXPECT_EQ(drawsAfterStart(), first);
+}
 
 TEST_F(InputReplayTest, AScriptDrivesPointerKeysWheelAndTheApplication) {
     auto script = InputScript::Parse(

@@ -69,6 +69,7 @@ struct Window::Impl {
         int drawCalls;
     };
     std::vector<FrameTime> times;
+    std::string shotError;  // the first screenshot of a chosen frame that could not be written
 
     void UpdateSize() {
         SDL_GL_GetDrawableSize(window, &width, &height);
@@ -163,9 +164,28 @@ struct Window::Impl {
         if (script) script->Poll();
     }
 
+    // Reads the drawn back buffer, before it is shown, into a PNG.
+    bool WriteBackBuffer(const std::string& file, std::string& error) {
+        glFinish();
+        std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+        stbi_flip_vertically_on_write(1);
+        if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4)) {
+            error = "cannot write the screenshot " + file;
+            return false;
+        }
+        Log::Info("Screenshot " + file + " (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+        return true;
+    }
+
     void Present() {
         auto drawStart = Clock::now();
         renderer->DrawFrame(width, height);
+        for (const auto& [frame, file] : options.screenshotsAt)
+            if (frame == Time::frameCount && shotError.empty()) WriteBackBuffer(file, shotError);
         if (audio) {
             std::vector<AudioSource*> sources;
             for (Scene* scene : Scene::All())
@@ -269,21 +289,14 @@ Window::~Window() {
 
 bool Window::Finish(std::string& error) {
     Impl& s = *_impl;
+    if (!s.shotError.empty()) {
+        error = s.shotError;
+        return false;
+    }
     if (!s.options.screenshot.empty()) {
         // The last frame, drawn once more from the state it left, read before it is shown.
         s.renderer->DrawFrame(s.width, s.height);
-        glFinish();
-        std::vector<unsigned char> pixels(std::size_t(s.width) * std::size_t(s.height) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-        stbi_flip_vertically_on_write(1);
-        if (!stbi_write_png(s.options.screenshot.c_str(), s.width, s.height, 4, pixels.data(), s.width * 4)) {
-            error = "cannot write the screenshot " + s.options.screenshot;
-            return false;
-        }
-        Log::Info("Screenshot " + s.options.screenshot + " (" + std::to_string(s.width) + "x" + std::to_string(s.height) + ")");
+        if (!s.WriteBackBuffer(s.options.screenshot, error)) return false;
     }
     if (!s.options.frameTimes.empty()) {
         std::ofstream out(s.options.frameTimes, std::ios::trunc);
