@@ -21,6 +21,9 @@ bool NameHolds(const Engine::GameObject& object, const char* part) { return obje
 }  // namespace
 
 void CampRoomModule::Start() {
+    // Room set-up is the designer's step; scene files cannot say that shells share a material,
+    // so a room flagged for it is set up as it starts.
+    if (UpdateInEditor) InitRoom();
     if (Engine::GameObject* root = InteriorAssetsRoot.Get()) SetInteriorMaterials(root);
     SetInteriorSocketMaterials();
     UpdateMaterialParameters();

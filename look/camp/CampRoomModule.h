@@ -45,6 +45,7 @@ public:
         float PositionDuration = 5.0f;
     };
 
+    // Also runs room set-up when the room starts.
     bool UpdateInEditor = false;
     float HandleSize = 1.0f;
     bool UpdateMaterials = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "look/camp/CampRoomModule.h"
 #include "look/camp/CampShaderLookup.h"
 #include "tests/look/LookTestSupport.h"
@@ -160,6 +161,30 @@ TEST_F(CampRoomTest, TheUnlitShaderComesFromTheInstalledLookup) {
     room->SetInteriorMaterials(room->InteriorAssetsRoot.Get());
     Game::Look::SetCampShaderLookup({});
     EXPECT_EQ(table->sharedMaterial()->shaderName(), std::string("found:") + CampRoomModule::UNLIT_SHADER);
+}
+
+using CampSceneLook = LookFixture;
+
+TEST_F(CampSceneLook, TheCampsMuseumRoomSetsItselfUpAndItsLightTravels) {
+    ASSERT_NE(Engine::SceneManager::LoadScene("CampScene"), nullptr);
+    Frames(2);
+    CampRoomModule* room = nullptr;
+    for (auto* r : Engine::SceneManager::FindObjectsOfType<CampRoomModule>(true)) room = r;
+    ASSERT_NE(room, nullptr);
+    auto rendererOf = [](const char* name) {
+        for (auto* r : Engine::SceneManager::FindObjectsOfType<Engine::MeshRenderer>(true))
+            if (r->name() == name) return r;
+        return static_cast<Engine::MeshRenderer*>(nullptr);
+    };
+    EXPECT_EQ(rendererOf("Museum_Floor")->sharedMaterial(), room->RoomFloorMaterial);
+    EXPECT_EQ(rendererOf("Museum_RoomWall_Side")->sharedMaterial(), room->RoomWallMaterial);
+    EXPECT_EQ(room->Sockets.size(), 2u);
+    for (const char* furnishing : {"Pedestal", "Pedestal_Artifact", "Shelf_Vase"})
+        EXPECT_EQ(rendererOf(furnishing)->sharedMaterial()->shaderName(), CampRoomModule::UNLIT_SHADER) << furnishing;
+    EXPECT_EQ(rendererOf("Curator_Figure")->sharedMaterial()->shaderName(), "Strata/Lit");
+    const Engine::Vector4 before = room->RoomFloorMaterial->GetVector("_FLPosition");
+    Frames(30);
+    EXPECT_GT(room->RoomFloorMaterial->GetVector("_FLPosition").x, before.x) << "the fake light moves towards B";
 }
 
 }  // namespace
