@@ -4,6 +4,9 @@
 #include "gamestate/definitions/MaterialTypes.h"
 #include "level/components/ContentField.h"
 #include "level/conditions/LevelConditionBehaviour.h"
+#include "level/animationevents/AnimationEventCameraBehaviour.h"
+#include "level/animationevents/AnimationEventGameConfigBehaviour.h"
+#include "level/decorations/DecorationButterfly.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/decorations/LevelDecorationPathBehaviour.h"
 #include "level/decorations/LevelDecorationWaterBehaviour.h"
@@ -83,6 +86,9 @@ void RegisterPuzzleComponentTypes() {
     LevelDecorationPathBehaviour::RegisterType();
     DecorationState::RegisterType();
     LevelDecorationBehaviour::RegisterType();
+    DecorationButterfly::RegisterType();
+    AnimationEvents::AnimationEventCameraBehaviour::RegisterType();
+    AnimationEvents::AnimationEventGameConfigBehaviour::RegisterType();
     LevelDecorationWaterBehaviour::RegisterType();
     LevelFluidBehaviour::RegisterType();
     LevelFluidValveBehaviour::RegisterType();

@@ -11,6 +11,7 @@
 #include "look/effects/AnimationAutoRotator.h"
 #include "look/effects/AnimationFloatingMarker.h"
 #include "look/effects/AnimationShakeAutodestroy.h"
+#include "look/effects/ExplosionEffect.h"
 #include "look/level/TileTextHandler.h"
 #include "tests/look/LookTestSupport.h"
 
@@ -167,6 +168,19 @@ TEST_F(ShakeTest, ARestartedShakeStartsFromWhereTheOldOneBeganSoShakesNeverDrift
     Frames(20);
     EXPECT_EQ(rig->transform()->position(), start);
     EXPECT_EQ(rig->GetComponent<Game::Look::AnimationShakeAutodestroy>(), nullptr);
+}
+
+TEST_F(ShakeTest, AnExplosionEffectCountsItsTimeDownAndGoesWhenItIsUsedUp) {
+    Engine::Runtime::SetFixedDelta(0.125f);
+    Engine::GameObject* effect = Make("Effect");
+    auto* explosion = effect->AddComponent<Game::Look::ExplosionEffect>();
+    explosion->TimeToAutoDestroy = 0.5f;
+    Engine::Handle<Engine::GameObject> alive(effect);
+    Frames(3);
+    ASSERT_TRUE(alive);
+    EXPECT_FLOAT_EQ(explosion->TimeToAutoDestroy, 0.125f);
+    Frames(1);
+    EXPECT_FALSE(alive) << "gone at the end of the frame that used the time up";
 }
 
 TEST_F(ShakeTest, TheFloatingMarkerTurnsPerFrameAndBobsTheSpinnerTurnsPerSecond) {
