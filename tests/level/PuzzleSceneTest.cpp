@@ -2,6 +2,7 @@
 // content commands and components (the actors' moves are reproduced by hand): the laser opens
 // its door, lever and plate open the condition's door, the lock drains the valve, the corner
 // area switches the keeper, and the results survive leaving and re-entering the level.
+#include <cmath>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -23,6 +24,8 @@
 #include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/Time.h"
+#include "look/effects/AnimationFloatingMarker.h"
 #include "look/scene/AssetCustomAnimationWater.h"
 #include "look/scene/RopeHandler.h"
 #include "tests/level/LevelFlowFixture.h"
@@ -118,7 +121,7 @@ TEST_F(PuzzleScene, TheLockDrainsTheValveAndTheFloodedTilesCanBeWalkedAtOnce) {
     EXPECT_EQ(valve->FluidHolder->transform()->position().y, 0.0f);
 }
 
-TEST_F(PuzzleScene, ThePoolsFlowRunsBackWhenTheLockDrainsItAndTheRopeHangsBetweenItsPosts) {
+TEST_F(PuzzleScene, ThePoolsFlowRunsBackWhenTheLockDrainsItTheRopeHangsAndTheLocksMarkerBobs) {
     Enter();
     auto* flow = Named<Game::Look::AssetCustomAnimationWater>("PoolFlow");
     ASSERT_NE(flow, nullptr);
@@ -141,6 +144,11 @@ TEST_F(PuzzleScene, ThePoolsFlowRunsBackWhenTheLockDrainsItAndTheRopeHangsBetwee
     EXPECT_FLOAT_EQ(rope->LR->GetPosition(0).y, 1.3f);
     EXPECT_LT(rope->LR->GetPosition(4).y, 1.0f) << "it sags in the middle";
     EXPECT_FLOAT_EQ(rope->LR->GetPosition(7).x, 3.0f);
+
+    auto* marker = Named<Game::Look::AnimationFloatingMarker>("LockMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->transform()->localPosition().y, 0.1f * std::sin(2.0f * static_cast<float>(Engine::Time::time)), 1e-5f)
+        << "the lock's marker bobs over it";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
