@@ -24,6 +24,7 @@
 #include "gamestate/models/SaveLoadManager.h"
 #include "gamestate/services/TriggerManagers.h"
 #include "level/core/LevelComponentTypes.h"
+#include "look/LookComponentTypes.h"
 #include "level/PuzzleComponentTypes.h"
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/UiComponentTypes.h"

@@ -4,7 +4,9 @@
 #include "gamestate/definitions/MaterialTypes.h"
 #include "level/components/ContentField.h"
 #include "level/conditions/LevelConditionBehaviour.h"
-#include "level/decorations/AssetCustomAnimationBase.h"
+#include "level/animationevents/AnimationEventCameraBehaviour.h"
+#include "level/animationevents/AnimationEventGameConfigBehaviour.h"
+#include "level/decorations/DecorationButterfly.h"
 #include "level/decorations/LevelDecorationBehaviour.h"
 #include "level/decorations/LevelDecorationPathBehaviour.h"
 #include "level/decorations/LevelDecorationWaterBehaviour.h"
@@ -84,7 +86,9 @@ void RegisterPuzzleComponentTypes() {
     LevelDecorationPathBehaviour::RegisterType();
     DecorationState::RegisterType();
     LevelDecorationBehaviour::RegisterType();
-    AssetCustomAnimationBase::RegisterType();
+    DecorationButterfly::RegisterType();
+    AnimationEvents::AnimationEventCameraBehaviour::RegisterType();
+    AnimationEvents::AnimationEventGameConfigBehaviour::RegisterType();
     LevelDecorationWaterBehaviour::RegisterType();
     LevelFluidBehaviour::RegisterType();
     LevelFluidValveBehaviour::RegisterType();

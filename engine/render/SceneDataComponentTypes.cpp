@@ -26,7 +26,13 @@ void RegisterSceneDataComponentTypes() {
                                       field("playOnAwake", &ParticleSystem::playOnAwake),
                                       field("startLifetime", &ParticleSystem::startLifetime),
                                       field("rateOverTime", &ParticleSystem::rateOverTime),
-                                      field("maxParticles", &ParticleSystem::maxParticles));
+                                      field("maxParticles", &ParticleSystem::maxParticles),
+                                      field("startSpeed", &ParticleSystem::startSpeed),
+                                      field("startSize", &ParticleSystem::startSize),
+                                      field("startColor", &ParticleSystem::startColor),
+                                      field("coneAngle", &ParticleSystem::coneAngle),
+                                      field("shapeRadius", &ParticleSystem::shapeRadius),
+                                      field("gravityModifier", &ParticleSystem::gravityModifier));
     RegisterDerivedComponent<ParticleSystemRenderer, Renderer>("Engine.ParticleSystemRenderer");
     RegisterComponent<Terrain>("Engine.Terrain", std::nullopt, field("materialTemplate", &Terrain::materialTemplate));
     RegisterDerivedComponent<LineRenderer, Renderer>(

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "level/components/LevelBaseComponentBehaviour.h"
-#include "level/decorations/AssetCustomAnimationBase.h"
+#include "look/scene/AssetCustomAnimationBase.h"
 
 namespace Game::Level::Components {
 
@@ -11,7 +11,7 @@ class LevelDecorationWaterBehaviour : public LevelBaseComponentBehaviour {
 public:
     static void RegisterType();
 
-    std::vector<Engine::Handle<AssetCustomAnimationBase>> CustomAnimators;
+    std::vector<Engine::Handle<Game::Look::AssetCustomAnimationBase>> CustomAnimators;
     std::shared_ptr<ContentDecorationWater> Content;
 
     void Init() override;

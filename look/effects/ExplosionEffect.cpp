@@ -7,8 +7,8 @@
 namespace Game::Look {
 
 void ExplosionEffect::Update() {
-    _elapsed += Engine::Time::deltaTime;
-    if (_elapsed >= TimeToAutoDestroy) Engine::Destroy(gameObject());
+    TimeToAutoDestroy -= Engine::Time::deltaTime;
+    if (TimeToAutoDestroy <= 0.0f) Engine::Destroy(gameObject());
 }
 
 void ExplosionEffect::RegisterType() {

@@ -8,14 +8,11 @@ class ExplosionEffect : public EffectBase {
 public:
     static void RegisterType();
 
-    // Seconds of game time the copy lives.
+    // Seconds of game time the copy has left; counts down each frame.
     float TimeToAutoDestroy = 0.0f;
 
 protected:
     void Update() override;
-
-private:
-    float _elapsed = 0.0f;
 };
 
 }  // namespace Game::Look

@@ -1,13 +1,15 @@
 // Checks a screenshot the game wrote:
 //   screenshot_check FILE --size WxH [--clear RRGGBB --scene fx,fy ...] [--near fx,fy,RRGGBB]
-//                    [--text fx0,fy0,fx1,fy1] [--darker fx,fy,gx,gy]
+//                    [--text fx0,fy0,fx1,fy1] [--darker fx,fy,gx,gy] [--count fx0,fy0,fx1,fy1,RRGGBB,N]
 //                    [--differs OTHER fx0,fy0,fx1,fy1] [--same OTHER fx0,fy0,fx1,fy1]
 // Positions are fractions of the picture from its top-left corner. The picture must have the
 // size and more than one colour; every --scene point must differ from the clear colour (the
 // scene drew there); a --near point must be close to the colour given; in the --text region a share of pixels must stand out from the region's
 // usual colour, as glyphs do on a plain bar; a --darker first point must be clearly darker than
 // its second (a shadow beside lit ground); the region's mean colour must differ from (--differs)
-// or match (--same) the same region of the OTHER picture. Prints one line per failed check, exits 1 on any.
+// or match (--same) the same region of the OTHER picture; in a --count region at least N pixels
+// must be close to the colour given (small things that move, such as particles). Prints one line
+// per failed check, exits 1 on any.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,23 @@ int main(int argc, char** argv) {
             if (difference(px, want) > 60)
                 fail("pixel " + std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(px[0]) + "," +
                      std::to_string(px[1]) + "," + std::to_string(px[2]) + ", expected about " + value.substr(comma + 1));
+        } else if (arg == "--count") {
+            ++i;
+            auto f = numbers(value);
+            std::size_t colour = 0;
+            for (int commas = 0; commas < 4 && colour != std::string::npos; ++commas) colour = value.find(',', colour) + 1;
+            unsigned long c = std::strtoul(value.substr(colour).c_str(), nullptr, 16);
+            const unsigned char want[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c};
+            const int needed = int(f.at(5));
+            int x0 = int(f.at(0) * float(p.width)), y0 = int(f.at(1) * float(p.height));
+            int x1 = int(f.at(2) * float(p.width)), y1 = int(f.at(3) * float(p.height));
+            int found = 0;
+            for (int y = std::max(0, y0); y < std::min(y1, p.height); ++y)
+                for (int x = std::max(0, x0); x < std::min(x1, p.width); ++x)
+                    if (difference(p.At(x, y), want) <= 60) ++found;
+            if (found < needed)
+                fail(std::to_string(found) + " pixels in region " + value + " are close to the colour, expected at least " +
+                     std::to_string(needed));
         } else if (arg == "--text") {
             ++i;
             auto f = numbers(value);

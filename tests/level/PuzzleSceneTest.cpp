@@ -2,6 +2,7 @@
 // content commands and components (the actors' moves are reproduced by hand): the laser opens
 // its door, lever and plate open the condition's door, the lock drains the valve, the corner
 // area switches the keeper, and the results survive leaving and re-entering the level.
+#include <cmath>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -22,6 +23,11 @@
 #include "level/npcs/LevelNPCBehaviour.h"
 #include "level/puzzles/LevelSocketPuzzleCombinationLockBehaviour.h"
 #include "level/triggers/LevelTriggerLeverBehaviour.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/Time.h"
+#include "look/effects/AnimationFloatingMarker.h"
+#include "look/scene/AssetCustomAnimationWater.h"
+#include "look/scene/RopeHandler.h"
 #include "tests/level/LevelFlowFixture.h"
 
 namespace GameFlow {
@@ -113,6 +119,37 @@ TEST_F(PuzzleScene, TheLockDrainsTheValveAndTheFloodedTilesCanBeWalkedAtOnce) {
     EXPECT_TRUE(lock->IsFinished());
     StepUntil([&] { return !valve->IsAnimating(); }, 120);
     EXPECT_EQ(valve->FluidHolder->transform()->position().y, 0.0f);
+}
+
+TEST_F(PuzzleScene, ThePoolsFlowRunsBackWhenTheLockDrainsItTheRopeHangsAndTheLocksMarkerBobs) {
+    Enter();
+    auto* flow = Named<Game::Look::AssetCustomAnimationWater>("PoolFlow");
+    ASSERT_NE(flow, nullptr);
+    ASSERT_NE(flow->WaterMaterialInstace, nullptr) << "set to its state at the level's start";
+    const auto water = flow->WaterMaterialInstace;
+    EXPECT_EQ(water->GetFloat("_FlowHandle"), 0.0f) << "never played yet: both at 0";
+    for (const char* surface : {"Surface"}) EXPECT_EQ(Named<Engine::MeshRenderer>(surface)->sharedMaterial(), water);
+    Named<LevelSocketPuzzleCombinationLockBehaviour>("CombinationLock")->Unlock("042");
+    Step(3);
+    const float early = water->GetFloat("_FlowHandle");
+    EXPECT_GT(early, -0.25f);
+    EXPECT_LT(early, 0.5f) << "from -0.25 up";
+    Step(70);
+    EXPECT_FLOAT_EQ(water->GetFloat("_FlowHandle"), 1.25f);
+    EXPECT_FLOAT_EQ(water->GetFloat("_FlowDirection"), -0.25f);
+
+    auto* rope = Named<Game::Look::RopeHandler>("Rope");
+    ASSERT_NE(rope, nullptr);
+    ASSERT_EQ(rope->LR->positionCount(), 8);
+    EXPECT_FLOAT_EQ(rope->LR->GetPosition(0).y, 1.3f);
+    EXPECT_LT(rope->LR->GetPosition(4).y, 1.0f) << "it sags in the middle";
+    EXPECT_FLOAT_EQ(rope->LR->GetPosition(7).x, 3.0f);
+
+    auto* marker = Named<Game::Look::AnimationFloatingMarker>("LockMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->transform()->localPosition().y, 0.1f * std::sin(2.0f * static_cast<float>(Engine::Time::time)), 1e-5f)
+        << "the lock's marker bobs over it";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PuzzleScene, TheCornerAreaSwitchesTheKeeperWhoPaysOnce) {

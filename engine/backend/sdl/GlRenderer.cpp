@@ -364,6 +364,7 @@ GlRenderer::~GlRenderer() {
         glDeleteTextures(1, &target.color);
         glDeleteRenderbuffers(1, &target.depth);
     }
+    ReleaseParticles();
     glDeleteTextures(1, &_white);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_uiVbo);
@@ -747,6 +748,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 0);
     }
     glBindVertexArray(0);
+    DrawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -62,6 +62,10 @@ private:
     Target& TargetFor(const RenderTexture& texture);
     void DrawCamera(Camera& camera, int screenWidth, int screenHeight);
     void DrawBlits(int screenWidth, int screenHeight);
+    // The live particles as billboards facing the camera (GlParticles.cpp).
+    void DrawParticles(const Camera& camera, const Matrix4& viewProjection);
+    bool BuildParticles();
+    void ReleaseParticles();
     void DrawCanvases(int width, int height);
     void UseUiPrograms(int width, int height);
     // `copy`: the texture replaces what is there (a blit), else it is blended over it.
@@ -80,6 +84,8 @@ private:
     std::map<const RenderTexture*, Target> _targets;
     std::vector<std::shared_ptr<RenderTexture>> _heldTargets;
     int _drawCalls = 0;
+    GLuint _particleProgram = 0, _particleVao = 0, _particleQuad = 0, _particleBuffer = 0;
+    bool _particleFailed = false;  // logged once, then no particles
 };
 
 }  // namespace Engine::Backend::Sdl

@@ -1,5 +1,6 @@
 // Lights, render settings, render textures, recorded copies, particle systems and line
 // renderers: in scene files and as the frame loop drives them.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -331,6 +332,54 @@ TEST(LineRendererTest, ALineIsBoxesAlongItsPiecesWithWidthAndColourOfTheirMiddle
     ASSERT_EQ(line->SegmentBoxes().size(), 1u);
     EXPECT_NEAR((line->SegmentBoxes()[0].rotation * Engine::Vector3{0, 0, 1}).y, 1.0f, 1e-5f);
     Engine::Runtime::Reset();
+}
+
+TEST_F(ParticleSystemTest, ParticlesLeaveTheirBirthPlaceAlongTheConeFallWithGravityAndFadeAtTheEnd) {
+    ParticleSystem* s = System("Sparks", false);
+    s->transform()->SetPosition({1, 2, 3});
+    s->startSpeed = 2.0f;
+    s->startSize = 0.25f;
+    s->startLifetime = 1.0f;
+    s->coneAngle = 0.0f;
+    s->gravityModifier = 1.0f;
+    s->startColor = {1.0f, 0.5f, 0.25f, 1.0f};
+    s->Play();
+    Frames(1);
+    ASSERT_EQ(s->particleCount(), 0);
+    Frames(3);  // ten a second: the first is born on the fourth frame
+    ASSERT_EQ(s->particleCount(), 1);
+    s->transform()->SetPosition({9, 9, 9});  // particles live in the world, not on the emitter
+    Frames(16);
+    auto particles = s->Particles();
+    ASSERT_FALSE(particles.empty());
+    const float age = 0.5f;
+    EXPECT_NEAR(particles[0].position.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(particles[0].position.y, 2.0f + 2.0f * age - 0.5f * 9.81f * age * age, 1e-4f);
+    EXPECT_NEAR(particles[0].position.z, 3.0f, 1e-5f);
+    EXPECT_EQ(particles[0].size, 0.25f);
+    EXPECT_EQ(particles[0].color, s->startColor) << "full colour until the last 30% of its life";
+    Frames(8);  // 0.75 s old
+    EXPECT_NEAR(s->Particles()[0].color.a, 0.25f / 0.3f, 1e-4f);
+    EXPECT_EQ(s->Particles()[0].color.r, 1.0f);
+
+    // The same settings draw the same particles; a cone and a disc spread them.
+    ParticleSystem* a = System("A", false);
+    ParticleSystem* b = System("B", false);
+    for (ParticleSystem* p : {a, b}) {
+        p->coneAngle = 40.0f;
+        p->shapeRadius = 2.0f;
+        p->Play();
+    }
+    Frames(32);
+    const auto pa = a->Particles(), pb = b->Particles();
+    ASSERT_EQ(pa.size(), pb.size());
+    bool spread = false;
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        EXPECT_EQ(pa[i].position, pb[i].position);
+        EXPECT_LE(std::hypot(pa[i].position.x, pa[i].position.z), 2.0f + 1.0f * std::sin(40.0f * 3.14159265f / 180.0f) + 1e-4f);
+        if (std::abs(pa[i].position.x - pa[0].position.x) > 0.1f) spread = true;
+    }
+    EXPECT_TRUE(spread);
 }
 
 }  // namespace RenderData
