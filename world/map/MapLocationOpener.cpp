@@ -20,12 +20,9 @@ namespace {
 
 constexpr float OPEN_LOCATION_BLOCK_SECONDS = 0.5f;
 
-Engine::Routine OpenMapLocationRoutine(Engine::Handle<MapLocationBehaviour> location) {
-    UI::Screens::MapScreen::BlockUI(true);
-    MapCamera::AnimateToPositionX(0, location->transform()->position().x, false);
-    co_await Engine::Wait::Seconds(OPEN_LOCATION_BLOCK_SECONDS);
-    UI::Screens::MapScreen::BlockUI(false);
-    if (!location || !AppContext::Definitions || !AppContext::Models) co_return;
+// After the flight: a locked location says so, an open one starts its level.
+void StartMapLocation(const Engine::Handle<MapLocationBehaviour>& location) {
+    if (!location || !AppContext::Definitions || !AppContext::Models) return;
     const int locationId = location->LocationId;
     if (location->GetLockStatus() == MapObjectBehaviour::LockStatus::Locked) {
         if (auto* popup = UI::Popups::PopupManager::GetPopup<UI::Popups::WarningPopup::WarningPopup>()) {
@@ -34,16 +31,31 @@ Engine::Routine OpenMapLocationRoutine(Engine::Handle<MapLocationBehaviour> loca
             config->MainText = "This location it not unlocked yet!";
             popup->Init(config);
         }
-        co_return;
+        return;
     }
     const auto* questline = AppContext::Models->QuestsModelReadOnly().GetQuestlineDefWhichIsInLocation(locationId);
     AppContext::StartGameLocation(locationId, questline ? questline->Id : 0, true);
 }
 
+// A member, not a free function: clang 14 cannot emit a free coroutine under the sanitizer
+// coverage of the fuzz builds ("Cannot represent a difference across sections"). It holds no
+// state, so the routine outlives the object that started it safely.
+struct OpenMapLocationRoutine {
+    Engine::Routine operator()(Engine::Handle<MapLocationBehaviour> location) const;
+};
+
+Engine::Routine OpenMapLocationRoutine::operator()(Engine::Handle<MapLocationBehaviour> location) const {
+    UI::Screens::MapScreen::BlockUI(true);
+    MapCamera::AnimateToPositionX(0, location->transform()->position().x, false);
+    co_await Engine::Wait::Seconds(OPEN_LOCATION_BLOCK_SECONDS);
+    UI::Screens::MapScreen::BlockUI(false);
+    StartMapLocation(location);
+}
+
 }  // namespace
 
 void OpenMapLocation(MapLocationBehaviour& location) {
-    location.StartRoutine(OpenMapLocationRoutine(Engine::Handle<MapLocationBehaviour>(&location)));
+    location.StartRoutine(OpenMapLocationRoutine{}(Engine::Handle<MapLocationBehaviour>(&location)));
 }
 
 }  // namespace Game::Map
