@@ -117,6 +117,12 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     for (const auto& entry : player["QuestSeen"])
         seen = seen || (entry["QuestId"] == 203 && entry["SeenState"] == 2);
     EXPECT_TRUE(seen) << "the quest popup records its quest as visited";
+
+    // The map screen's daily puzzle item opened the challenge's popup, which records it as seen.
+    EXPECT_THAT(output, HasSubstr("DEBUG - UI - daily puzzle popup 1"));
+    bool dailySeen = false;
+    for (const auto& entry : player["DailyPuzzleSeen"]) dailySeen = dailySeen || entry["PuzzleChallangeId"] == 1;
+    EXPECT_TRUE(dailySeen) << player.dump();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/Screens/MapItemBehaviour.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/ComponentRegistration.h"
@@ -14,6 +15,9 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "gamestate/services/AssetManager.h"
+#include "ui/Popups/PopupManager.h"
+#include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
+#include "ui/Popups/Quests/QuestlinePopup.h"
 #include "ui/Widgets/SharedComponents/TimerBehaviour.h"
 
 namespace UI::Screens {
@@ -24,13 +28,22 @@ using Utils::SceneObjectHelper;
 
 namespace {
 
-// The questline and daily-puzzle popups come with the quest popups; until then a tap logs.
 void MapItemOpensQuestlinePopup(int questlineId) {
     DebugLog::Log("DEBUG - UI - questline popup " + std::to_string(questlineId));
+    if (auto* popup = Popups::PopupManager::GetPopup<Popups::QuestlinePopup>()) {
+        auto config = std::make_shared<Popups::QuestlinePopupConfig>();
+        config->QuestlineId = questlineId;
+        popup->Init(config);
+    }
 }
 
 void MapItemOpensDailyPuzzlePopup(int puzzleChallangeId) {
     DebugLog::Log("DEBUG - UI - daily puzzle popup " + std::to_string(puzzleChallangeId));
+    if (auto* popup = Popups::PopupManager::GetPopup<Popups::DailyPuzzleChallangePopup>()) {
+        auto config = std::make_shared<Popups::DailyPuzzleChallangePopupConfig>();
+        config->DailyPuzzleChallangeId = puzzleChallangeId;
+        popup->Init(config);
+    }
 }
 
 const Model::Quests::IReadOnlyQuestModel* MapItemActualQuestOf(int questlineDefId, bool getLastQuestIfNull) {
