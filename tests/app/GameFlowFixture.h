@@ -24,7 +24,9 @@
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "gamestate/models/SaveLoadManager.h"
+#include "level/core/LevelManager.h"
 #include "ui/Popups/PopupBase.h"
+#include "ui/Screens/IngameScreen.h"
 
 namespace GameFlow {
 
@@ -71,6 +73,17 @@ protected:
         lines.clear();
         errors.clear();
         ASSERT_NE(Engine::SceneManager::LoadScene(Constants::SCENE_MAIN), nullptr);
+    }
+
+    // A run past the intro, on the first level with its HUD open and two frames played.
+    void PlayFirstLevel() {
+        Engine::Preferences::SetInt("seen_disclaimer", 1);
+        FreshRun();
+        ASSERT_TRUE(StepUntil([] {
+            auto* hub = AppContext::LevelManager.Get();
+            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
+        }));
+        Step(2);
     }
 
     void Step(int frames = 1) {

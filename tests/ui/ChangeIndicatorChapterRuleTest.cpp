@@ -57,13 +57,8 @@ protected:
         std::ofstream(file) << xml;
 
         Engine::Resources::SetRoot(data);
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         GameFlowTest::TearDown();

@@ -32,13 +32,8 @@ class ChangeIndicatorTest : public GameFlow::GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
     }
     static Models& M() { return *AppContext::Models; }
 

@@ -42,13 +42,8 @@ protected:
         ToTheLevel();
     }
     void ToTheLevel() {
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
     }
     template <class T>
     static int OpenCount() {

@@ -35,13 +35,8 @@ class HudTest : public GameFlow::GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
         screen = IngameScreen::Opened();
     }
     template <class T>

@@ -30,13 +30,8 @@ class MarkersTest : public GameFlow::GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
         camera = Engine::Camera::main();
         if (camera == nullptr) {  // a level without its camera rig: one of our own
             auto* object = Engine::GameObject::Create("TestCamera");

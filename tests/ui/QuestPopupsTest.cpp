@@ -123,13 +123,8 @@ protected:
 
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
         auto* screen = UI::Screens::IngameScreen::Opened();
         ASSERT_NE(screen, nullptr);
         lines = screen->gameObject()->GetComponentsInChildren<ObjectiveInfoBehaviour>(true);

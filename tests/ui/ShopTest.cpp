@@ -92,13 +92,8 @@ protected:
     void SetUp() override {
         GameFlowTest::SetUp();
         Engine::Clock::SetSource([this] { return now; });
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
         _savedAds = AppContext::AdManager;
         AppContext::AdManager = nullptr;
     }

@@ -69,13 +69,8 @@ class TutorialTest : public GameFlow::GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::Preferences::SetInt("seen_disclaimer", 1);
-        FreshRun();
-        ASSERT_TRUE(StepUntil([] {
-            auto* hub = AppContext::LevelManager.Get();
-            return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
-        }));
-        Step(2);
+        PlayFirstLevel();
+        if (HasFatalFailure()) return;
         screen = TutorialScreen::Instance();
         ASSERT_NE(screen, nullptr);
         ASSERT_FALSE(TutorialScreen::IsAnyTutorialActive());

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,22 +47,6 @@ void main() {
 }
 )";
 
-GLuint compileParticleStage(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("The particle shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 struct ParticleInstance {
     float center[3];
     float size;
@@ -81,24 +66,10 @@ void visitParticleSystems(GameObject* object, const F& visit) {
 bool GlRenderer::BuildParticles() {
     if (_particleProgram != 0) return true;
     if (_particleFailed) return false;
-    GLuint vs = compileParticleStage(GL_VERTEX_SHADER, kParticleVertex);
-    GLuint fs = vs ? compileParticleStage(GL_FRAGMENT_SHADER, kParticleFragment) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        _particleFailed = true;
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("The particle shader does not link");
-        glDeleteProgram(program);
+    std::string error;
+    GLuint program = LinkProgram("", kParticleVertex, kParticleFragment, error);
+    if (!program) {
+        Log::Error("The particle " + error);
         _particleFailed = true;
         return false;
     }

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -177,49 +178,6 @@ const char* const kTextured = "#version 330 core\n#define TEXTURED 1\n";
 const char* const kShadowed = "#version 330 core\n#define SHADOWED 1\n";
 const char* const kTexturedShadowed = "#version 330 core\n#define TEXTURED 1\n#define SHADOWED 1\n";
 
-GLuint compile(GLenum kind, const char* prelude, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    const char* sources[2] = {prelude, source};
-    glShaderSource(shader, 2, sources, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("shader does not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint link(const char* prelude, const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, prelude, vertex, error);
-    if (!vs) return 0;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, prelude, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("shader does not link: ") + log;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 // Camera space looks down +Z with Y up, as the world does; clip space keeps that handedness.
 Matrix4 projection(const Camera& camera) {
     Matrix4 p;
@@ -318,17 +276,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(TextRenderer* text, std::string& 
 }
 
 bool GlRenderer::Build(std::string& error) {
-    _litProgram = link(kPlain, kLitVertex, kLitFragment, error);
+    _litProgram = LinkProgram(kPlain, kLitVertex, kLitFragment, error);
     if (!_litProgram) return false;
-    _litTexturedProgram = link(kTextured, kLitVertex, kLitFragment, error);
+    _litTexturedProgram = LinkProgram(kTextured, kLitVertex, kLitFragment, error);
     if (!_litTexturedProgram) return false;
-    _litShadowedProgram = link(kShadowed, kLitVertex, kLitFragment, error);
+    _litShadowedProgram = LinkProgram(kShadowed, kLitVertex, kLitFragment, error);
     if (!_litShadowedProgram) return false;
-    _litTexturedShadowedProgram = link(kTexturedShadowed, kLitVertex, kLitFragment, error);
+    _litTexturedShadowedProgram = LinkProgram(kTexturedShadowed, kLitVertex, kLitFragment, error);
     if (!_litTexturedShadowedProgram) return false;
-    _uiProgram = link(kTextured, kUiVertex, kUiFragment, error);
+    _uiProgram = LinkProgram(kTextured, kUiVertex, kUiFragment, error);
     if (!_uiProgram) return false;
-    _uiPlainProgram = link(kPlain, kUiVertex, kUiFragment, error);
+    _uiPlainProgram = LinkProgram(kPlain, kUiVertex, kUiFragment, error);
     if (!_uiPlainProgram) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_uiVao);
