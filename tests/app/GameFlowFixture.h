@@ -13,6 +13,7 @@
 #include "app/GameBoot.h"
 #include "engine/AppData.h"
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -75,10 +76,12 @@ protected:
         ASSERT_NE(Engine::SceneManager::LoadScene(Constants::SCENE_MAIN), nullptr);
     }
 
-    // A run past the intro, on the first level with its HUD open and two frames played.
-    void PlayFirstLevel() {
+    // A run past the intro, on the first level with its HUD open and two frames played; on a
+    // screen of that size when one is given.
+    void PlayFirstLevel(int screenWidth = 0, int screenHeight = 0) {
         Engine::Preferences::SetInt("seen_disclaimer", 1);
         FreshRun();
+        if (screenWidth > 0) Engine::Device::SetScreen(screenWidth, screenHeight, 160);
         ASSERT_TRUE(StepUntil([] {
             auto* hub = AppContext::LevelManager.Get();
             return hub != nullptr && hub->IsLevelReady() && UI::Screens::IngameScreen::IsOpened();
