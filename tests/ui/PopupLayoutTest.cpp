@@ -19,14 +19,18 @@
 #include "engine/ui/Text.h"
 #include "gamestate/definitions/Definitions.h"
 #include "tests/app/GameFlowFixture.h"
+#include "gamestate/models/Models.h"
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockPopup.h"
+#include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
 #include "ui/Popups/Quests/QuestPopup.h"
 #include "ui/Popups/Quests/QuestlinePopup.h"
 #include "ui/Popups/RewardsPopup.h"
+#include "ui/Popups/Shop/OutOfEnergyPopup.h"
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
+#include "ui/Popups/Shop/SpecialOfferPopup.h"
 
 namespace {
 namespace popup_layout_test {
@@ -114,6 +118,18 @@ std::vector<Opener> Openers() {
              if (popup) popup->Init(config);
              return static_cast<PopupBase*>(popup);
          }},
+        {"fame",
+         [] {
+             auto* popup = PopupManager::GetPopup<FamePopupBehaviour>();
+             if (popup) popup->Init(std::make_shared<PopupConfig>());
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"special offer",
+         [] {
+             const auto& offers = AppContext::Models->ShopModel->Offers;
+             return static_cast<PopupBase*>(offers.empty() ? nullptr : Shop::SpecialOfferPopup::Open(offers.front()));
+         }},
+        {"out of energy", [] { return static_cast<PopupBase*>(Shop::OutOfEnergyPopup::Open()); }},
         {"combination lock",
          [] {
              auto* popup = PopupManager::GetPopup<CombinationLockPopup>();
