@@ -1,4 +1,6 @@
 // The parameter passes of LevelRoomModule: what each writes on which material.
+#include <array>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "look/room/LevelRoomModule.h"
@@ -14,6 +16,19 @@ Engine::Vector4 roomLightDirection(const Engine::Transform& t) {
     return {-f.x, -f.y, -f.z, 0};
 }
 
+
+// The room's three materials with their overrides, in the order the passes write them.
+struct RoomTarget {
+    const MaterialPtr& material;
+    const RoomMaterialOverrideParams& override;
+    bool shadows;
+};
+
+std::array<RoomTarget, 3> RoomTargets(const LevelRoomModule& room) {
+    return {{{room.RoomMaterial, room.RoomMaterialOverride, room.RoomMaterialShadows},
+             {room.RoomFloorMaterial, room.RoomFloorMaterialOverride, room.RoomFloorShadows},
+             {room.RoomWallMaterial, room.RoomWallMaterialOverride, room.RoomWallShadows}}};
+}
 
 }  // namespace
 
@@ -58,15 +73,7 @@ void LevelRoomModule::WriteFakeLights(Engine::Material& m, bool withDirection) c
 }
 
 void LevelRoomModule::UpdateMaterialParameters() {
-    struct Target {
-        const MaterialPtr& material;
-        const RoomMaterialOverrideParams& override;
-        bool shadows;
-    };
-    const Target targets[] = {{RoomMaterial, RoomMaterialOverride, RoomMaterialShadows},
-                              {RoomFloorMaterial, RoomFloorMaterialOverride, RoomFloorShadows},
-                              {RoomWallMaterial, RoomWallMaterialOverride, RoomWallShadows}};
-    for (const Target& t : targets) {
+    for (const RoomTarget& t : RoomTargets(*this)) {
         if (!t.material) continue;
         Engine::Material& m = *t.material;
         m.SetTexture("_OccTex", nullptr);
@@ -103,15 +110,7 @@ void LevelRoomModule::UpdateMaterialParameters() {
 
 void LevelRoomModule::UpdateMaterialParameters_DontOverride() {
     if (UpdateMaterials && DontOverrideMaterialsOnAssets) {
-        struct Target {
-            const MaterialPtr& material;
-            const RoomMaterialOverrideParams& override;
-            bool shadows;
-        };
-        const Target targets[] = {{RoomMaterial, RoomMaterialOverride, RoomMaterialShadows},
-                                  {RoomFloorMaterial, RoomFloorMaterialOverride, RoomFloorShadows},
-                                  {RoomWallMaterial, RoomWallMaterialOverride, RoomWallShadows}};
-        for (const Target& t : targets) {
+        for (const RoomTarget& t : RoomTargets(*this)) {
             if (!t.material) continue;
             Engine::Material& m = *t.material;
             const bool o = t.override.UseOverride;
