@@ -75,6 +75,10 @@
 #include "ui/Widgets/Markers/LevelMarkerBase.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LootSpecialMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MapLocationBottomMarker.h"
+#include "ui/Widgets/Markers/MapLocationMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MapLocationTopMarker.h"
+#include "ui/Widgets/Markers/MapMarkerBase.h"
 #include "ui/Widgets/Markers/MarkerScreen.h"
 #include "ui/Widgets/Markers/NotificationTextIngameMarkerBehaviour.h"
 #include "ui/Widgets/Markers/NotificationTextMarkerBehaviour.h"
@@ -223,6 +227,10 @@ void RegisterComponentTypes() {
     TutorialArrowMarkerBehaviour::RegisterType();
     LaserRotateMarkerBehaviour::RegisterType();
     SpeechBubbleMarkerBehaviour::RegisterType();
+    MapMarkerBase::RegisterType();
+    MapLocationMarkerBehaviour::RegisterType();
+    MapLocationTopMarker::RegisterType();
+    MapLocationBottomMarker::RegisterType();
     LevelRankStarBehaviour::RegisterType();
     LevelRankBehaviour::RegisterType();
     LocationSumaryPanelBehaviour::RegisterType();

@@ -1,7 +1,8 @@
 // The playthrough's way through the world map, played by the strata executable: the first
-// location done, the map opens the second chapter's shield with its animation, Lantern Woods
-// starts its level, the map, the camp and back to the last level, all saved; a restart on the
-// same data folder shows the map with nothing animating.
+// location done, the map opens the second chapter's shield with its animation, Lantern Woods'
+// marker opens its quest popup, which starts its level; the map, the camp and back to the
+// last level, all saved; a restart on the same data folder shows the map with nothing
+// animating.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,7 +35,11 @@ TEST(MapJourney, TheMapOpensTheNextChapterOnceLeadsIntoItsLocationAndBackAndARes
     const std::size_t shield = output.find("UnlockChapterCommand 2");
     const std::size_t woods = output.find("StartGameLevel 'demo_03'", shield);
     ASSERT_NE(shield, std::string::npos);
-    ASSERT_NE(woods, std::string::npos) << "the tap on Lantern Woods starts its level";
+    ASSERT_NE(woods, std::string::npos) << "Lantern Woods' quest popup starts its level";
+    const std::size_t marker = output.find("DEBUG - UI - location marker 2", shield);
+    ASSERT_NE(marker, std::string::npos) << "through the location's marker";
+    EXPECT_LT(marker, woods);
+    EXPECT_NE(output.find("QuestSeenCommand", marker), std::string::npos) << "its quest popup opened";
     EXPECT_LT(output.find("LocationSeenCommand 2", shield), woods) << "seen once the animation is done";
     const std::size_t camp = output.find("Unloading: CampScene", woods);
     ASSERT_NE(camp, std::string::npos) << "the map led to the camp";

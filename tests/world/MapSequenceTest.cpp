@@ -1,6 +1,7 @@
 // The packaged map scene on the game's own data: the lock status of locations and shields by
 // each rule, the unlock sequence left to right with its commands and records, taps on shields
-// and islands, the map screen's items and buttons, and Escape back to the level.
+// and islands, the location markers, the map screen's items and buttons, and Escape back to
+// the level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,12 @@
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Screens/MapItemBehaviour.h"
 #include "ui/Screens/MapScreen.h"
+#include "ui/Popups/Quests/QuestPopup.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Widgets/Markers/MapLocationBottomMarker.h"
+#include "ui/Widgets/Markers/MapLocationMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MapLocationTopMarker.h"
+#include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 #include "world/map/MapCamera.h"
 #include "world/map/MapChapterShieldBehaviour.h"
 #include "world/map/MapLocationBehaviour.h"
@@ -100,6 +107,21 @@ protected:
         for (auto* shield : Engine::SceneManager::FindObjectsOfType<MapChapterShieldBehaviour>())
             if (shield->ChapterId == id) return shield;
         return nullptr;
+    }
+    static UI::Widgets::Markers::MapLocationMarkerBehaviour* Marker(int locationId) {
+        for (auto* marker : Engine::SceneManager::FindObjectsOfType<UI::Widgets::Markers::MapLocationMarkerBehaviour>())
+            if (marker->BottomMarker && marker->BottomMarker->LocationId() == locationId) return marker;
+        return nullptr;
+    }
+    // A press and release on the middle of a UI element.
+    void TapOnUi(Engine::Component& element) {
+        const auto rect = Engine::ScreenRectOf(*element.GetComponent<Engine::RectTransform>());
+        ASSERT_TRUE(rect.has_value());
+        const Engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+        Engine::Input::FeedPointerPress(centre);
+        Step();
+        Engine::Input::FeedPointerRelease(centre);
+        Step();
     }
     static const auto& Player() { return AppContext::Models->PlayerModelReadOnly(); }
     static float CameraX() { return MapCamera::Instance()->transform()->position().x; }
@@ -277,20 +299,15 @@ TEST_F(MapSequenceTest, TheShieldOfTheFirstLockedChapterOpensTheChapterLockedPop
     Step(2);
     EXPECT_EQ(openPopups(), 0) << "every chapter open";
 
-    // A locked island shakes and warns; the tap is taken at the press point.
+    // A locked island shakes, taken at the press point; it opens nothing (its marker does).
     auto* island = Location(3)->IslandHandler.Get();
     MapCamera::Instance()->transform()->SetPosition({Location(3)->transform()->position().x, 14, -13});
     Step();
     TapAt(Location(3)->transform()->position() + Engine::Vector3{0, 0.5f, 0});
     EXPECT_FALSE(island->CanShakeMe);
-    ASSERT_TRUE(StepUntil(
-        [] {
-            for (auto* popup : Engine::SceneManager::FindObjectsOfType<UI::Popups::WarningPopup::WarningPopup>())
-                if (popup->IsOpen()) return true;
-            return false;
-        },
-        40));
-    EXPECT_FALSE(Loaded("LevelScene")) << "a locked location starts nothing";
+    Step(40);
+    EXPECT_FALSE(IsOpen<UI::Popups::WarningPopup::WarningPopup>());
+    EXPECT_FALSE(Loaded("LevelScene")) << "an island tap starts nothing";
 }
 
 TEST_F(MapSequenceTest, TheMapScreenListsPuzzlesThenUnlockedQuestlinesAndRebuildsWithoutDuplicates) {
@@ -414,10 +431,22 @@ TEST_F(MapSequenceTest, APressOnAUiControlLeavesTheCameraUnlessTheControlLetsItT
         Step();
         return tracked;
     };
-    EXPECT_FALSE(pressAndRelease());
+    EXPECT_FALSE(pressAndRelease()) << "the game's rule lets only the location markers through";
+    const auto passes = MapCamera::PressPassesThroughUi;
     MapCamera::PressPassesThroughUi = [shop](Engine::GameObject* selected) { return selected == shop->gameObject(); };
     EXPECT_TRUE(pressAndRelease());
-    MapCamera::PressPassesThroughUi = nullptr;
+    MapCamera::PressPassesThroughUi = passes;
+
+    // The game's own rule: a location marker's button lets the press through.
+    auto* marker = Marker(1);
+    ASSERT_NE(marker, nullptr);
+    const auto markerRect = Engine::ScreenRectOf(*marker->BottomMarker->GetComponent<Engine::RectTransform>());
+    ASSERT_TRUE(markerRect.has_value());
+    Engine::Input::FeedPointerPress({markerRect->x + markerRect->width / 2, markerRect->y + markerRect->height / 2});
+    Step();
+    EXPECT_TRUE(MapCamera::Instance()->IsMouseDown());
+    Engine::Input::FeedPointerRelease({markerRect->x + markerRect->width / 2, markerRect->y + markerRect->height / 2});
+    Step();
 }
 
 TEST_F(MapSequenceTest, AFlightWithTheUiHiddenHidesTheScreensHoldersUntilControlReturns) {
@@ -447,3 +476,127 @@ TEST_F(MapSequenceTest, TheMapScreensInfoButtonOpensTheInfoPopupWithItsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSequenceTest, OnlyOpenLocationsGetAMarkerAtTheirIslandAndItGoesWithTheIsland) {
+    ToTheMapScreen();
+    std::vector<int> marked;
+    for (auto* marker : Engine::SceneManager::FindObjectsOfType<UI::Widgets::Markers::MapLocationMarkerBehaviour>())
+        marked.push_back(marker->BottomMarker->LocationId());
+    EXPECT_EQ(marked, std::vector<int>{1}) << "the first location alone is open on a new game";
+    auto* marker = Marker(1);
+    const Engine::Vector3 island = Engine::Camera::main()->WorldToScreenPoint(Location(1)->transform()->position());
+    EXPECT_NEAR(marker->transform()->position().x, island.x, 0.5f);
+    EXPECT_NEAR(marker->transform()->position().y, island.y, 0.5f);
+    EXPECT_EQ(marker->TopMarker->LocationId(), 1);
+
+    Engine::Destroy(Location(1)->gameObject());
+    Step();
+    EXPECT_EQ(Marker(1), nullptr);
+}
+
+TEST_F(MapSequenceTest, AMarkerNamesItsLocationWhenItsQuestIsOpenAndCountsItsChestsLeft) {
+    ToTheMapScreen();
+    struct Case {
+        int locationId;
+        bool developerMode;
+        int chestsTakenOnDemo01;
+        const char* name;
+        bool nameShown;
+        const char* chestsLeft;
+        bool tick;
+        Engine::Color background;
+    };
+    const Engine::Color harbor{0x3A / 255.0f, 0x6E / 255.0f, 0xA5 / 255.0f, 0.85f};
+    const Engine::Color manor{0x6B / 255.0f, 0x2D / 255.0f, 0x5C / 255.0f, 0.85f};
+    const Case cases[] = {
+        {1, false, 0, "Hollow Harbor", true, "2", false, harbor},
+        {1, true, 0, "[1]Hollow Harbor", true, "2", false, harbor},
+        {1, false, 1, "Hollow Harbor", true, "1", false, harbor},
+        {1, false, 2, "Hollow Harbor", true, "", true, harbor},
+        {3, false, 0, "Gloom Manor", false, "1", false, manor},  // its quest is still locked
+    };
+    std::shared_ptr<Model::Levels::LevelModel> demo01;
+    for (const auto& level : AppContext::Models->LevelsModel->Levels())
+        if (level->LevelName == "demo_01") demo01 = level;
+    ASSERT_NE(demo01, nullptr);
+    const bool developerMode = Constants::DEVELOPER_MODE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" taken ") + std::to_string(c.chestsTakenOnDemo01));
+        Constants::DEVELOPER_MODE = c.developerMode;
+        demo01->ChestsDigCount = c.chestsTakenOnDemo01;
+        auto* marker = UI::Screens::MarkerBottomScreen::CreateMapLocationMarker(
+            Location(c.locationId)->transform()->position(), {0, 0, 0}, c.locationId, Location(c.locationId)->transform(),
+            nullptr);
+        ASSERT_NE(marker, nullptr);
+        const auto& bottom = *marker->BottomMarker;
+        EXPECT_EQ(bottom.LocationText->text, c.name);
+        EXPECT_EQ(bottom.LocationText->gameObject()->activeSelf(), c.nameShown);
+        EXPECT_EQ(bottom.ChestMaterialInfo->ProgressText->text, c.chestsLeft);
+        EXPECT_EQ(bottom.DoneTickMark->activeSelf(), c.tick);
+        const Engine::Color shown = bottom.BackgroundImage->color;
+        EXPECT_NEAR(shown.r, c.background.r, 1e-3f);
+        EXPECT_NEAR(shown.g, c.background.g, 1e-3f);
+        EXPECT_NEAR(shown.b, c.background.b, 1e-3f);
+        EXPECT_FLOAT_EQ(shown.a, c.background.a);
+        Engine::Destroy(marker->gameObject());
+    }
+    Constants::DEVELOPER_MODE = developerMode;
+    demo01->ChestsDigCount = 0;
+}
+
+TEST_F(MapSequenceTest, AMarkersButtonFliesToItsLocationThenOpensItsQuestOrWarnsThatItIsLocked) {
+    ToTheMapScreen();
+    Step(70);  // the opening flight's lock is over
+    // Location 3's marker is made by hand: a locked location gets none from the map.
+    auto* manor = UI::Screens::MarkerBottomScreen::CreateMapLocationMarker(
+        Location(3)->transform()->position(), {0, 0, 0}, 3, Location(3)->transform(),
+        [](float x) { MapCamera::AnimateToPositionX(0, x, false); });
+    ASSERT_NE(manor, nullptr);
+    Step();
+    struct Case {
+        int locationId;
+        bool quest;
+        const char* title;
+    };
+    for (const Case c : {Case{1, true, "Hollow Harbor"}, Case{3, false, "Gloom Manor"}}) {
+        SCOPED_TRACE(c.title);
+        auto* marker = Marker(c.locationId);
+        ASSERT_NE(marker, nullptr);
+        MapCamera::SetCameraPositionX(0);
+        Step();
+        ASSERT_NE(CameraX(), Location(c.locationId)->transform()->position().x);
+        marker->BottomMarker->OnClick();
+        Step();
+        EXPECT_TRUE(MapScreen::Opened()->FullScreenRaycastBlocker->activeSelf()) << "the map is blocked meanwhile";
+        EXPECT_TRUE(MapCamera::Instance()->IsControlLocked()) << "the camera flies";
+        EXPECT_FALSE(IsOpen<UI::Popups::QuestPopup>() || IsOpen<UI::Popups::WarningPopup::WarningPopup>());
+        Step(10);
+        EXPECT_FALSE(IsOpen<UI::Popups::QuestPopup>() || IsOpen<UI::Popups::WarningPopup::WarningPopup>())
+            << "not before half a second";
+        ASSERT_TRUE(StepUntil([] { return IsOpen<UI::Popups::QuestPopup>() || IsOpen<UI::Popups::WarningPopup::WarningPopup>(); },
+                              20));
+        EXPECT_FALSE(MapScreen::Opened()->FullScreenRaycastBlocker->activeSelf());
+        if (c.quest) {
+            auto* popup = Find<UI::Popups::QuestPopup>();
+            ASSERT_TRUE(IsOpen<UI::Popups::QuestPopup>());
+            EXPECT_EQ(popup->TitleText->text, c.title);
+            EXPECT_EQ(popup->QuestTitleText->text, "Candles for the Lighthouse");
+            popup->ClosePopup();
+        } else {
+            auto* popup = Find<UI::Popups::WarningPopup::WarningPopup>();
+            ASSERT_TRUE(IsOpen<UI::Popups::WarningPopup::WarningPopup>());
+            EXPECT_EQ(popup->TitleText->text, c.title);
+            EXPECT_EQ(popup->MainText->text, "This location it not unlocked yet!");
+            popup->ClosePopup();
+        }
+        ASSERT_TRUE(StepUntil([] { return !MapCamera::Instance()->IsControlLocked(); }, 90));
+        EXPECT_FLOAT_EQ(CameraX(), Location(c.locationId)->transform()->position().x);
+        Step(15);
+    }
+    EXPECT_FALSE(Loaded("LevelScene")) << "the popups' own buttons lead on";
+}
+
+}  // namespace
+

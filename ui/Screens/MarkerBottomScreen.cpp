@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
+#include "ui/Widgets/Markers/MapLocationMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
 
@@ -11,7 +12,8 @@ namespace UI::Screens {
 
 void MarkerBottomScreen::Awake() {
     _instance = this;
-    if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty())
+    if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty() || LaserRotateMarker.Empty() ||
+        MapLocationMarker.Empty())
         Engine::Log::Error("You are missing references in some Marker's prefabs!");
 }
 
@@ -68,11 +70,27 @@ Widgets::Markers::SpeechBubbleMarkerBehaviour* MarkerBottomScreen::CreateSpeechB
     return marker;
 }
 
+Widgets::Markers::MapLocationMarkerBehaviour* MarkerBottomScreen::CreateMapLocationMarker(
+    Engine::Vector3 worldPosition, Engine::Vector3 worldOffset, int locationId, Engine::Transform* mapObject,
+    std::function<void(float x)> animateCameraToX) {
+    MarkerBottomScreen* layer = _instance.Get();
+    if (layer == nullptr || layer->MapLocationMarker.Empty()) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(layer->MapLocationMarker, layer->transform());
+    auto* marker = copy ? copy->GetComponent<Widgets::Markers::MapLocationMarkerBehaviour>() : nullptr;
+    if (marker) {
+        marker->Init(worldPosition, worldOffset, locationId, mapObject, std::move(animateCameraToX));
+    } else if (copy) {
+        Engine::Destroy(copy);
+    }
+    return marker;
+}
+
 void MarkerBottomScreen::RegisterType() {
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
                                       field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
                                       field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker),
-                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker));
+                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker),
+                                      field("MapLocationMarker", &MarkerBottomScreen::MapLocationMarker));
 }
 
 }  // namespace UI::Screens

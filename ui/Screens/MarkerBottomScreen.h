@@ -1,7 +1,7 @@
 #pragma once
 // The overlay layer of the markers drawn beneath the others (speech bubbles, laser-rotate
-// markers, tutorial arrows). It keeps its place among its siblings. Of its factories the
-// tutorial arrow's, the laser-rotate marker's and the speech bubbles' are built so far.
+// markers, tutorial arrows, the world map's location markers). It keeps its place among its
+// siblings.
 #include <functional>
 #include <vector>
 
@@ -20,6 +20,7 @@ class TutorialArrowMarkerBehaviour;
 class LaserRotateMarkerBehaviour;
 class SpeechBubbleMarkerBehaviour;
 struct SpeechBubblePage;
+class MapLocationMarkerBehaviour;
 }
 
 namespace UI::Screens {
@@ -48,6 +49,14 @@ public:
                                                                                 Engine::Vector3 worldOffset,
                                                                                 Engine::SpritePtr sprite, bool isPermanent,
                                                                                 std::function<void()> onClick);
+
+    Engine::TemplateRef MapLocationMarker;
+    // A world map location's marker; `mapObject` is the location's object, whose X
+    // `animateCameraToX` flies the map camera to on a click. Null without the layer or its
+    // template.
+    static Widgets::Markers::MapLocationMarkerBehaviour* CreateMapLocationMarker(
+        Engine::Vector3 worldPosition, Engine::Vector3 worldOffset, int locationId, Engine::Transform* mapObject,
+        std::function<void(float x)> animateCameraToX);
 
     static MarkerBottomScreen* Instance() { return _instance.Get(); }
 

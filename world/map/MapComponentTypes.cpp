@@ -18,6 +18,7 @@ void RegisterMapComponentTypes() {
     MapLocationBehaviour::RegisterType();
     MapChapterShieldBehaviour::RegisterType();
     MapCamera::ObjectTapped = [](Engine::GameObject& tapped) { OnMapObjectTapped(tapped); };
+    MapCamera::PressPassesThroughUi = [](Engine::GameObject* selected) { return IsMapLocationMarker(selected); };
 }
 
 }  // namespace Game::Map

@@ -8,6 +8,9 @@
 #include "gamestate/commands/map/MapCommands.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
+#include "ui/Screens/MarkerBottomScreen.h"
+#include "ui/Widgets/Markers/MapLocationMarkerBehaviour.h"
+#include "world/map/MapCamera.h"
 #include "world/map/MapManager.h"
 #include "world/map/MapSceneIslandHandler.h"
 
@@ -59,8 +62,10 @@ void MapLocationBehaviour::InitAfterUnlock() {
 }
 
 void MapLocationBehaviour::CreateLocationMarker() {
-    // The bottom marker layer makes the marker once it offers map location markers.
-    if (CreateMarker) _mapLocationMarker = CreateMarker(*this);
+    auto* marker = UI::Screens::MarkerBottomScreen::CreateMapLocationMarker(
+        transform()->position(), {0, 0, 0}, LocationId, transform(),
+        [](float x) { MapCamera::AnimateToPositionX(0, x, false); });
+    _mapLocationMarker = marker ? marker->gameObject() : nullptr;
 }
 
 void MapLocationBehaviour::CreateHighlightParticles() {

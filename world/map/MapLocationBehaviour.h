@@ -1,8 +1,6 @@
 #pragma once
 // A location island of the world map: locked until its quest opens, shown open with an
 // animation once, then open on every visit; its highlight and seen record follow.
-#include <functional>
-
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/physics/Collider.h"
@@ -30,9 +28,6 @@ public:
     int GetLocationId() const override { return LocationId; }
 
     Engine::GameObject* HighlightParticle() const { return _highlightParticle.Get(); }
-
-    // Makes the location's marker on the bottom marker layer; none set: no marker.
-    static inline std::function<Engine::GameObject*(MapLocationBehaviour&)> CreateMarker;
 
     static void RegisterType();
 

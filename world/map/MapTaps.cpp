@@ -8,9 +8,10 @@
 #include "gamestate/models/Models.h"
 #include "ui/Popups/Dialogs/ChapterLockedPopup.h"
 #include "ui/Popups/PopupManager.h"
+#include "ui/Widgets/Markers/MapLocationBottomMarker.h"
+#include "ui/Widgets/Markers/MapLocationTopMarker.h"
 #include "world/map/MapChapterShieldBehaviour.h"
 #include "world/map/MapLocationBehaviour.h"
-#include "world/map/MapLocationOpener.h"
 #include "world/map/MapSceneIslandHandler.h"
 
 namespace Game::Map {
@@ -26,10 +27,14 @@ void OnMapObjectTapped(Engine::GameObject& tapped) {
                 popup->Init(config);
             }
     }
-    if (auto* location = tapped.GetComponent<MapLocationBehaviour>()) {
-        if (location->IslandHandler) location->IslandHandler->Call_ShakeMe();
-        OpenMapLocation(*location);
-    }
+    // The island only shakes: its location opens through its marker's button.
+    if (auto* location = tapped.GetComponent<MapLocationBehaviour>(); location && location->IslandHandler)
+        location->IslandHandler->Call_ShakeMe();
+}
+
+bool IsMapLocationMarker(Engine::GameObject* selected) {
+    return selected != nullptr && (selected->GetComponent<UI::Widgets::Markers::MapLocationBottomMarker>() != nullptr ||
+                                   selected->GetComponent<UI::Widgets::Markers::MapLocationTopMarker>() != nullptr);
 }
 
 }  // namespace Game::Map
