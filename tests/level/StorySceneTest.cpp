@@ -4,6 +4,7 @@
 // to push a crate, and the second talk puts the player on the entrance, which leads back to
 // demo_02. The talk UI is a recording stand-in whose popups
 // the test closes.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -176,6 +177,39 @@ TEST_F(StoryScene, WithTheGamesTalkUiTheSpeechBubbleTimesOutAndTheEmoticonIsACli
     emoticon->ClickButton->Click();
     EXPECT_NE(player->GetActionQueue().GetCurrentAction(), nullptr);
     EXPECT_TRUE(StepUntil([] { return SaveLoadManager::IsLockedSaving(); })) << "the talk holds the saving lock";
+}
+
+TEST_F(StoryScene, ABubblePageShowsItsOwnTextElseItsLocalisedOneAndIsTimedByWhatItShows) {
+    Enter();
+    struct Case {
+        std::optional<std::string> text;
+        std::int32_t localizationId;
+        std::string shown;
+    };
+    const std::string woods = "Lantern Woods, this way. Keep the light with you.";
+    const Case cases[] = {
+        {"Hi there", 0, "Hi there"},
+        {"Own words", 4, "Own words"},  // unlike the popup, the page's own text wins
+        {std::nullopt, 4, woods},
+        {"", 4, woods},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::vector<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour*> before =
+            Engine::SceneManager::FindObjectsOfType<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>();
+        TextData page;
+        page.Text = c.text;
+        page.LocalizationId = c.localizationId;
+        GameLevelTalkUi().ShowSpeechBubble({2, 0, 2}, {page});
+        UI::Widgets::Markers::SpeechBubbleMarkerBehaviour* bubble = nullptr;
+        for (auto* b : Engine::SceneManager::FindObjectsOfType<UI::Widgets::Markers::SpeechBubbleMarkerBehaviour>())
+            if (std::find(before.begin(), before.end(), b) == before.end()) bubble = b;
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->Text->text, c.shown);
+        EXPECT_FLOAT_EQ(bubble->TimeOnScreen(), 2.0f + 0.04f * static_cast<float>(c.shown.size()));
+        Engine::Destroy(bubble->gameObject());
+        Step();
+    }
 }
 
 TEST_F(StoryScene, HarbourAndStoryLevelsAreLinkedBothWays) {
