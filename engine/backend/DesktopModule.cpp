@@ -10,7 +10,8 @@ std::unique_ptr<DesktopWindow> OpenDesktopWindow(const std::string& modulePath, 
     void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* reason = dlerror();
-        error = "cannot load the desktop backend " + modulePath + (reason ? std::string(": ") + reason : std::string());
+        // The loader's reason names the file.
+        error = "cannot load the desktop backend: " + (reason ? std::string(reason) : modulePath);
         return nullptr;
     }
     auto open = reinterpret_cast<DesktopOpenFunction>(dlsym(module, kDesktopEntry));
