@@ -20,9 +20,6 @@
 #include "engine/TextEscape.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#ifdef STRATA_DESKTOP
-#include "engine/backend/sdl/SdlWindow.h"
-#endif
 
 namespace {
 
@@ -34,6 +31,16 @@ std::string defaultDataDir() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
 #endif
 }
+
+#ifdef STRATA_DESKTOP_MODULE
+// The desktop backend's module, beside the executable.
+std::string desktopModulePath() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return STRATA_DESKTOP_MODULE;
+    return (self.parent_path() / STRATA_DESKTOP_MODULE).string();
+}
+#endif
 
 std::string usage() {
     return std::string(
@@ -230,25 +237,20 @@ int main(int argc, char** argv) {
     // A measured or scripted run does not wait for the display between frames.
     bool paced = !options->fast && options->frames < 0;
     options->window.vsync = paced;
-#ifdef STRATA_DESKTOP
-    std::unique_ptr<Engine::Backend::Sdl::Window> window;
-#endif
+    std::unique_ptr<Engine::Backend::DesktopWindow> window;
     if (!options->headless) {
         if (!Engine::Backend::DisplayAvailable()) {
             Engine::Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
         } else {
-#ifdef STRATA_DESKTOP
-            window = Engine::Backend::Sdl::Window::Open(options->window, script, error);
+#ifdef STRATA_DESKTOP_MODULE
+            window = Engine::Backend::OpenDesktopWindow(desktopModulePath(), options->window, script, error);
             if (!window) Engine::Log::Warning("No window (" + error + "): running headless");
 #else
             Engine::Log::Info("This build has no window backend (SDL2 was not found when it was built): running headless");
 #endif
         }
     }
-    bool windowed = false;
-#ifdef STRATA_DESKTOP
-    windowed = window != nullptr;
-#endif
+    const bool windowed = window != nullptr;
     if (!windowed) {
         Engine::Backend::Headless::Install(script);
         if (!options->window.screenshot.empty() || !options->window.screenshotsAt.empty() ||
@@ -279,16 +281,12 @@ int main(int argc, char** argv) {
     bool failed = Engine::Application::Failed();
     std::string reason = Engine::Application::FailureReason();
     const int exitCode = Engine::Application::ExitCode();
-#ifdef STRATA_DESKTOP
     if (window && !failed && !window->Finish(error)) {
         failed = true;
         reason = error;
     }
-#endif
     Engine::Runtime::Reset();
-#ifdef STRATA_DESKTOP
     window.reset();
-#endif
     if (failed) return failRun(reason);
     return exitCode;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <type_traits>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -334,3 +335,10 @@ bool Window::Finish(std::string& error) {
 }
 
 }  // namespace Engine::Backend::Sdl
+
+// What `Engine::Backend::OpenDesktopWindow` looks up in the module.
+extern "C" __attribute__((visibility("default"))) Engine::Backend::DesktopWindow* StrataOpenDesktopWindow(
+    const Engine::Backend::WindowOptions& options, std::shared_ptr<Engine::InputBackend> script, std::string& error) {
+    static_assert(std::is_same_v<decltype(&StrataOpenDesktopWindow), Engine::Backend::DesktopOpenFunction>);
+    return Engine::Backend::Sdl::Window::Open(options, std::move(script), error).release();
+}

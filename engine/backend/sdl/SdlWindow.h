@@ -12,16 +12,14 @@
 
 namespace Engine::Backend::Sdl {
 
-class Window {
+class Window final : public DesktopWindow {
 public:
     // Null with `error` when SDL, the window or the OpenGL context cannot be had.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::shared_ptr<InputBackend> script,
                                         std::string& error);
-    ~Window();
+    ~Window() override;
 
-    // After the frame loop: writes the screenshot and the frame times that were asked for;
-    // false with `error` when a file cannot be written.
-    bool Finish(std::string& error);
+    bool Finish(std::string& error) override;
 
     struct Impl;
 
