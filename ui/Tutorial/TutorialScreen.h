@@ -87,6 +87,7 @@ private:
     bool TrackGesture(const TutorialStepData& step);
     void PlaceFocus(const TutorialStepData& step);
     void CollapseFocus();
+    void KeepAbovePopups();
 
     static inline Engine::Handle<TutorialScreen> _instance;
     static std::map<TutorialAction, std::function<void()>>& Handlers();
