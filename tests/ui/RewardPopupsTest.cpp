@@ -383,6 +383,8 @@ TEST_F(RewardPopupsTest, TheFirstChestStartsTheChestTutorialWhoseStepsOpenAndCla
     const MaterialPair firstContent = chest.Content.front();
     Give(chest.MaterialId, 1);
     const double content = Count(firstContent.Id);
+    Engine::Transform* screens = TutorialScreen::Instance()->transform()->parent();
+    const int place = TutorialScreen::Instance()->transform()->GetSiblingIndex();
     ChestFoundPopupBehaviour* popup = OpenChest(1);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(TutorialScreen::CurrentTutorialId(), TutorialId::TUTORIAL_CHEST_FOUND);
@@ -408,6 +410,8 @@ TEST_F(RewardPopupsTest, TheFirstChestStartsTheChestTutorialWhoseStepsOpenAndCla
     EXPECT_FALSE(TutorialScreen::IsAnyTutorialActive());
     EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
     EXPECT_TRUE(Player().IsTutorialIdFinished(TutorialId::TUTORIAL_CHEST_FOUND));
+    EXPECT_EQ(tutorial->transform()->parent(), screens) << "back among the screens, whose order counts on it";
+    EXPECT_EQ(tutorial->transform()->GetSiblingIndex(), place);
     Step(20);
 
     Give(chest.MaterialId, 1);

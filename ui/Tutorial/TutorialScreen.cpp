@@ -206,6 +206,12 @@ void TutorialScreen::RunAction(TutorialAction action) {
 void TutorialScreen::DeinitTutorial() {
     if (_tutorialId == TutorialId::NONE) return;
     gameObject()->SetActive(false);
+    // Back among the screens, whose reordering counts on this layer's place there.
+    if (Engine::Transform* home = _homeParent.Get()) {
+        transform()->SetParent(home, false);
+        transform()->SetSiblingIndex(_homeIndex);
+        _homeParent.Reset();
+    }
     Utils::SceneObjectHelper::ClearOnClickListeners(NextButton.Get());
     Utils::SceneObjectHelper::ClearOnClickListeners(FocusButton.Get());
     SaveLoadManager::UnlockSaving(false);
@@ -289,7 +295,13 @@ void TutorialScreen::KeepAbovePopups() {
     Engine::Canvas* popups = Engine::UiView::PopupCanvas();
     if (popups == nullptr) return;
     Engine::Transform* t = transform();
-    if (t->parent() != popups->transform()) t->SetParent(popups->transform(), false);
+    if (t->parent() != popups->transform()) {
+        if (!_homeParent) {
+            _homeParent = t->parent();
+            _homeIndex = t->GetSiblingIndex();
+        }
+        t->SetParent(popups->transform(), false);
+    }
     const auto above = popups->transform()->Children();
     if (above.empty() || above.back() != t) t->SetAsLastSibling();
 }
