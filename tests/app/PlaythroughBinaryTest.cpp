@@ -13,7 +13,7 @@
 
 namespace {
 
-std::size_t Occurrences(const std::string& text, const std::string& what) {
+std::size_t Mentions(const std::string& text, const std::string& what) {
     std::size_t count = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
     return count;
@@ -45,7 +45,7 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
                                                      {"TUTORIAL_LASER_TURN", 8}, {"TUTORIAL_GESTURE_DRAG_CAMERA", 4},
                                                      {"TUTORIAL_CHEST_FOUND", 3}};
     for (const auto& [name, id] : tutorials) {
-        EXPECT_EQ(Occurrences(output, std::string("Tutorial started '") + name + "'"), 1u) << name;
+        EXPECT_EQ(Mentions(output, std::string("Tutorial started '") + name + "'"), 1u) << name;
         EXPECT_THAT(script.Save("data_player")["TutorialIdsFinished"], ::testing::Contains(id)) << name;
     }
     // The talk leaves no record of its own: its close is in the log.
@@ -137,7 +137,7 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     // Played again on the same folder, the game meets none of the hints it has shown.
     const auto again = script.Again("playthrough");
     ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_EQ(Occurrences(again.output, "Tutorial started"), 0u) << again.output;
+    EXPECT_EQ(Mentions(again.output, "Tutorial started"), 0u) << again.output;
     EXPECT_THAT(again.output, HasSubstr("LEVEL - loaded scene Levels/"));
 }
 
