@@ -50,4 +50,15 @@ void LevelPointer::Sample() {
     _position = primary->position;
 }
 
+Engine::Vector3 LevelPointer::PressPosition() {
+    Engine::Vector2 position = Engine::Input::PointerPosition();
+    if (Engine::Input::RealTouches()) {
+        const std::vector<Engine::Touch>& touches = Engine::Input::Touches();
+        auto first = std::find_if(touches.begin(), touches.end(), [](const Engine::Touch& t) { return !Lifted(t); });
+        if (first == touches.end()) first = touches.begin();
+        if (first != touches.end()) position = first->position;
+    }
+    return {position.x, position.y, 0.0f};
+}
+
 }  // namespace Game::Level

@@ -15,6 +15,9 @@ public:
     // Reads this frame's input. Call it once every frame before the queries, also in frames
     // whose input is ignored, so that a gesture's press and release are not missed.
     void Sample();
+    // Where the pointer is now, as Sample would read it at a press; for a press taken before
+    // this frame's Sample, which would still give the last frame's position.
+    static Engine::Vector3 PressPosition();
 
     bool Down() const { return _down; }
     bool Up() const { return _up; }

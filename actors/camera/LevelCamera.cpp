@@ -96,7 +96,8 @@ Engine::Transform* LevelCamera::GetCameraTransform() {
 void LevelCamera::SetMouseButtonDown() {
     LevelCamera* rig = Instance();
     if (!rig || rig->_isDragging) return;
-    rig->_dragOrigin = rig->_pointer.Position3();
+    // The tutorial's drag step calls this before the rig's own frame has sampled the pointer.
+    rig->_dragOrigin = LevelPointer::PressPosition();
     rig->_isDragging = true;
 }
 

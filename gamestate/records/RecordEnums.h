@@ -29,6 +29,9 @@ enum class TutorialId : std::int32_t {
     TUTORIAL_GESTURE_DRAG_CAMERA = 4,
     TUTORIAL_GESTURE_ZOOM_CAMERA = 5,
     TUTORIAL_TREASURY = 6,
+    // The demo world's first door and first laser turn; stored like the others.
+    TUTORIAL_FIRST_DOOR = 7,
+    TUTORIAL_LASER_TURN = 8,
 };
 
 // Facing of laser pieces and direction of beams: FRONT is +z, RIGHT +x, BACK -z, LEFT -x.

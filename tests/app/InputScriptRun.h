@@ -17,8 +17,12 @@ struct InputScriptRun {
         : root(std::filesystem::temp_directory_path() / ("strata-input-" + script + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        run = RunCommand(std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/" +
-                         script + ".txt' --data-dir '" + root.string() + "'");
+        run = Again(script);
+    }
+    // The script played once more on the same folder, with what the earlier runs saved.
+    CommandRun Again(const std::string& script) const {
+        return RunCommand(std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/" +
+                          script + ".txt' --data-dir '" + root.string() + "'");
     }
     ~InputScriptRun() { std::filesystem::remove_all(root); }
     InputScriptRun(const InputScriptRun&) = delete;

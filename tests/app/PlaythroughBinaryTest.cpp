@@ -7,10 +7,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/app/InputScriptRun.h"
 
 namespace {
+
+std::size_t Mentions(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -31,13 +38,16 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
         if (line.find("Cannot init BuyButton with more or less than one material!") != std::string::npos) continue;
         for (const char* kind : {"[Warning]", "[Error]", "[Exception]"}) EXPECT_THAT(line, Not(HasSubstr(kind)));
     }
-    // The first dig's hint shows once, its Next ends it, and the player's record keeps it.
-    std::size_t hints = 0;
-    for (std::size_t at = output.find("Tutorial started 'TUTORIAL_DIG_INTRO'"); at != std::string::npos;
-         at = output.find("Tutorial started 'TUTORIAL_DIG_INTRO'", at + 1))
-        ++hints;
-    EXPECT_EQ(hints, 1u);
-    EXPECT_THAT(script.Save("data_player")["TutorialIdsFinished"], ::testing::Contains(2));
+    // Each first-run hint shows once, the run follows it to its end, and the player's record
+    // keeps it: the first dig, the first door, the first laser turn, the first camera drag and
+    // the first chest.
+    const std::pair<const char*, int> tutorials[] = {{"TUTORIAL_DIG_INTRO", 2},  {"TUTORIAL_FIRST_DOOR", 7},
+                                                     {"TUTORIAL_LASER_TURN", 8}, {"TUTORIAL_GESTURE_DRAG_CAMERA", 4},
+                                                     {"TUTORIAL_CHEST_FOUND", 3}};
+    for (const auto& [name, id] : tutorials) {
+        EXPECT_EQ(Mentions(output, std::string("Tutorial started '") + name + "'"), 1u) << name;
+        EXPECT_THAT(script.Save("data_player")["TutorialIdsFinished"], ::testing::Contains(id)) << name;
+    }
     // The talk leaves no record of its own: its close is in the log.
     EXPECT_THAT(output, HasSubstr("NPCSetLastStateCommand"));
     struct Solved {
@@ -123,6 +133,12 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     bool dailySeen = false;
     for (const auto& entry : player["DailyPuzzleSeen"]) dailySeen = dailySeen || entry["PuzzleChallangeId"] == 1;
     EXPECT_TRUE(dailySeen) << player.dump();
+
+    // Played again on the same folder, the game meets none of the hints it has shown.
+    const auto again = script.Again("playthrough");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Mentions(again.output, "Tutorial started"), 0u) << again.output;
+    EXPECT_THAT(again.output, HasSubstr("LEVEL - loaded scene Levels/"));
 }
 
 }  // namespace

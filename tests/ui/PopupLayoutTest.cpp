@@ -90,6 +90,8 @@ std::vector<Opener> Openers() {
          }},
         {"chest found",
          [] {
+             // Its first copy starts the chest tutorial, whose panel lies over the buttons.
+             AppContext::Models->PlayerModel->FinishedTutorialId(TutorialId::TUTORIAL_CHEST_FOUND);
              auto* popup = PopupManager::GetPopup<ChestFoundPopupBehaviour>();
              if (popup) popup->Init(std::make_shared<ChestFoundPopupConfig>(AppContext::Definitions->GetChestDefinition(1), false));
              return static_cast<PopupBase*>(popup);

@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/animation/SkeletonGraphic.h"
@@ -34,6 +35,7 @@
 #include "ui/Popups/RewardsPopup.h"
 #include "ui/Popups/TreasureHouse/TreasureChestElementBehaviour.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Tutorial/TutorialScreen.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 
@@ -286,6 +288,7 @@ TEST_F(RewardPopupsTest, TheTutorialsTapsReachTheCopyOpenedLastAndNoneOnceEither
 
     Give(5000, 2);
     Give(601, 2);
+    Player().FinishedTutorialId(TutorialId::TUTORIAL_CHEST_FOUND);  // its steps would tap them too
     ChestFoundPopupBehaviour* a = OpenChest(3);
     ChestFoundPopupBehaviour* b = OpenChest(3);
     EXPECT_EQ(ChestFoundPopupBehaviour::Instance(), b);
@@ -326,13 +329,12 @@ TEST_F(RewardPopupsTest, AFoundChestOpensForItsLockOrGoesIntoTheBag) {
         const double chests = Count(chest.MaterialId), keys = Count(5000);
         const MaterialPair firstContent = chest.Content.front();
         const double content = Count(firstContent.Id);
-        int wanted = 0;
-        const auto token = ChestFoundPopupBehaviour::ChestTutorialWanted.Add([&] { ++wanted; });
-
         ChestFoundPopupBehaviour* popup = OpenChest(c.chest);
-        ChestFoundPopupBehaviour::ChestTutorialWanted.Remove(token);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(wanted, c.tutorialDone ? 0 : 1);
+        EXPECT_EQ(UI::Tutorial::TutorialScreen::CurrentTutorialId(),
+                  c.tutorialDone ? TutorialId::NONE : TutorialId::TUTORIAL_CHEST_FOUND);
+        // The buttons are tapped here, not by the tutorial's steps.
+        if (auto* tutorial = UI::Tutorial::TutorialScreen::Instance()) tutorial->DeinitTutorial();
         EXPECT_EQ(Amounts(popup->MaterialsRoot.Get()).size(), chest.Content.size());
         ASSERT_NE(popup->ChestElement(), nullptr);
         EXPECT_FALSE(Active(popup->ChestElement()->CountText.Get()));
@@ -370,6 +372,54 @@ TEST_F(RewardPopupsTest, AFoundChestOpensForItsLockOrGoesIntoTheBag) {
         Step(20);
     }
     EXPECT_TRUE(Opened<ChestFoundPopupBehaviour>().empty());
+}
+
+// The packaged chest tutorial opens and claims the first chest for the player, one Next each,
+// its panel over the popup (whose shade takes every tap under it) and taking its taps; the video shows on no chest found while
+// it runs, and a second chest starts it no more.
+TEST_F(RewardPopupsTest, TheFirstChestStartsTheChestTutorialWhoseStepsOpenAndClaimIt) {
+    using UI::Tutorial::TutorialScreen;
+    const auto& chest = AppContext::Definitions->GetChestDefinition(1);
+    ASSERT_TRUE(chest.Lock.empty());
+    const MaterialPair firstContent = chest.Content.front();
+    Give(chest.MaterialId, 1);
+    const double content = Count(firstContent.Id);
+    Engine::Transform* screens = TutorialScreen::Instance()->transform()->parent();
+    const int place = TutorialScreen::Instance()->transform()->GetSiblingIndex();
+    ChestFoundPopupBehaviour* popup = OpenChest(1);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(TutorialScreen::CurrentTutorialId(), TutorialId::TUTORIAL_CHEST_FOUND);
+    TutorialScreen* tutorial = TutorialScreen::Instance();
+    EXPECT_TRUE(popup->IsOpen()) << "the chest popup is not one a tutorial closes";
+    EXPECT_FALSE(popup->IsChestOpened());
+
+    Step(10);  // shown
+    const Engine::Rect next = *Engine::ScreenRectOf(*tutorial->NextButton->GetComponent<Engine::RectTransform>());
+    Engine::Input::FeedPointerPress(next.center());
+    Step();
+    Engine::Input::FeedPointerRelease(next.center());
+    Step();
+    EXPECT_TRUE(popup->IsChestOpened());
+    EXPECT_EQ(Count(firstContent.Id), content + firstContent.Amount);
+    StepSeconds(0.8f);
+    EXPECT_TRUE(popup->RewardViews.front()->isVisible());
+    EXPECT_FALSE(Active(popup->CollectVideoRewardButton.Get())) << "no video while the tutorial runs";
+    EXPECT_TRUE(TutorialScreen::IsAnyTutorialActive());
+
+    tutorial->ClickOnNextButton();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(TutorialScreen::IsAnyTutorialActive());
+    EXPECT_FALSE(SaveLoadManager::IsLockedSaving());
+    EXPECT_TRUE(Player().IsTutorialIdFinished(TutorialId::TUTORIAL_CHEST_FOUND));
+    EXPECT_EQ(tutorial->transform()->parent(), screens) << "back among the screens, whose order counts on it";
+    EXPECT_EQ(tutorial->transform()->GetSiblingIndex(), place);
+    Step(20);
+
+    Give(chest.MaterialId, 1);
+    ChestFoundPopupBehaviour* second = OpenChest(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(TutorialScreen::CurrentTutorialId(), TutorialId::NONE);
+    second->ClosePopup();
 }
 
 TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWithoutFame) {
@@ -433,6 +483,7 @@ TEST_F(RewardPopupsTest, AFameChangeOpensTheCounterWhichCountsFromTheFameLastSee
 }
 
 TEST_F(RewardPopupsTest, TheGameOpensTheChestPopupForADigsChestTheLevelUpForEnoughExperienceAndALocationsRewards) {
+    Player().FinishedTutorialId(TutorialId::TUTORIAL_CHEST_FOUND);  // its run would hold the rewards back
     const auto& chest = AppContext::Definitions->GetChestDefinition(1);
     Give(chest.MaterialId, 1);
     Service<Game::Level::Actors::IActorsUi>().OpenChestFoundPopup(chest, false);

@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "actors/camera/LevelCamera.h"
 #include "gamestate/models/Models.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
@@ -80,8 +81,9 @@ protected:
         TutorialScreen::SetActionHandler(TutorialAction::SUMMON_OPEN, nullptr);
         GameFlowTest::TearDown();
     }
+    // Ahead of a packaged setting of the same id: the first one is the one started.
     void Set(TutorialId id, std::vector<TutorialStepData> steps) {
-        screen->TutorialSettings.push_back(TutorialSetting{id, std::move(steps)});
+        screen->TutorialSettings.insert(screen->TutorialSettings.begin(), TutorialSetting{id, std::move(steps)});
     }
     bool Finished(TutorialId id) const { return AppContext::Models->PlayerModel->IsTutorialIdFinished(id); }
     Engine::RectTransform& Frame() const { return *screen->FocusButton->GetComponent<Engine::RectTransform>(); }
@@ -245,6 +247,46 @@ TEST_F(TutorialTest, AWorldTargetIsFramedByAFiveHundredByThreeFiftyRectangleOnIt
     EXPECT_NEAR(Frame().transform()->position().x, point.x, 1e-2);
     EXPECT_NEAR(Frame().transform()->position().y, point.y, 1e-2);
     screen->DeinitTutorial();
+}
+
+// The layer updates before the level camera (the UI scene is made first): a drag step's press
+// starts the camera's pan from this frame's press, not from where the pointer was the frame
+// before, and the camera's own press step, which runs after it, still drops a press over the
+// user interface. Run the other way round, the layer would start a pan the camera had just
+// refused.
+TEST_F(TutorialTest, ADragStepsPressPansTheLevelCameraFromThePressUnlessItIsOverTheInterface) {
+    auto* rig = Game::Level::LevelCamera::Instance();
+    ASSERT_NE(rig, nullptr);
+    struct Case {
+        const char* where;
+        bool overUi;
+    };
+    for (const Case c : {Case{"on the level", false}, Case{"on the tutorial's panel", true}}) {
+        SCOPED_TRACE(c.where);
+        screen->TutorialSettings.clear();
+        TutorialStepData drag = MakeStep(TutorialToNextStepType::GESTURE_DRAG);
+        drag.ShowNextButton = false;
+        Set(TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA, {drag, MakeStep()});
+        TutorialScreen::Init(TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA);
+        Step();
+        const Engine::Vector3 panel = screen->Panel->transform()->position();
+        const Engine::Vector2 press = c.overUi ? Engine::Vector2{panel.x, panel.y + 100.0f} : Engine::Vector2{panel.x, panel.y + 600.0f};
+        // The pointer rests elsewhere first, as after the player's last tap.
+        Engine::Input::FeedPointerMove({press.x + 300.0f, press.y - 250.0f});
+        Step();
+        const Engine::Vector3 before = rig->transform()->position();
+        Engine::Input::FeedPointerPress(press);
+        Step();
+        EXPECT_EQ(rig->IsDragging(), !c.overUi);
+        Engine::Input::FeedPointerMove({press.x - 200.0f, press.y});
+        Step();
+        EXPECT_FALSE(TutorialScreen::IsAnyTutorialActive()) << "the drag ends the step wherever it began";
+        const Engine::Vector3 after = rig->transform()->position();
+        EXPECT_EQ(std::fabs(after.x - before.x) > 0.1f, !c.overUi) << before.x << " -> " << after.x;
+        EXPECT_NEAR(after.z, before.z, 1e-3) << "a sideways drag pans sideways only";
+        Engine::Input::FeedPointerRelease({press.x - 200.0f, press.y});
+        Step(30);
+    }
 }
 
 }  // namespace tutorial_test

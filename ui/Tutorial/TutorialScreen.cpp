@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiView.h"
 #include "frame/AppContext.h"
 #include "frame/Constants.h"
 #include "frame/Utils/SceneObjectHelper.h"
@@ -69,6 +71,8 @@ std::string TutorialScreen::TutorialIdName(TutorialId id) {
         case TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA: return "TUTORIAL_GESTURE_DRAG_CAMERA";
         case TutorialId::TUTORIAL_GESTURE_ZOOM_CAMERA: return "TUTORIAL_GESTURE_ZOOM_CAMERA";
         case TutorialId::TUTORIAL_TREASURY: return "TUTORIAL_TREASURY";
+        case TutorialId::TUTORIAL_FIRST_DOOR: return "TUTORIAL_FIRST_DOOR";
+        case TutorialId::TUTORIAL_LASER_TURN: return "TUTORIAL_LASER_TURN";
     }
     return std::to_string(static_cast<int>(id));
 }
@@ -95,6 +99,7 @@ void TutorialScreen::Init(TutorialId tutorialId) {
     Engine::Log::Info("DEBUB - Tutorial started '" + TutorialIdName(tutorialId) + "'");
     screen->_tutorialId = tutorialId;
     screen->gameObject()->SetActive(true);
+    screen->KeepAbovePopups();
     // The UI framework keeps no queue of popups waiting to show: the blocked ones that are
     // open close on the event below.
     screen->_activeTutorialSetting = nullptr;
@@ -201,6 +206,12 @@ void TutorialScreen::RunAction(TutorialAction action) {
 void TutorialScreen::DeinitTutorial() {
     if (_tutorialId == TutorialId::NONE) return;
     gameObject()->SetActive(false);
+    // Back among the screens, whose reordering counts on this layer's place there.
+    if (Engine::Transform* home = _homeParent.Get()) {
+        transform()->SetParent(home, false);
+        transform()->SetSiblingIndex(_homeIndex);
+        _homeParent.Reset();
+    }
     Utils::SceneObjectHelper::ClearOnClickListeners(NextButton.Get());
     Utils::SceneObjectHelper::ClearOnClickListeners(FocusButton.Get());
     SaveLoadManager::UnlockSaving(false);
@@ -221,6 +232,8 @@ bool TutorialScreen::TrackGesture(const TutorialStepData& step) {
     if (!drag && step.GoToNextStep != TutorialToNextStepType::GESTURE_ZOOM) return false;
     const Engine::Vector2 pointer = Engine::Input::PointerPosition();
     if (Engine::Input::PointerDown() && !_isMouseDown) {
+        // This layer updates before the level camera (the UI scene is made first), so the
+        // camera's own press step comes after this and still drops a press over the interface.
         Service<ITutorialCamera>().SetMouseButtonDown();
         _mouseDownPosition = {pointer.x, pointer.y, 0.0f};
         _isMouseDown = true;
@@ -276,9 +289,27 @@ void TutorialScreen::PlaceFocus(const TutorialStepData& step) {
     _activeTimeOnStep += Engine::Time::deltaTime;
 }
 
+void TutorialScreen::KeepAbovePopups() {
+    // Popups show on a canvas of their own over the screens; the steps point at their buttons
+    // and a step's panel lies on them, so a running tutorial's layer goes over the latest one.
+    Engine::Canvas* popups = Engine::UiView::PopupCanvas();
+    if (popups == nullptr) return;
+    Engine::Transform* t = transform();
+    if (t->parent() != popups->transform()) {
+        if (!_homeParent) {
+            _homeParent = t->parent();
+            _homeIndex = t->GetSiblingIndex();
+        }
+        t->SetParent(popups->transform(), false);
+    }
+    const auto above = popups->transform()->Children();
+    if (above.empty() || above.back() != t) t->SetAsLastSibling();
+}
+
 void TutorialScreen::Update() {
     const TutorialStepData* step = GetActualStepData();
     if (step == nullptr || _tutorialId == TutorialId::NONE) return;
+    KeepAbovePopups();
     if (TrackGesture(*step)) return;
     if (step->GoToNextStep == TutorialToNextStepType::CAMP_VISITED || _activeTutorialComponentTag) return;
     if (step->FocusOn == TutorialTag::NONE) {

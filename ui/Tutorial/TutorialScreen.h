@@ -87,6 +87,7 @@ private:
     bool TrackGesture(const TutorialStepData& step);
     void PlaceFocus(const TutorialStepData& step);
     void CollapseFocus();
+    void KeepAbovePopups();
 
     static inline Engine::Handle<TutorialScreen> _instance;
     static std::map<TutorialAction, std::function<void()>>& Handlers();
@@ -100,6 +101,9 @@ private:
     Engine::Vector3 _mouseDownPosition;
     bool _isMouseDown = false;
     float _touchFingersDistance = -1.0f;
+    // Where the layer sits among the screens while it is over the popups.
+    Engine::Handle<Engine::Transform> _homeParent;
+    int _homeIndex = 0;
 };
 
 }  // namespace UI::Tutorial

@@ -11,7 +11,9 @@ void RegisterTutorialDataTypes() {
                          {"TUTORIAL_CHEST_FOUND", ::TutorialId::TUTORIAL_CHEST_FOUND},
                          {"TUTORIAL_GESTURE_DRAG_CAMERA", ::TutorialId::TUTORIAL_GESTURE_DRAG_CAMERA},
                          {"TUTORIAL_GESTURE_ZOOM_CAMERA", ::TutorialId::TUTORIAL_GESTURE_ZOOM_CAMERA},
-                         {"TUTORIAL_TREASURY", ::TutorialId::TUTORIAL_TREASURY});
+                         {"TUTORIAL_TREASURY", ::TutorialId::TUTORIAL_TREASURY},
+                         {"TUTORIAL_FIRST_DOOR", ::TutorialId::TUTORIAL_FIRST_DOOR},
+                         {"TUTORIAL_LASER_TURN", ::TutorialId::TUTORIAL_LASER_TURN});
     ENGINE_REGISTER_ENUM(TutorialTag, {"NONE", TutorialTag::NONE}, {"UI_INVENTORY_BUTTON", TutorialTag::UI_INVENTORY_BUTTON},
                          {"UI_MAP_BUTTON", TutorialTag::UI_MAP_BUTTON}, {"UI_CAMP_BUTTON", TutorialTag::UI_CAMP_BUTTON},
                          {"CAMP_SUMMON_COMPONENT", TutorialTag::CAMP_SUMMON_COMPONENT},

@@ -98,7 +98,7 @@ void ChestFoundPopupBehaviour::Init(std::shared_ptr<ChestFoundPopupConfig> confi
     if (CollectVideoRewardButton) CollectVideoRewardButton->InitVideoReward(true, [this] { OnCollectVideoRewardButtonClicked(); });
 
     if (!IsChestTutorialFinished() && Tutorial::TutorialScreen::CurrentTutorialId() == TutorialId::NONE)
-        ChestTutorialWanted.RaiseGuarded("ChestFoundPopupBehaviour.ChestTutorialWanted");
+        Tutorial::TutorialScreen::Init(TutorialId::TUTORIAL_CHEST_FOUND);
 }
 
 void ChestFoundPopupBehaviour::OnOpenButtonClicked() {
@@ -193,6 +193,11 @@ void ChestFoundPopupBehaviour::RegisterType() {
                                       field("ClaimRewardButton", &Self::ClaimRewardButton),
                                       field("CollectVideoRewardButton", &Self::CollectVideoRewardButton),
                                       field("RewardViews", &Self::RewardViews));
+    // The chest tutorial's steps press these buttons for the player.
+    using Tutorial::TutorialAction;
+    Tutorial::TutorialScreen::SetActionHandler(TutorialAction::CHEST_FOUND_CLICK_OPEN_CHEST, &Self::TUTORIAL_CLICK_ON_OPEN_CHEST);
+    Tutorial::TutorialScreen::SetActionHandler(TutorialAction::CHEST_FOUND_CLICK_CLAIM, &Self::TUTORIAL_CLICK_ON_CLAIM);
+    Tutorial::TutorialScreen::SetActionHandler(TutorialAction::CHEST_FOUND_CLICK_TAKE_CHEST, &Self::TUTORIAL_CLICK_ON_TAKE_CHEST);
 }
 
 }  // namespace UI::Popups

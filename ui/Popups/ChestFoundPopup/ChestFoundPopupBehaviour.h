@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/scene/AssetRef.h"
@@ -53,11 +52,6 @@ public:
     Engine::Handle<SharedComponents::BuyButtonBehaviour> ClaimRewardButton;
     Engine::Handle<SharedComponents::BuyButtonBehaviour> CollectVideoRewardButton;
     std::vector<Engine::Handle<Engine::UiView>> RewardViews;
-
-    // Raised when a chest is found while the chest tutorial is unfinished and no tutorial runs:
-    // the tutorial's steps start it from here. Nothing starts it without them, since a tutorial
-    // with no steps would never end and would keep saving locked.
-    static inline Engine::Event<> ChestTutorialWanted;
 
     // The frame's Init, then the popup is filled from the chest.
     void Init(std::shared_ptr<ChestFoundPopupConfig> config);
