@@ -13,16 +13,19 @@
 namespace Test {
 
 struct InputScriptRun {
-    explicit InputScriptRun(const std::string& script)
-        : root(std::filesystem::temp_directory_path() / ("strata-input-" + script + "-" + std::to_string(::getpid()))) {
+    // `options` go on the command line as they are (e.g. "--game-clock").
+    explicit InputScriptRun(const std::string& script, const std::string& options = "")
+        : root(std::filesystem::temp_directory_path() /
+               ("strata-input-" + script + (options.empty() ? "" : "-o") + "-" + std::to_string(::getpid()))),
+          options(options) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         run = Again(script);
     }
     // The script played once more on the same folder, with what the earlier runs saved.
     CommandRun Again(const std::string& script) const {
-        return RunCommand(std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/" +
-                          script + ".txt' --data-dir '" + root.string() + "'");
+        return RunCommand(std::string(STRATA_BINARY) + " --headless --fast " + options + " --input '" +
+                          STRATA_DATA_DIR + "/Input/" + script + ".txt' --data-dir '" + root.string() + "'");
     }
     ~InputScriptRun() { std::filesystem::remove_all(root); }
     InputScriptRun(const InputScriptRun&) = delete;
@@ -35,6 +38,7 @@ struct InputScriptRun {
     }
 
     std::filesystem::path root;
+    std::string options;
     CommandRun run;
 };
 

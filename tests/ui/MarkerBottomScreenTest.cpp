@@ -25,6 +25,7 @@ TEST(MarkerBottomScreenTest, AnyMissingTemplateIsReportedAtCreation) {
         {"LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker},
         {"SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker},
         {"MapLocationMarker", &MarkerBottomScreen::MapLocationMarker},
+        {"CampComponentMarker", &MarkerBottomScreen::CampComponentMarker},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -37,7 +38,8 @@ TEST(MarkerBottomScreenTest, AnyMissingTemplateIsReportedAtCreation) {
         object->SetActive(false);
         auto* layer = object->AddComponent<MarkerBottomScreen>();
         for (auto field : {&MarkerBottomScreen::TutorialArrowMarker, &MarkerBottomScreen::LaserRotateMarker,
-                           &MarkerBottomScreen::SpeechBubbleMarker, &MarkerBottomScreen::MapLocationMarker})
+                           &MarkerBottomScreen::SpeechBubbleMarker, &MarkerBottomScreen::MapLocationMarker,
+                           &MarkerBottomScreen::CampComponentMarker})
             if (field != c.field) (layer->*field).key = "UI/Markers/Any";
         object->SetActive(true);
         Engine::Log::RemoveListener(token);

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
+#include "ui/Widgets/Markers/CampComponentMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/MapLocationMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
@@ -13,7 +14,7 @@ namespace UI::Screens {
 void MarkerBottomScreen::Awake() {
     _instance = this;
     if (TutorialArrowMarker.Empty() || SpeechBubbleMarker.Empty() || LaserRotateMarker.Empty() ||
-        MapLocationMarker.Empty())
+        MapLocationMarker.Empty() || CampComponentMarker.Empty())
         Engine::Log::Error("You are missing references in some Marker's prefabs!");
 }
 
@@ -85,12 +86,26 @@ Widgets::Markers::MapLocationMarkerBehaviour* MarkerBottomScreen::CreateMapLocat
     return marker;
 }
 
+Widgets::Markers::CampComponentMarkerBehaviour* MarkerBottomScreen::CreateCampComponentMarker(Engine::Vector3 worldPosition) {
+    MarkerBottomScreen* layer = _instance.Get();
+    if (layer == nullptr || layer->CampComponentMarker.Empty()) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(layer->CampComponentMarker, layer->transform());
+    auto* marker = copy ? copy->GetComponent<Widgets::Markers::CampComponentMarkerBehaviour>() : nullptr;
+    if (marker) {
+        marker->Init(worldPosition);
+    } else if (copy) {
+        Engine::Destroy(copy);
+    }
+    return marker;
+}
+
 void MarkerBottomScreen::RegisterType() {
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
                                       field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
                                       field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker),
                                       field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker),
-                                      field("MapLocationMarker", &MarkerBottomScreen::MapLocationMarker));
+                                      field("MapLocationMarker", &MarkerBottomScreen::MapLocationMarker),
+                                      field("CampComponentMarker", &MarkerBottomScreen::CampComponentMarker));
 }
 
 }  // namespace UI::Screens

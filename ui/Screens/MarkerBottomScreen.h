@@ -19,6 +19,7 @@ namespace UI::Widgets::Markers {
 class TutorialArrowMarkerBehaviour;
 class LaserRotateMarkerBehaviour;
 class SpeechBubbleMarkerBehaviour;
+class CampComponentMarkerBehaviour;
 struct SpeechBubblePage;
 class MapLocationMarkerBehaviour;
 }
@@ -57,6 +58,9 @@ public:
     static Widgets::Markers::MapLocationMarkerBehaviour* CreateMapLocationMarker(
         Engine::Vector3 worldPosition, Engine::Vector3 worldOffset, int locationId, Engine::Transform* mapObject,
         std::function<void(float x)> animateCameraToX);
+    Engine::TemplateRef CampComponentMarker;
+    // A camp building's status marker at the world point; null without the layer or its template.
+    static Widgets::Markers::CampComponentMarkerBehaviour* CreateCampComponentMarker(Engine::Vector3 worldPosition);
 
     static MarkerBottomScreen* Instance() { return _instance.Get(); }
 
