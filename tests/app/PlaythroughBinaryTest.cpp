@@ -123,6 +123,11 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     bool dailySeen = false;
     for (const auto& entry : player["DailyPuzzleSeen"]) dailySeen = dailySeen || entry["PuzzleChallangeId"] == 1;
     EXPECT_TRUE(dailySeen) << player.dump();
+
+    // The gears of demo_01's chest made the music box; the camp screen's inventory showed it.
+    EXPECT_THAT(output, HasSubstr("DEBUG - UI - inventory popup"));
+    const auto museum = script.Save("data_camp")["Museum"];
+    EXPECT_EQ(museum["InventoryArtifacts"], nlohmann::json::array({1})) << museum.dump();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEvents.h"
@@ -25,6 +26,7 @@
 #include "ui/Popups/Museum/ArtifactImageBehaviour.h"
 #include "ui/Popups/Museum/InventoryItemBehaviour.h"
 #include "ui/Popups/Museum/InventoryPopup.h"
+#include "ui/Popups/Museum/MuseumBackgroundParallaxBehaviour.h"
 #include "ui/Popups/Museum/MuseumArtifactElement.h"
 #include "ui/Popups/Museum/MuseumPedestalDetailBehaviour.h"
 #include "ui/Popups/Museum/MuseumPedestalElementBehaviour.h"
@@ -389,5 +391,67 @@ TEST_F(InventoryPopupTest, TheHudInventoryButtonOpensTheInventory) {
     EXPECT_TRUE(open);
     EXPECT_EQ(PopupBase::GetOpenedPopupsCount(), 1);
 }
+
+
+namespace parallax {
+
+// A 400-wide scroll view over 1200 of content, and a background whose offsets start at
+// (-100, 0) and (150, 0): it moves between +100 (the left end) and -150 (the right end).
+class MuseumParallaxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Boot();
+        Engine::Runtime::Reset();
+        Engine::SceneManager::Reset();
+        Engine::GameObject* root = Engine::GameObject::Create("Root");
+        root->AddComponent<Engine::RectTransform>()->sizeDelta = {1000, 500};
+        Engine::GameObject* view = Engine::GameObject::Create("View", root->transform());
+        view->AddComponent<Engine::RectTransform>()->sizeDelta = {400, 100};
+        Engine::GameObject* content = Engine::GameObject::Create("Content", view->transform());
+        auto* contentRect = content->AddComponent<Engine::RectTransform>();
+        contentRect->sizeDelta = {1200, 100};
+        scroll = view->AddComponent<Engine::ScrollRect>();
+        scroll->content = contentRect;
+        Engine::GameObject* background = Engine::GameObject::Create("Background", root->transform());
+        rect = background->AddComponent<Engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        Engine::Tweens::SetOffsetMin(*rect, {-100, 0});
+        Engine::Tweens::SetOffsetMax(*rect, {150, 0});
+        parallax = background->AddComponent<MuseumPopup::MuseumBackgroundParallaxBehaviour>();
+        parallax->ScrollRect = scroll;
+    }
+    void TearDown() override {
+        Engine::Runtime::Reset();
+        Engine::SceneManager::Reset();
+    }
+
+    Engine::ScrollRect* scroll = nullptr;
+    Engine::RectTransform* rect = nullptr;
+    MuseumPopup::MuseumBackgroundParallaxBehaviour* parallax = nullptr;
+};
+
+TEST_F(MuseumParallaxTest, TheBackgroundMovesAgainstTheScrollWithinItsRange) {
+    struct Case {
+        float range, x, shift;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 100.0f}, {1.0f, 1.0f, -150.0f}, {1.0f, 0.5f, -25.0f},
+        // A narrower range reaches the ends sooner and holds there.
+        {0.5f, 0.25f, 100.0f}, {0.5f, 0.9f, -150.0f}, {0.5f, 0.5f, -25.0f},
+    };
+    Engine::Runtime::Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.range) + " " + std::to_string(c.x));
+        parallax->ScrollNormalizedRange = c.range;
+        scroll->SetHorizontalNormalizedPosition(c.x);
+        ASSERT_NEAR(scroll->horizontalNormalizedPosition(), c.x, 1e-4);
+        Engine::Runtime::Step();
+        EXPECT_NEAR(Engine::Tweens::GetOffsetMin(*rect).x, -100.0f + c.shift, 1e-3);
+        EXPECT_NEAR(Engine::Tweens::GetOffsetMax(*rect).x, 150.0f + c.shift, 1e-3);
+    }
+}
+
+}  // namespace parallax
 
 }  // namespace

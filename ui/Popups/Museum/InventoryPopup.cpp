@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Selectable.h"
 #include "frame/AppContext.h"
+#include "frame/DebugLog.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
@@ -18,6 +19,7 @@ namespace UI::Popups::InventoryPopup {
 using SharedComponents::InventoryItemBehaviour;
 
 void InventoryPopup::OnInitialized(const std::shared_ptr<PopupConfig>& config) {
+    DebugLog::Log("DEBUG - UI - inventory popup");
     _config = std::dynamic_pointer_cast<InventoryPopupConfig>(config);
     if (!_config) _config = std::make_shared<InventoryPopupConfig>();
     // The six toggles are one tab group: the tab tapped shows as on, the others as off.
