@@ -22,6 +22,7 @@
 #include "gamestate/models/Models.h"
 #include "gamestate/services/AssetManager.h"
 #include "tests/app/GameFlowFixture.h"
+#include "ui/Components/SnapScrollHorizontalBehaviour.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
 #include "ui/Popups/Museum/ArtifactImageBehaviour.h"
 #include "ui/Popups/Museum/InventoryItemBehaviour.h"
@@ -331,7 +332,9 @@ TEST_F(InventoryPopupTest, EachTabListsItsOwnEntries) {
         InventoryItemBehaviour* item = Item(*popup, c.name);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(Active(item->CountText.Get()), !c.count.empty());
-        if (!c.count.empty()) EXPECT_EQ(item->CountText->text, c.count);
+        if (!c.count.empty()) {
+            EXPECT_EQ(item->CountText->text, c.count);
+        }
         for (const std::string& other : c.absent) EXPECT_EQ(Item(*popup, other), nullptr) << other;
     }
     EXPECT_EQ(Items(*popup).size(), 2u) << "the pedestal's artifact only as its held parts";
