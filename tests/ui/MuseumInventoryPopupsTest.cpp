@@ -4,6 +4,7 @@
 // closed, the inventory tabs and their items, and the HUD's inventory button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "ui/Popups/Museum/MuseumPopupBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Screens/IngameScreen.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 #include "ui/Widgets/SharedComponents/MaterialInfoBehaviour.h"
 
 namespace {
@@ -54,10 +56,11 @@ protected:
         GameFlowTest::SetUp();
         PlayFirstLevel();
         if (HasFatalFailure()) return;
-        MuseumPopupBehaviour::ZoomOutCampCamera = [this] { ++zoomOuts; };
+        _zoomOut = Game::Camp::CampSceneLinks::ZoomOut;
+        Game::Camp::CampSceneLinks::ZoomOut = [this] { ++zoomOuts; };
     }
     void TearDown() override {
-        MuseumPopupBehaviour::ZoomOutCampCamera = nullptr;
+        Game::Camp::CampSceneLinks::ZoomOut = _zoomOut;
         GameFlowTest::TearDown();
     }
 
@@ -98,6 +101,9 @@ protected:
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / Engine::Runtime::FixedDelta()) + 2); }
 
     int zoomOuts = 0;
+
+private:
+    std::function<void()> _zoomOut;
 };
 
 TEST_F(MuseumInventoryPopupsTest, PedestalsFollowTheRecordsAndTheMuseumsOwnLevel) {

@@ -12,6 +12,7 @@
 #include "ui/Components/SnapScrollHorizontalBehaviour.h"
 #include "ui/Popups/Museum/MuseumPedestalDetailBehaviour.h"
 #include "ui/Popups/Museum/MuseumPedestalElementBehaviour.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 
 namespace UI::Popups::MuseumPopup {
 
@@ -34,7 +35,7 @@ void MuseumPopupBehaviour::OnDeinitialized() {
             p->StopAnimations();
             Utils::SceneObjectHelper::ClearOnClickListeners(p->MainButton.Get());
         }
-    if (ZoomOutCampCamera) ZoomOutCampCamera();
+    Game::Camp::CampSceneLinks::ZoomOutCamera();
 }
 
 void MuseumPopupBehaviour::RebuildElements() {

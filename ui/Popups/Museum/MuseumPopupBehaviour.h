@@ -2,7 +2,6 @@
 // The camp museum: a row of pedestals, one per slot the museum can ever have, paged by the
 // snap scroll. A tap on an unlocked pedestal opens its detail panel (scrolling locked, the
 // back button instead of the close buttons); the back button returns to browsing.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,9 +27,6 @@ public:
     Engine::Handle<Engine::Button> BackToMuseumButton;
     Engine::TemplateRef PedestalElementTemplate;
     Engine::Handle<MuseumPedestalDetailBehaviour> PedestalDetail;
-
-    // Flies the camp camera back to its overview; set by the camp, which owns the camera.
-    static inline std::function<void()> ZoomOutCampCamera;
 
     void RebuildElements();
     void OpenPedestalDetailScreen(int index);
