@@ -25,6 +25,14 @@
 #include "ui/Popups/Dialogs/SettingsPopup.h"
 #include "ui/Popups/Dialogs/SignPopup.h"
 #include "ui/Popups/Dialogs/WarningPopup.h"
+#include "ui/Popups/Museum/ArtifactImageBehaviour.h"
+#include "ui/Popups/Museum/InventoryItemBehaviour.h"
+#include "ui/Popups/Museum/InventoryPopup.h"
+#include "ui/Popups/Museum/MuseumArtifactElement.h"
+#include "ui/Popups/Museum/MuseumBackgroundParallaxBehaviour.h"
+#include "ui/Popups/Museum/MuseumPedestalDetailBehaviour.h"
+#include "ui/Popups/Museum/MuseumPedestalElementBehaviour.h"
+#include "ui/Popups/Museum/MuseumPopupBehaviour.h"
 #include "ui/Popups/PopupBase.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Quests/DailyPuzzleChallangeCompletePopup.h"
@@ -248,6 +256,14 @@ void RegisterComponentTypes() {
     GameNotificationBehaviour::RegisterType();
     HideUIBehaviour::RegisterType();
     ChangeIndicator::ChangeIndicatorBehaviour::RegisterType();
+    ArtifactImageBehaviour::RegisterType();
+    InventoryItemBehaviour::RegisterType();
+    InventoryPopup::InventoryPopup::RegisterType();
+    MuseumPopup::Elements::MuseumArtifactElement::RegisterType();
+    MuseumPopup::Elements::MuseumPedestalElementBehaviour::RegisterType();
+    MuseumPopup::MuseumPedestalDetailBehaviour::RegisterType();
+    MuseumPopup::MuseumBackgroundParallaxBehaviour::RegisterType();
+    MuseumPopup::MuseumPopupBehaviour::RegisterType();
 }
 
 }  // namespace UI

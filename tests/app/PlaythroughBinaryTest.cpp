@@ -134,6 +134,14 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     for (const auto& entry : player["DailyPuzzleSeen"]) dailySeen = dailySeen || entry["PuzzleChallangeId"] == 1;
     EXPECT_TRUE(dailySeen) << player.dump();
 
+    // The gears of demo_01's chest made the music box; the camp screen's inventory showed it,
+    // and the museum's popup put it on the first pedestal.
+    EXPECT_THAT(output, HasSubstr("DEBUG - UI - inventory popup"));
+    EXPECT_THAT(output, HasSubstr("PLACE ARTIFACT: pedestal=0 def=1, sel=0, childcount=1"));
+    const auto museum = script.Save("data_camp")["Museum"];
+    ASSERT_EQ(museum["ArtifactSlots"].size(), 1u) << museum.dump();
+    EXPECT_EQ(museum["ArtifactSlots"][0]["ArtifactDefId"], 1);
+    EXPECT_EQ(museum["InventoryArtifacts"], nlohmann::json::array()) << museum.dump();
     // Played again on the same folder, the game meets none of the hints it has shown.
     const auto again = script.Again("playthrough");
     ASSERT_EQ(again.exitCode, 0) << again.output;

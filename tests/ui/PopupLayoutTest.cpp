@@ -23,6 +23,8 @@
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockPopup.h"
 #include "ui/Popups/FamePopupBehaviour.h"
+#include "ui/Popups/Museum/InventoryPopup.h"
+#include "ui/Popups/Museum/MuseumPopupBehaviour.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Quests/DailyPuzzleChallangePopup.h"
 #include "ui/Popups/Quests/QuestPopup.h"
@@ -136,6 +138,18 @@ std::vector<Opener> Openers() {
          [] {
              auto* popup = PopupManager::GetPopup<CombinationLockPopup>();
              if (popup) popup->Init(std::make_shared<CombinationLockPopupConfig>());
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"museum",
+         [] {
+             auto* popup = PopupManager::GetPopup<MuseumPopup::MuseumPopupBehaviour>();
+             if (popup) popup->Init(std::make_shared<PopupConfig>());
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"inventory",
+         [] {
+             auto* popup = PopupManager::GetPopup<InventoryPopup::InventoryPopup>();
+             if (popup) popup->Init(std::make_shared<InventoryPopup::InventoryPopupConfig>());
              return static_cast<PopupBase*>(popup);
          }},
     };

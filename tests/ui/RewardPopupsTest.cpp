@@ -451,7 +451,7 @@ TEST_F(RewardPopupsTest, AChestsVideoGrantsItsContentOnceMoreAndShowsItDoubledWi
             if (rewards->Config()->Title.empty()) open.push_back(rewards);
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open.front()->Config()->Cause, Cause::Other);
-        EXPECT_EQ(Amounts(open.front()->RewardElementsRoot.Get()), (std::vector<std::string>{"100", "6"}));
+        EXPECT_EQ(Amounts(open.front()->RewardElementsRoot.Get()), (std::vector<std::string>{"100", "6", "10"}));
         open.front()->ClosePopup();
         Step(20);
     }

@@ -4,6 +4,7 @@
 #include "world/camp/CampBaseExtendedComponent.h"
 #include "world/camp/CampCamera.h"
 #include "world/camp/CampManager.h"
+#include "world/camp/CampMuseumComponent.h"
 #include "world/camp/CampPopupOpeners.h"
 #include "world/camp/CampSignComponent.h"
 #include "world/camp/CampTrailerComponent.h"
@@ -18,6 +19,7 @@ void RegisterCampComponentTypes() {
     CampBaseComponent::RegisterType();
     CampBaseExtendedComponent::RegisterType();
     CampSignComponent::RegisterType();
+    CampMuseumComponent::RegisterType();
     CampTrailerParticlesComponent::RegisterType();
     CampTrailerUpgradeHandler::RegisterType();
     CampTrailerComponent::RegisterType();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/DebugLog.h"
+#include "ui/Popups/Museum/InventoryPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Dialogs/SettingsPopup.h"
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
@@ -12,7 +12,10 @@ namespace UI::Widgets::Hud {
 
 void OpenShop(int defaultCategoryId) { Popups::Shop::ShopPopupBehaviour::Open(defaultCategoryId); }
 
-void OpenInventory() { DebugLog::Log("DEBUG - UI - inventory popup"); }
+void OpenInventory() {
+    if (auto* popup = Popups::PopupManager::GetPopup<Popups::InventoryPopup::InventoryPopup>())
+        popup->Init(std::make_shared<Popups::InventoryPopup::InventoryPopupConfig>());
+}
 
 void OpenSettings() {
     if (auto* popup = Popups::PopupManager::GetPopup<Popups::SettingsPopup::SettingsPopup>())
