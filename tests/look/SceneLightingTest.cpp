@@ -160,8 +160,12 @@ TEST_F(SceneLightingTest, TheRendererReadsWhatTheTableTurnsOn) {
             EXPECT_NEAR(look.contra.toLight.z, -1, 1e-5f);
             EXPECT_EQ(look.contra.color, (Color{0, 0.8f, 0, 1}));
         }
-        if (c.grid) EXPECT_EQ(look.gridColor, (Color{0, 0, 0, 1})) << "the stored colour, not the no-texture white";
-        if (c.fogBefore) EXPECT_EQ(look.heightInterval, (Engine::Vector2{-1, 2}));
+        if (c.grid) {
+            EXPECT_EQ(look.gridColor, (Color{0, 0, 0, 1})) << "the stored colour, not the no-texture white";
+        }
+        if (c.fogBefore) {
+            EXPECT_EQ(look.heightInterval, (Engine::Vector2{-1, 2}));
+        }
         EXPECT_EQ(look.lightingMultiply, 1);
         EXPECT_EQ(look.sunColor, Color::White());
         Engine::Runtime::Reset();
