@@ -9,6 +9,7 @@
 #include "look/lighting/MaterialConfig.h"
 #include "look/lighting/Runtime_MaterialListManager.h"
 #include "look/room/LevelRoomModule.h"
+#include "look/room/RoomFocusFollower.h"
 #include "look/room/RoomLookCue.h"
 #include "look/scene/AnimationEventParticleSystems.h"
 #include "look/scene/AssetCustomAnimationBase.h"
@@ -37,6 +38,7 @@ void RegisterComponentTypes() {
     CampRoomModule::RegisterType();
     Room::RegisterType();
     RoomLookCue::RegisterType();
+    RoomFocusFollower::RegisterType();
     Editor_UnlitLighting::RegisterType();
     Utils::MaterialConfig::RegisterType();
     Runtime_MaterialListManager::RegisterType();

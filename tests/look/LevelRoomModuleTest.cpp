@@ -14,7 +14,9 @@
 #include "engine/animation/AnimationData.h"
 #include "look/LookComponentTypes.h"
 #include "look/room/LevelRoomModule.h"
+#include "look/room/RoomFocusFollower.h"
 #include "look/room/RoomLookCue.h"
+#include "engine/Scene.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -340,6 +342,50 @@ TEST_F(RoomModuleTest, WallsNearerThanTheFocusHide) {
     m->FocusPoint->transform()->SetPosition({0, 0, 1});
     Frames(1);
     EXPECT_TRUE(m->WallHideAble[0].HideableMr->enabled());
+}
+
+// The focus follows the character of another scene (found by name, once it exists), so a wall
+// between the camera and the character hides while the character walks behind it and shows
+// again once the character comes out in front of it.
+TEST_F(RoomModuleTest, TheFocusFollowsTheCharacterOfAnotherSceneAndTheWallFollowsIt) {
+    GameObject* eye = Object("Eye", nullptr, {0, 8, -6});
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    LevelRoomModule* m = Module();
+    GameObject* focus = Object("RoomFocus", nullptr, {0, 0, -1});
+    auto* follower = focus->AddComponent<Game::Look::RoomFocusFollower>();
+    m->FocusPoint = focus;
+    m->HideWalls = true;
+    Engine::MeshRenderer* wall = Renderer("Wall_Hide", nullptr, {0, 1, 2});
+    m->WallHideAble.push_back({wall->gameObject(), wall, false});
+    Frames(2);
+    EXPECT_TRUE(wall->enabled()) << "no character yet: the focus stays where it was set";
+    EXPECT_EQ(focus->transform()->position(), (Vector3{0, 0, -1}));
+
+    Engine::Scene* level = Engine::Scene::Create("Level");
+    level->SetLoaded(true);
+    Engine::Scene::SetActive(level);
+    GameObject* holder = Object("Pieces");
+    GameObject* player = Object("Player", holder, {0, 0, 0});
+    Frames(32);  // the follower looks again after a wait
+    EXPECT_EQ(follower->Target.Get(), player);
+    EXPECT_EQ(focus->transform()->position(), (Vector3{0, 0, 0}));
+    EXPECT_TRUE(wall->enabled()) << "the character stands in front of the wall";
+
+    struct Step {
+        Vector3 at;
+        bool wallShown;
+    } walk[] = {{{0, 0, 4}, false}, {{1, 0, 3}, false}, {{0, 0, 1}, true}, {{0, 0, 6}, false}};
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.at.z);
+        player->transform()->SetPosition(step.at);
+        Frames(2);  // the focus moves after the room's frame, the wall the frame after
+        EXPECT_EQ(wall->enabled(), step.wallShown);
+    }
+    // The character's level goes: the follower looks for the next one.
+    Engine::Scene::Destroy(level);
+    Frames(1);
+    EXPECT_FALSE(follower->Target);
 }
 
 // A scene's animation event starts the master room's two transitions toward the cue's values.

@@ -13,7 +13,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SceneLook.h"
 #include "engine/render/Shader.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/render/Terrain.h"
 #include "frame/AppContext.h"
 #include "look/LookComponentTypes.h"
@@ -93,6 +96,81 @@ TEST_F(SceneLightingTest, TheGlobalTableFollowsItsConditions) {
         EXPECT_FALSE(Shader::HasGlobal("_GlobalLightDirection"));
         EXPECT_EQ(Engine::RenderSettings::ambientLight, (Color{0.5f, 0.5f, 0.5f, 1}));
         EXPECT_EQ(Engine::RenderSettings::ambientIntensity, 0.5f);
+    }
+}
+
+// What a renderer draws of the table the start-up pushed: a layer only with its texture (and a
+// visible strength), an extra light only with its direction object, the height fog only where
+// some scene set the fog rows.
+TEST_F(SceneLightingTest, TheRendererReadsWhatTheTableTurnsOn) {
+    using Engine::SceneLook;
+    auto texture = [](const char* name) { return std::make_shared<Engine::Texture>(Engine::Texture{name, 8, 8}); };
+    struct Case {
+        const char* what;
+        void (*set)(Editor_UnlitLighting&, GameObject* direction, const std::shared_ptr<Engine::Texture>& t);
+        bool fogBefore;  // an earlier scene pushed the fog rows
+        bool grid, clouds, sand, wind, contra, heightFog;
+    };
+    const Case cases[] = {
+        {"the defaults", [](Editor_UnlitLighting&, GameObject*, const std::shared_ptr<Engine::Texture>&) {}, false,
+         false, false, false, false, false, true},
+        {"a grid texture", [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>& t) { l.ProjectionGridTexture = t; },
+         false, true, false, false, false, false, true},
+        {"a cloud texture under the default clear tint",
+         [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>& t) { l.CloudTexture = t; }, false, false, false,
+         false, false, false, true},
+        {"a cloud texture with a tint", [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>& t) {
+             l.CloudTexture = t;
+             l.CloudTint = {0.2f, 0.2f, 0.3f, 0.6f};
+         }, false, false, true, false, false, false, true},
+        {"a sand texture under its grey tint",
+         [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>& t) { l.SandWindParameters.NoiseTexture = t; },
+         false, false, false, true, false, false, true},
+        {"a wind texture", [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>& t) { l.WindNoiseTexture = t; },
+         false, false, false, false, true, false, true},
+        {"a counter light", [](Editor_UnlitLighting& l, GameObject* d, const std::shared_ptr<Engine::Texture>&) {
+             l.MainLightContraDirection = d;
+             l.SunContraColor = {0, 0.8f, 0, 1};
+         }, false, false, false, false, false, true, true},
+        {"no fog set, none before", [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>&) { l.Fog.DontSetFog = true; },
+         false, false, false, false, false, false, false},
+        {"no fog set, an earlier scene's kept", [](Editor_UnlitLighting& l, GameObject*, const std::shared_ptr<Engine::Texture>&) {
+             l.Fog.DontSetFog = true;
+         }, true, false, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shader::ResetGlobals();
+        if (c.fogBefore) Shader::SetGlobalVector("_GlobalFogHeightInterval", {-1, 2, 0, 0});
+        Editor_UnlitLighting* l = Lighting();
+        GameObject* direction = Object("Direction");  // faces +z: the light shines from -z
+        c.set(*l, direction, texture(c.what));
+        Frames(1);
+        const SceneLook look = SceneLook::FromGlobals();
+        EXPECT_EQ(look.grid(), c.grid);
+        EXPECT_EQ(look.clouds(), c.clouds);
+        EXPECT_EQ(look.sand(), c.sand);
+        EXPECT_EQ(look.wind(), c.wind);
+        EXPECT_EQ(look.projected(), c.grid || c.clouds || c.sand);
+        EXPECT_EQ(look.contra.on, c.contra);
+        EXPECT_FALSE(look.add.on);
+        EXPECT_FALSE(look.addB.on);
+        EXPECT_EQ(look.heightFog, c.heightFog);
+        if (c.contra) {
+            EXPECT_NEAR(look.contra.toLight.z, -1, 1e-5f);
+            EXPECT_EQ(look.contra.color, (Color{0, 0.8f, 0, 1}));
+        }
+        if (c.grid) {
+            EXPECT_EQ(look.gridColor, (Color{0, 0, 0, 1})) << "the stored colour, not the no-texture white";
+        }
+        if (c.fogBefore) {
+            EXPECT_EQ(look.heightInterval, (Engine::Vector2{-1, 2}));
+        }
+        EXPECT_EQ(look.lightingMultiply, 1);
+        EXPECT_EQ(look.sunColor, Color::White());
+        Engine::Runtime::Reset();
+        scene = Engine::Scene::Create("Test");
+        scene->SetLoaded(true);
     }
 }
 

@@ -22,7 +22,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SceneLook.h"
 #include "engine/render/Shader.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,14 +37,15 @@ namespace {
 // Lit and fogged per vertex: the shapes are flat-faced, so this looks the same as per pixel
 // and leaves a software renderer's fragments little to do. Untextured draws (nearly all) get a
 // program whose fragments only write the interpolated colour; TEXTURED adds the texture fetch,
-// SHADOWED the baked shadow map projected on the ground plane (x, z).
+// SHADOWED the baked shadow map projected on the ground plane (x, z), PROJECTED the scene
+// look's layers projected the same way (cloud shadows, drifting sand, the grid).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iAmbient;
+layout(location = 8) in vec4 iAmbient;  // w: how much the wind sways it
 layout(location = 9) in vec4 iFakePosition;  // w: range, 0 without a fake light
 layout(location = 10) in vec4 iFakeColor;
 uniform mat4 uViewProjection;
@@ -50,22 +53,42 @@ uniform int uShadowPass;  // 1: onto the ground plane along the light, black (th
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
+uniform vec3 uExtraDirection[3];  // toward the counter and the two additional lights
+uniform vec3 uExtraColor[3];  // black where a light is not set
+uniform float uLightingMultiply;
 uniform int uFogMode;
 uniform vec3 uFog;
 uniform vec4 uFogColor;
 uniform vec4 uFogFar;
+uniform vec3 uHeightFog;  // lower and upper height, power; no height fog when upper <= lower
+uniform vec4 uFogUp;
+uniform vec4 uFogDown;
+uniform float uTime;
+uniform int uWind;
+uniform sampler2D uWindTexture;
+uniform vec4 uWindUV;  // xy: scale, zw: drift per second
+uniform vec3 uWindVector;
 out vec4 vColor;
-#if defined(TEXTURED) || defined(SHADOWED)
+#if defined(TEXTURED) || defined(SHADOWED) || defined(PROJECTED)
 out vec4 vFog;
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef SHADOWED
+#if defined(SHADOWED) || defined(PROJECTED)
 out vec2 vGround;
+#endif
+#ifdef PROJECTED
+out float vUp;
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
+    if (uWind == 1 && iAmbient.w > 0.0) {
+        // What stands above the object's origin sways, the more the higher.
+        float above = max(world.y - iModel[3].y, 0.0);
+        float gust = textureLod(uWindTexture, world.xz * uWindUV.xy + uWindUV.zw * uTime, 0.0).r * 2.0 - 1.0;
+        world.xyz += uWindVector * (gust * above * iAmbient.w);
+    }
     if (uShadowPass == 1) {
         // What lies below the ground stays where it is; what rises above it falls along the light.
         world.xz -= uLightDirection.xz / uLightDirection.y * max(world.y, 0.0);
@@ -73,15 +96,18 @@ void main() {
     }
     gl_Position = uViewProjection * world;
     vec3 n = normalize(mat3(iModel) * aNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = iColor.rgb * (iAmbient.rgb + uLightColor * diffuse);
+    vec3 light = iAmbient.rgb + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    for (int k = 0; k < 3; ++k) light += uExtraColor[k] * max(dot(n, uExtraDirection[k]), 0.0);
+    vec3 lit = iColor.rgb * light;
     if (iFakePosition.w > 0.0) {
         float near = clamp(1.0 - length(world.xyz - iFakePosition.xyz) / iFakePosition.w, 0.0, 1.0);
         lit += iColor.rgb * iFakeColor.rgb * near * near;
     }
+    lit *= uLightingMultiply;
     if (uShadowPass == 1) lit = vec3(0.0);
     float d = length(world.xyz - uCameraPosition);
     float keep = 1.0;
+    float distant = 1.0;  // how far into the distance fog's interval, 1 without that fog
     vec3 fog = uFogColor.rgb;
     if (uFogMode == 1) keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
     else if (uFogMode == 2) keep = exp(-uFog.z * d);
@@ -92,8 +118,19 @@ void main() {
         vec4 c = mix(uFogColor, uFogFar, t);
         fog = c.rgb;
         keep = 1.0 - c.a * t;
+        distant = t;
     }
-#if defined(TEXTURED) || defined(SHADOWED)
+    if (uHeightFog.y > uHeightFog.x && uShadowPass == 0) {
+        // Thickest at the lower height, gone at the upper, and only as far off as the distance
+        // fog has come, so what is near stays clear; laid over the distance fog.
+        float h = clamp((world.y - uHeightFog.x) / (uHeightFog.y - uHeightFog.x), 0.0, 1.0);
+        vec4 c = mix(uFogDown, uFogUp, h);
+        float thick = c.a * pow(1.0 - h, max(uHeightFog.z, 0.0001)) * distant;
+        float kept = keep * (1.0 - thick);
+        fog = kept < 1.0 ? ((1.0 - thick) * (1.0 - keep) * fog + thick * c.rgb) / (1.0 - kept) : fog;
+        keep = kept;
+    }
+#if defined(TEXTURED) || defined(SHADOWED) || defined(PROJECTED)
     vColor = vec4(lit, iColor.a);
     vFog = vec4(fog, keep);
 #else
@@ -102,27 +139,48 @@ void main() {
 #ifdef TEXTURED
     vUv = aUv;
 #endif
-#ifdef SHADOWED
+#if defined(SHADOWED) || defined(PROJECTED)
     vGround = world.xz;
+#endif
+#ifdef PROJECTED
+    vUp = max(n.y, 0.0);
 #endif
 }
 )";
 
 const char* const kLitFragment = R"(
 in vec4 vColor;
-#if defined(TEXTURED) || defined(SHADOWED)
+#if defined(TEXTURED) || defined(SHADOWED) || defined(PROJECTED)
 in vec4 vFog;
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#ifdef SHADOWED
+#if defined(SHADOWED) || defined(PROJECTED)
 in vec2 vGround;
+#endif
+#ifdef SHADOWED
 uniform sampler2D uShadow;
 uniform vec4 uGrid;  // xy: scale, zw: offset of x and z
 uniform vec4 uShadowColor;
 uniform vec2 uShadowCrisp;
+#endif
+#ifdef PROJECTED
+in float vUp;
+uniform float uTime;
+// Layers that are off sample the white texel with a strength of 0.
+uniform sampler2D uCloudTexture;
+uniform vec4 uCloudTint;  // alpha: how dark a full cloud's shadow is
+uniform vec4 uCloudUV;  // xy: scale, zw: drift per second
+uniform sampler2D uSandTexture;
+uniform vec4 uSandTint;  // alpha: how much sand covers the upward faces
+uniform vec4 uSandUV;  // xy: first scale, zw: second scale
+uniform vec4 uSandSpeed;  // xy: drift of the first, zw: of the second
+uniform vec2 uSandRange;  // how far the first sample distorts the second
+uniform sampler2D uGridTexture;
+uniform vec4 uGridColor;  // painted where the grid texture's alpha is, on upward faces
+uniform vec4 uGridUV;  // xy: scale, zw: offset of x and z
 #endif
 out vec4 fragColor;
 void main() {
@@ -137,7 +195,17 @@ void main() {
         base.rgb *= mix(uShadowColor.rgb, vec3(1.0), light);
     }
 #endif
-#if defined(TEXTURED) || defined(SHADOWED)
+#ifdef PROJECTED
+    float cloud = texture(uCloudTexture, vGround * uCloudUV.xy + uCloudUV.zw * uTime).r;
+    base.rgb *= mix(vec3(1.0), uCloudTint.rgb, uCloudTint.a * cloud);
+    float drift = texture(uSandTexture, vGround * uSandUV.xy + uSandSpeed.xy * uTime).r;
+    vec2 sandAt = vGround * uSandUV.zw + uSandSpeed.zw * uTime + (drift - 0.5) * (uSandRange.y - uSandRange.x);
+    float sand = texture(uSandTexture, sandAt).r * drift;
+    base.rgb = mix(base.rgb, uSandTint.rgb, clamp(uSandTint.a * sand * vUp, 0.0, 1.0));
+    float line = texture(uGridTexture, (vGround + uGridUV.zw) * uGridUV.xy).a;
+    base.rgb *= mix(vec3(1.0), uGridColor.rgb, uGridColor.a * line * vUp);
+#endif
+#if defined(TEXTURED) || defined(SHADOWED) || defined(PROJECTED)
     fragColor = vec4(mix(vFog.rgb, base.rgb, vFog.a), base.a);
 #else
     fragColor = base;
@@ -175,8 +243,17 @@ void main() { fragColor = uColor; }
 
 const char* const kPlain = "#version 330 core\n";
 const char* const kTextured = "#version 330 core\n#define TEXTURED 1\n";
-const char* const kShadowed = "#version 330 core\n#define SHADOWED 1\n";
-const char* const kTexturedShadowed = "#version 330 core\n#define TEXTURED 1\n#define SHADOWED 1\n";
+// By the lit program's bits: 1 textured, 2 shadowed, 4 projected.
+const char* const kLitPreludes[8] = {
+    kPlain,
+    kTextured,
+    "#version 330 core\n#define SHADOWED 1\n",
+    "#version 330 core\n#define TEXTURED 1\n#define SHADOWED 1\n",
+    "#version 330 core\n#define PROJECTED 1\n",
+    "#version 330 core\n#define TEXTURED 1\n#define PROJECTED 1\n",
+    "#version 330 core\n#define SHADOWED 1\n#define PROJECTED 1\n",
+    "#version 330 core\n#define TEXTURED 1\n#define SHADOWED 1\n#define PROJECTED 1\n",
+};
 
 // Camera space looks down +Z with Y up, as the world does; clip space keeps that handedness.
 Matrix4 projection(const Camera& camera) {
@@ -276,14 +353,25 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(TextRenderer* text, std::string& 
 }
 
 bool GlRenderer::Build(std::string& error) {
-    _litProgram = LinkProgram(kPlain, kLitVertex, kLitFragment, error);
-    if (!_litProgram) return false;
-    _litTexturedProgram = LinkProgram(kTextured, kLitVertex, kLitFragment, error);
-    if (!_litTexturedProgram) return false;
-    _litShadowedProgram = LinkProgram(kShadowed, kLitVertex, kLitFragment, error);
-    if (!_litShadowedProgram) return false;
-    _litTexturedShadowedProgram = LinkProgram(kTexturedShadowed, kLitVertex, kLitFragment, error);
-    if (!_litTexturedShadowedProgram) return false;
+    for (int bits = 0; bits < 8; ++bits) {
+        GLuint program = _lit[bits] = LinkProgram(kLitPreludes[bits], kLitVertex, kLitFragment, error);
+        if (!program) return false;
+        auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+        LitUniforms& u = _litAt[bits];
+        u.viewProjection = at("uViewProjection"), u.shadowPass = at("uShadowPass"), u.cameraPosition = at("uCameraPosition");
+        u.lightDirection = at("uLightDirection"), u.lightColor = at("uLightColor");
+        u.extraDirection = at("uExtraDirection"), u.extraColor = at("uExtraColor"), u.lightingMultiply = at("uLightingMultiply");
+        u.fogMode = at("uFogMode"), u.fog = at("uFog"), u.fogColor = at("uFogColor"), u.fogFar = at("uFogFar");
+        u.heightFog = at("uHeightFog"), u.fogUp = at("uFogUp"), u.fogDown = at("uFogDown");
+        u.time = at("uTime"), u.wind = at("uWind"), u.windUV = at("uWindUV"), u.windVector = at("uWindVector");
+        u.grid = at("uGrid"), u.shadowColor = at("uShadowColor"), u.shadowCrisp = at("uShadowCrisp");
+        u.cloudTint = at("uCloudTint"), u.cloudUV = at("uCloudUV"), u.sandTint = at("uSandTint"), u.sandUV = at("uSandUV");
+        u.sandSpeed = at("uSandSpeed"), u.sandRange = at("uSandRange"), u.gridColor = at("uGridColor"), u.gridUV = at("uGridUV");
+        glUseProgram(program);
+        const char* samplers[] = {"uTexture", "uShadow", "uWindTexture", "uCloudTexture", "uSandTexture", "uGridTexture"};
+        for (int unit = 0; unit < 6; ++unit) glUniform1i(at(samplers[unit]), unit);
+    }
+    glUseProgram(0);
     _uiProgram = LinkProgram(kTextured, kUiVertex, kUiFragment, error);
     if (!_uiProgram) return false;
     _uiPlainProgram = LinkProgram(kPlain, kUiVertex, kUiFragment, error);
@@ -327,10 +415,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_uiVbo);
     glDeleteVertexArrays(1, &_uiVao);
-    glDeleteProgram(_litProgram);
-    glDeleteProgram(_litTexturedProgram);
-    glDeleteProgram(_litShadowedProgram);
-    glDeleteProgram(_litTexturedShadowedProgram);
+    for (GLuint program : _lit) glDeleteProgram(program);
     glDeleteProgram(_uiProgram);
     glDeleteProgram(_uiPlainProgram);
 }
@@ -505,18 +590,11 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    struct Draw {
-        const GpuMesh* mesh;
-        GLuint texture;
-        GLuint shadow;  // the baked shadow map, 0 without
-        bool transparent;
-        float depth;  // of the object's origin along the view
-        Instance instance;
-        Vector4 grid, shadowColor;
-        Vector2 crisp;
-    };
-    std::vector<Draw> draws;
-    std::vector<std::pair<const GpuMesh*, Instance>> casters;  // shadow casters, for a bake's view
+    // Kept from frame to frame, so a frame allocates nothing here once they have grown.
+    std::vector<Draw>& draws = _draws;
+    std::vector<std::pair<const GpuMesh*, Instance>>& casters = _casters;  // shadow casters, for a bake's view
+    draws.clear();
+    casters.clear();
     const Light* sun = nullptr;
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
@@ -526,7 +604,8 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
         const float c[4] = {color.r, color.g, color.b, color.a};
         std::copy_n(c, 4, instance.color);
         Color ambient = material && material->HasProperty("_FLAmbientColor") ? material->GetColor("_FLAmbientColor") : globalAmbient;
-        const float am[4] = {ambient.r, ambient.g, ambient.b, 1};
+        const float sway = material && material->HasProperty("_WindSway") ? material->GetFloat("_WindSway") : 0.0f;
+        const float am[4] = {ambient.r, ambient.g, ambient.b, sway};
         std::copy_n(am, 4, instance.ambient);
         std::fill_n(instance.fakePosition, 4, 0.0f);
         std::fill_n(instance.fakeColor, 4, 0.0f);
@@ -594,16 +673,13 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     // turns away hidden fragments (the ground under the tiles) before they are shaded and
     // written; a software renderer spends most of its frame on those. See-through calls go far
     // to near.
-    struct Batch {
-        std::size_t first = 0, count = 0;
-        float depth = 0;
-    };
     auto key = [](const Draw& d) { return std::tie(d.transparent, d.mesh, d.texture, d.shadow); };
     std::stable_sort(draws.begin(), draws.end(), [&](const Draw& a, const Draw& b) {
         if (key(a) != key(b)) return key(a) < key(b);
         return a.transparent ? a.depth > b.depth : a.depth < b.depth;
     });
-    std::vector<Batch> batches;
+    std::vector<Batch>& batches = _batches;
+    batches.clear();
     for (std::size_t i = 0; i < draws.size(); ++i) {
         if (batches.empty() || key(draws[batches.back().first]) != key(draws[i])) batches.push_back({i, 0, draws[i].depth});
         batches.back().count++;
@@ -625,19 +701,75 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     Vector4 fogInterval = Shader::GetGlobalVector("_GlobalFogDistanceInterval");
     Vector3 fogParams = globalFog ? Vector3{fogInterval.x, fogInterval.y, Shader::GetGlobalFloat("_GlobalFogDistancePower")}
                                   : Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity};
-    for (GLuint program : {_litProgram, _litTexturedProgram, _litShadowedProgram, _litTexturedShadowedProgram}) {
+    const SceneLook look = SceneLook::FromGlobals();
+    light = Color{light.r * look.sunColor.r, light.g * look.sunColor.g, light.b * look.sunColor.b, light.a};
+    const SceneLook::ExtraLight* extras[3] = {&look.contra, &look.add, &look.addB};
+    float extraDirection[9] = {}, extraColor[9] = {};
+    for (int k = 0; k < 3; ++k) {
+        if (!extras[k]->on) continue;
+        const Vector3 d = extras[k]->toLight;
+        const Color c = extras[k]->color;
+        const float dv[3] = {d.x, d.y, d.z}, cv[3] = {c.r, c.g, c.b};
+        std::copy_n(dv, 3, extraDirection + 3 * k);
+        std::copy_n(cv, 3, extraColor + 3 * k);
+    }
+    const float time = float(Time::time);
+    const bool wind = look.wind();
+    const bool projected = look.projected();
+    // The scene-wide uniforms go to a program the first time this view uses it.
+    unsigned ready = 0;
+    auto useLit = [&](int bits) {
+        const GLuint program = _lit[bits];
         glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
-        glUniform1i(glGetUniformLocation(program, "uShadowPass"), 0);
-        glUniform3f(glGetUniformLocation(program, "uCameraPosition"), eye.x, eye.y, eye.z);
-        glUniform3f(glGetUniformLocation(program, "uLightDirection"), direction.x, direction.y, direction.z);
-        glUniform3f(glGetUniformLocation(program, "uLightColor"), light.r, light.g, light.b);
-        glUniform1i(glGetUniformLocation(program, "uFogMode"), fogMode);
-        glUniform4f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b, fog.a);
-        glUniform4f(glGetUniformLocation(program, "uFogFar"), fogFar.r, fogFar.g, fogFar.b, fogFar.a);
-        glUniform3f(glGetUniformLocation(program, "uFog"), fogParams.x, fogParams.y, fogParams.z);
-        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
-        glUniform1i(glGetUniformLocation(program, "uShadow"), 1);
+        if (ready & (1u << bits)) return;
+        ready |= 1u << bits;
+        const LitUniforms& u = _litAt[bits];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniform1i(u.shadowPass, 0);
+        glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+        glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
+        glUniform3f(u.lightColor, light.r, light.g, light.b);
+        glUniform3fv(u.extraDirection, 3, extraDirection);
+        glUniform3fv(u.extraColor, 3, extraColor);
+        glUniform1f(u.lightingMultiply, look.lightingMultiply);
+        glUniform1i(u.fogMode, fogMode);
+        glUniform4f(u.fogColor, fog.r, fog.g, fog.b, fog.a);
+        glUniform4f(u.fogFar, fogFar.r, fogFar.g, fogFar.b, fogFar.a);
+        glUniform3f(u.fog, fogParams.x, fogParams.y, fogParams.z);
+        if (look.heightFog) glUniform3f(u.heightFog, look.heightInterval.x, look.heightInterval.y, look.heightPower);
+        else glUniform3f(u.heightFog, 0, 0, 1);
+        glUniform4f(u.fogUp, look.fogUp.r, look.fogUp.g, look.fogUp.b, look.fogUp.a);
+        glUniform4f(u.fogDown, look.fogDown.r, look.fogDown.g, look.fogDown.b, look.fogDown.a);
+        glUniform1f(u.time, time);
+        glUniform1i(u.wind, wind ? 1 : 0);
+        glUniform4f(u.windUV, look.windUV.x, look.windUV.y, look.windSpeed.x, look.windSpeed.y);
+        glUniform3f(u.windVector, look.windVector.x, look.windVector.y, look.windVector.z);
+        if (bits & 4) {
+            const Color cloud = look.clouds() ? look.cloudTint : Color{1, 1, 1, 0};
+            const Color sand = look.sand() ? look.sandTint : Color{1, 1, 1, 0};
+            const Color grid = look.grid() ? look.gridColor : Color{1, 1, 1, 0};
+            glUniform4f(u.cloudTint, cloud.r, cloud.g, cloud.b, cloud.a);
+            glUniform4f(u.cloudUV, look.cloudUV.x, look.cloudUV.y, look.cloudSpeed.x, look.cloudSpeed.y);
+            glUniform4f(u.sandTint, sand.r, sand.g, sand.b, sand.a);
+            glUniform4f(u.sandUV, look.sandUV.x, look.sandUV.y, look.sandUV2.x, look.sandUV2.y);
+            glUniform4f(u.sandSpeed, look.sandSpeed.x, look.sandSpeed.y, look.sandDistortSpeed.x, look.sandDistortSpeed.y);
+            glUniform2f(u.sandRange, look.sandRange.x, look.sandRange.y);
+            glUniform4f(u.gridColor, grid.r, grid.g, grid.b, grid.a);
+            glUniform4f(u.gridUV, look.gridUV.x, look.gridUV.y, look.gridOffset.x, look.gridOffset.z);
+        }
+    };
+    // The look's textures stay bound on their own units for the whole view; a layer that is
+    // off samples white.
+    auto bindLayer = [&](int unit, bool on, const std::shared_ptr<Texture>& texture) {
+        GLuint name = on ? TextureFor(texture) : 0;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, name ? name : _white);
+    };
+    if (wind) bindLayer(2, true, look.windTexture);
+    if (projected) {
+        bindLayer(3, look.clouds(), look.cloudTexture);
+        bindLayer(4, look.sand(), look.sandTexture);
+        bindLayer(5, look.grid(), look.gridTexture);
     }
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
@@ -648,7 +780,7 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     glCullFace(GL_BACK);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<Instance> batch;
+    std::vector<Instance>& batch = _batch;
     GLuint current = 0;
     for (const Batch& b : batches) {
         const Draw& first = draws[b.first];
@@ -663,18 +795,20 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
             glDepthMask(GL_TRUE);
         }
         const bool textured = first.texture != _white;
-        GLuint program = first.shadow ? (textured ? _litTexturedShadowedProgram : _litShadowedProgram)
-                                      : (textured ? _litTexturedProgram : _litProgram);
-        if (program != current) glUseProgram(current = program);
+        const int bits = (textured ? 1 : 0) | (first.shadow ? 2 : 0) | (projected ? 4 : 0);
+        if (_lit[bits] != current) {
+            useLit(bits);
+            current = _lit[bits];
+        }
         if (textured) glBindTexture(GL_TEXTURE_2D, first.texture);
         if (first.shadow) {
+            const LitUniforms& u = _litAt[bits];
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, first.shadow);
             glActiveTexture(GL_TEXTURE0);
-            glUniform4f(glGetUniformLocation(program, "uGrid"), first.grid.x, first.grid.y, first.grid.z, first.grid.w);
-            glUniform4f(glGetUniformLocation(program, "uShadowColor"), first.shadowColor.x, first.shadowColor.y,
-                        first.shadowColor.z, first.shadowColor.w);
-            glUniform2f(glGetUniformLocation(program, "uShadowCrisp"), first.crisp.x, first.crisp.y);
+            glUniform4f(u.grid, first.grid.x, first.grid.y, first.grid.z, first.grid.w);
+            glUniform4f(u.shadowColor, first.shadowColor.x, first.shadowColor.y, first.shadowColor.z, first.shadowColor.w);
+            glUniform2f(u.shadowCrisp, first.crisp.x, first.crisp.y);
         }
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
@@ -686,9 +820,11 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
     // A view into a texture with the main light casting shadows (a bake) lays the casters'
     // shadows on the ground plane, flattened along the light.
     if (sun && sun->shadows != LightShadows::None && !casters.empty() && direction.y < -0.01f) {
-        glUseProgram(current = _litProgram);
-        glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 1);
-        glUniform1i(glGetUniformLocation(_litProgram, "uFogMode"), 0);
+        useLit(0);
+        current = _lit[0];
+        glUniform1i(_litAt[0].shadowPass, 1);
+        glUniform1i(_litAt[0].fogMode, 0);
+        glUniform1i(_litAt[0].wind, 0);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
@@ -703,7 +839,9 @@ void GlRenderer::DrawCamera(Camera& camera, int screenWidth, int screenHeight) {
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
             ++_drawCalls;
         }
-        glUniform1i(glGetUniformLocation(_litProgram, "uShadowPass"), 0);
+        glUniform1i(_litAt[0].shadowPass, 0);
+        glUniform1i(_litAt[0].fogMode, fogMode);
+        glUniform1i(_litAt[0].wind, wind ? 1 : 0);
     }
     glBindVertexArray(0);
     DrawParticles(camera, viewProjection);

@@ -1,12 +1,15 @@
 #pragma once
 // Draws the render data with OpenGL 3.3 core: every camera's view of the active mesh
-// renderers (one directional light, ambient, fog, a fake point light and a baked shadow map
-// of the materials), the recorded blits, then the canvases.
+// renderers (one directional light and the scene look's three extra ones, ambient, distance
+// and height fog, a fake point light, a baked shadow map of the materials, wind sway, cloud
+// shadows, drifting sand and a projected grid), the recorded blits, then the canvases.
 // Draws that share a mesh and a texture go out as one instanced call.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -53,6 +56,21 @@ private:
         float fakeColor[4];
     };
 
+    struct Draw {
+        const GpuMesh* mesh;
+        GLuint texture;
+        GLuint shadow;  // the baked shadow map, 0 without
+        bool transparent;
+        float depth;  // of the object's origin along the view
+        Instance instance;
+        Vector4 grid, shadowColor;
+        Vector2 crisp;
+    };
+    struct Batch {
+        std::size_t first = 0, count = 0;
+        float depth = 0;
+    };
+
     GlRenderer() = default;
     bool Build(std::string& error);
     const GpuMesh* MeshFor(const MeshPtr& mesh);
@@ -72,7 +90,19 @@ private:
     void DrawUiQuad(const Vector3 corners[4], const float uv[4], GLuint texture, Color color, bool copy = false);
 
     TextRenderer* _text = nullptr;
-    GLuint _litProgram = 0, _litTexturedProgram = 0, _litShadowedProgram = 0, _litTexturedShadowedProgram = 0, _uiProgram = 0, _uiPlainProgram = 0;
+    // The lit programs by their bits (1 textured, 2 shadowed, 4 projected) and where their
+    // uniforms are, looked up once.
+    struct LitUniforms {
+        GLint viewProjection = -1, shadowPass = -1, cameraPosition = -1, lightDirection = -1, lightColor = -1;
+        GLint extraDirection = -1, extraColor = -1, lightingMultiply = -1;
+        GLint fogMode = -1, fog = -1, fogColor = -1, fogFar = -1, heightFog = -1, fogUp = -1, fogDown = -1;
+        GLint time = -1, wind = -1, windUV = -1, windVector = -1;
+        GLint grid = -1, shadowColor = -1, shadowCrisp = -1;
+        GLint cloudTint = -1, cloudUV = -1, sandTint = -1, sandUV = -1, sandSpeed = -1, sandRange = -1, gridColor = -1, gridUV = -1;
+    };
+    GLuint _lit[8] = {};
+    LitUniforms _litAt[8];
+    GLuint _uiProgram = 0, _uiPlainProgram = 0;
     GLint _uiColorAt[2] = {-1, -1};  // "uColor" of the plain and the textured UI program
     GLuint _uiCurrent = 0;
     GLuint _instanceBuffer = 0;
@@ -84,6 +114,10 @@ private:
     std::map<const RenderTexture*, Target> _targets;
     std::vector<std::shared_ptr<RenderTexture>> _heldTargets;
     int _drawCalls = 0;
+    std::vector<Draw> _draws;
+    std::vector<std::pair<const GpuMesh*, Instance>> _casters;
+    std::vector<Batch> _batches;
+    std::vector<Instance> _batch;
     GLuint _particleProgram = 0, _particleVao = 0, _particleQuad = 0, _particleBuffer = 0;
     bool _particleFailed = false;  // logged once, then no particles
 };
