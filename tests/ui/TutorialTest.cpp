@@ -80,7 +80,9 @@ protected:
         TutorialScreen::SetActionHandler(TutorialAction::SUMMON_OPEN, nullptr);
         GameFlowTest::TearDown();
     }
+    // In place of the packaged setting of that id, if any.
     void Set(TutorialId id, std::vector<TutorialStepData> steps) {
+        std::erase_if(screen->TutorialSettings, [id](const TutorialSetting& s) { return s.TutorialId == id; });
         screen->TutorialSettings.push_back(TutorialSetting{id, std::move(steps)});
     }
     bool Finished(TutorialId id) const { return AppContext::Models->PlayerModel->IsTutorialIdFinished(id); }
