@@ -334,25 +334,16 @@ TEST_F(EnergyLabTest, TheTutorialEntryPointsActOnlyWhileTheirPopupIsOpen) {
     EXPECT_EQ(EnergyLabPopup::Instance(), nullptr);
 }
 
-TEST_F(EnergyLabTest, TheEnergyLabTutorialOpensTheLabAndASlotThenClosesTheSlotAndIsRecorded) {
+TEST_F(EnergyLabTest, TheEnergyLabTutorialShowsItsHintBeforeTheLabAndOpensItAsItEnds) {
     using UI::Tutorial::TutorialScreen;
     SetCamp(0, {1}, {}, {2});
     TutorialScreen::Init(TutorialId::TUTORIAL_CAMP);
-    TutorialScreen* screen = TutorialScreen::Instance();
     ASSERT_EQ(TutorialScreen::CurrentTutorialId(), TutorialId::TUTORIAL_CAMP);
-    EnergyLabPopup* lab = EnergyLabPopup::Instance();
-    ASSERT_NE(lab, nullptr) << "the first step opens the lab";
+    // A popup would lie over the tutorial's panel: the lab waits for the hint's Next.
+    EXPECT_EQ(EnergyLabPopup::Instance(), nullptr);
     Step(10);
-    screen->NextButton->onClick.Raise();
-    Step(10);
-    screen->FocusButton->onClick.Raise();  // the frame over the first slot
-    EnergyLabDetailPopup* detail = EnergyLabDetailPopup::Instance();
-    ASSERT_NE(detail, nullptr) << "the slot's detail";
-    EXPECT_EQ(ItemIds(*detail), std::vector<int>{2});
-    StepSeconds(0.5f);
-    screen->FocusButton->onClick.Raise();  // the frame over Done
-    EXPECT_FALSE(detail->IsOpen());
-    EXPECT_TRUE(lab->IsOpen()) << "the lab stays for the player";
+    TutorialScreen::Instance()->NextButton->onClick.Raise();
+    EXPECT_NE(EnergyLabPopup::Instance(), nullptr);
     EXPECT_FALSE(TutorialScreen::IsAnyTutorialActive());
     EXPECT_TRUE(AppContext::Models->PlayerModel->IsTutorialIdFinished(TutorialId::TUTORIAL_CAMP));
     EXPECT_TRUE(errors.empty()) << errors.front();

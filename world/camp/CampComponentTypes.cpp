@@ -3,9 +3,11 @@
 #include "world/camp/CampBaseComponent.h"
 #include "world/camp/CampBaseExtendedComponent.h"
 #include "world/camp/CampCamera.h"
+#include "world/camp/CampEnergyLabComponent.h"
 #include "world/camp/CampManager.h"
 #include "world/camp/CampPopupOpeners.h"
 #include "world/camp/CampSignComponent.h"
+#include "world/camp/CampSummoningCircleComponent.h"
 #include "world/camp/CampTrailerComponent.h"
 #include "world/camp/CampTrailerParticlesComponent.h"
 #include "world/camp/CampTrailerUpgradeHandler.h"
@@ -18,6 +20,8 @@ void RegisterCampComponentTypes() {
     CampBaseComponent::RegisterType();
     CampBaseExtendedComponent::RegisterType();
     CampSignComponent::RegisterType();
+    CampEnergyLabComponent::RegisterType();
+    CampSummoningCircleComponent::RegisterType();
     CampTrailerParticlesComponent::RegisterType();
     CampTrailerUpgradeHandler::RegisterType();
     CampTrailerComponent::RegisterType();

@@ -14,7 +14,7 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "ui/Popups/Dialogs/InfoPopup.h"
-#include "ui/Popups/EnergyLab/CampPopupCamera.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 #include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
 #include "ui/Popups/EnergyLab/SpiritCardSlotBehaviour.h"
 #include "ui/Popups/PopupManager.h"
@@ -76,7 +76,7 @@ void EnergyLabPopup::OnDeinitialized() {
         events.OnSpiritChanged.RemoveOwner(this);
     }
     _energyTween.Kill();
-    CampPopupCamera::ZoomOutIfInstalled();
+    Game::Camp::CampSceneLinks::ZoomOutCamera();
 }
 
 void EnergyLabPopup::ClearCards() {

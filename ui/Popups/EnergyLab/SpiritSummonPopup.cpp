@@ -16,7 +16,7 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "ui/Components/AnimateAlphaBehaviour.h"
-#include "ui/Popups/EnergyLab/CampPopupCamera.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 #include "ui/Popups/EnergyLab/SummonCardPricePanelBehaviour.h"
 #include "ui/Popups/EnergyLab/SummonCircleCardBehaviour.h"
 #include "ui/Popups/PopupManager.h"
@@ -76,7 +76,7 @@ void SpiritSummonPopup::OnInitialized(const std::shared_ptr<PopupConfig>& base) 
 
 void SpiritSummonPopup::OnDeinitialized() {
     HidePricePanels();
-    CampPopupCamera::ZoomOutIfInstalled();
+    Game::Camp::CampSceneLinks::ZoomOutCamera();
     if (_instance.Get() == this) _instance.Reset();
 }
 
