@@ -28,7 +28,7 @@ using SharedComponents::SpiritCardSlotType;
 
 namespace {
 
-std::int32_t SpiritsEnergyPerHour() {
+std::int32_t LabSpiritsEnergyPerHour() {
     return AppContext::Models ? AppContext::Models->CampModelReadOnly().GetSpiritsGeneratedEnergyRegenerationPerHour() : 0;
 }
 
@@ -62,7 +62,7 @@ void EnergyLabPopup::OnInitialized(const std::shared_ptr<PopupConfig>&) {
         events.OnSpiritChanged.Add(this, [this] { OnSpiritChanged(); });
     }
     RefreshSpirits();
-    _currentEnergyPerHourValue = SpiritsEnergyPerHour();
+    _currentEnergyPerHourValue = LabSpiritsEnergyPerHour();
     if (EnergyPerHourText) EnergyPerHourText->text = "+ " + std::to_string(_currentEnergyPerHourValue) + " / h";
 }
 
@@ -130,7 +130,7 @@ void EnergyLabPopup::RefreshSpirits() {
 }
 
 void EnergyLabPopup::OnSpiritCardClick(std::int32_t slotDefinitionId, std::int32_t spiritId) {
-    _currentEnergyPerHourValue = SpiritsEnergyPerHour();
+    _currentEnergyPerHourValue = LabSpiritsEnergyPerHour();
     auto config = std::make_shared<SpiritChangeDetailPopup::EnergyLabDetailPopupConfig>();
     config->SpiritId = spiritId;
     config->SlotDefinitionId = slotDefinitionId;
@@ -142,7 +142,7 @@ void EnergyLabPopup::OnSpiritCardClick(std::int32_t slotDefinitionId, std::int32
 }
 
 void EnergyLabPopup::RecalculateEnergyPerHour() {
-    _targetEnergyPerHourValue = SpiritsEnergyPerHour();
+    _targetEnergyPerHourValue = LabSpiritsEnergyPerHour();
     _energyTween.Kill();
     const Engine::Handle<EnergyLabPopup> self(this);
     _energyTween = Engine::Tweens::Int(_currentEnergyPerHourValue, _targetEnergyPerHourValue, 1.0f, [self](int value) {

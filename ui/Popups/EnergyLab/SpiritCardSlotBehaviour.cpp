@@ -21,11 +21,11 @@ namespace {
 
 constexpr std::int32_t SPIRIT_SLOT_FAME_MATERIAL_ID = 5;
 
-void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+void SlotCardSetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void SetSlotText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
+void SlotCardSetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
@@ -36,8 +36,8 @@ void SpiritCardSlotBehaviour::Init(std::int32_t slotDefinitionId, std::int32_t s
     _spiritId = spiritId;
     _onClickCallback = std::move(onClickCallback);
     _slotDefinition = AppContext::Definitions ? AppContext::Definitions->GetSpiritSlotDefinition(slotDefinitionId) : nullptr;
-    SetShown(AddSpiritGlowIndicator, false);
-    SetShown(ChangeBetterCardIndicator, false);
+    SlotCardSetShown(AddSpiritGlowIndicator, false);
+    SlotCardSetShown(ChangeBetterCardIndicator, false);
     SceneObjectHelper::ClearOnClickListeners(Button.Get());
     SceneObjectHelper::ClearOnClickListeners(BuyButton.Get());
     if (_slotDefinition == nullptr || !AppContext::Models) {
@@ -49,36 +49,36 @@ void SpiritCardSlotBehaviour::Init(std::int32_t slotDefinitionId, std::int32_t s
 
     if (player.GetMaterialCountInInventory(SPIRIT_SLOT_FAME_MATERIAL_ID) < _slotDefinition->FameToUnlock) {
         _spiritCardSlotType = SpiritCardSlotType::LOCKED;
-        SetShown(LockedHolder, true);
-        SetShown(EmptyHolder, false);
-        SetShown(CardHolder, false);
-        SetShown(PriceHolder, false);
-        SetSlotText(FameLockedText, std::to_string(_slotDefinition->FameToUnlock));
+        SlotCardSetShown(LockedHolder, true);
+        SlotCardSetShown(EmptyHolder, false);
+        SlotCardSetShown(CardHolder, false);
+        SlotCardSetShown(PriceHolder, false);
+        SlotCardSetText(FameLockedText, std::to_string(_slotDefinition->FameToUnlock));
         return;
     }
     if (!camp.IsSpiritSlotPurchased(_slotDefinition->Id)) {
         _spiritCardSlotType = SpiritCardSlotType::UNLOCKED;
-        SetShown(LockedHolder, false);
-        SetShown(EmptyHolder, false);
-        SetShown(CardHolder, false);
-        SetShown(PriceHolder, true);
+        SlotCardSetShown(LockedHolder, false);
+        SlotCardSetShown(EmptyHolder, false);
+        SlotCardSetShown(CardHolder, false);
+        SlotCardSetShown(PriceHolder, true);
         if (Price && !_slotDefinition->Prices.empty()) Price->Init(_slotDefinition->Prices.front(), "", true);
         SceneObjectHelper::SetOnClickListener(BuyButton.Get(), [this] { OnClickBuySlot(); });
         return;
     }
-    SetShown(LockedHolder, false);
-    SetShown(PriceHolder, false);
+    SlotCardSetShown(LockedHolder, false);
+    SlotCardSetShown(PriceHolder, false);
     if (_spiritId <= 0) {
         _spiritCardSlotType = SpiritCardSlotType::EMPTY;
-        SetShown(EmptyHolder, true);
-        SetShown(CardHolder, false);
+        SlotCardSetShown(EmptyHolder, true);
+        SlotCardSetShown(CardHolder, false);
     } else {
         _spiritCardSlotType = SpiritCardSlotType::USED;
-        SetShown(EmptyHolder, false);
-        SetShown(CardHolder, true);
+        SlotCardSetShown(EmptyHolder, false);
+        SlotCardSetShown(CardHolder, true);
         const auto& spirit = AppContext::Definitions->GetSpiritDefinition(_spiritId);
-        SetSlotText(SpiritNameText, spirit.LocaName);
-        SetSlotText(SpiritEnergyText, std::to_string(spirit.EnergyCapacity));
+        SlotCardSetText(SpiritNameText, spirit.LocaName);
+        SlotCardSetText(SpiritEnergyText, std::to_string(spirit.EnergyCapacity));
         if (SpiritImage) SpiritImage->sprite = Managers::AssetManager::GetSpiritSprite(_spiritId);
     }
     SceneObjectHelper::SetOnClickListener(Button.Get(), [this] { OnClicked(); });
@@ -92,9 +92,9 @@ bool SpiritCardSlotBehaviour::IsChangeToBetterCardShown() const {
     return ChangeBetterCardIndicator && ChangeBetterCardIndicator->activeSelf();
 }
 
-void SpiritCardSlotBehaviour::ShowAddSpiritGlowIndicator() { SetShown(AddSpiritGlowIndicator, true); }
+void SpiritCardSlotBehaviour::ShowAddSpiritGlowIndicator() { SlotCardSetShown(AddSpiritGlowIndicator, true); }
 
-void SpiritCardSlotBehaviour::ShowChangeToBetterCardIndicator() { SetShown(ChangeBetterCardIndicator, true); }
+void SpiritCardSlotBehaviour::ShowChangeToBetterCardIndicator() { SlotCardSetShown(ChangeBetterCardIndicator, true); }
 
 void SpiritCardSlotBehaviour::OnClicked() {
     if (_onClickCallback && _slotDefinition != nullptr) _onClickCallback(_slotDefinition->Id, _spiritId);

@@ -31,7 +31,7 @@ constexpr float SUMMON_FADE_SECONDS = 0.5f;
 constexpr float SUMMON_CARD_MOVE_SECONDS = 0.5f;
 
 template <class C>
-void ShowView(const Engine::Handle<C>& holder, bool shown, bool animated = true) {
+void SummonShowView(const Engine::Handle<C>& holder, bool shown, bool animated = true) {
     if (!holder) return;
     Engine::UiView* view = holder->gameObject()->template GetComponent<Engine::UiView>();
     if (view == nullptr) {
@@ -42,7 +42,7 @@ void ShowView(const Engine::Handle<C>& holder, bool shown, bool animated = true)
     else view->Hide(animated);
 }
 
-std::int32_t Draw(const Definition::Camp::CampSpiritSummoningCardsDefinition& record, Definition::Camp::SpiritType type) {
+std::int32_t SummonDraw(const Definition::Camp::CampSpiritSummoningCardsDefinition& record, Definition::Camp::SpiritType type) {
     try {
         return record.GetRandomSpirit(type);
     } catch (const std::out_of_range&) {
@@ -84,9 +84,9 @@ void SpiritSummonPopup::ResetCards() {
     if (!AppContext::Definitions) return;
     using Definition::Camp::SpiritType;
     const auto& record = AppContext::Definitions->GetCampSpiritSummoningCardsDefinition();
-    _spiritBasicId = Draw(record, SpiritType::BASIC);
-    _spiritEpicId = Draw(record, SpiritType::EPIC);
-    _spiritGemId = Draw(record, SpiritType::GEM);
+    _spiritBasicId = SummonDraw(record, SpiritType::BASIC);
+    _spiritEpicId = SummonDraw(record, SpiritType::EPIC);
+    _spiritGemId = SummonDraw(record, SpiritType::GEM);
 
     struct Column {
         SummonCircleCardBehaviour* card;
@@ -110,8 +110,8 @@ void SpiritSummonPopup::ResetCards() {
         if (column.panel != nullptr)
             column.panel->Init(column.spiritId, *column.prices, [this, onBuy = column.onBuy] { (this->*onBuy)(); });
 
-    for (const auto* card : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) ShowView(*card, false, false);
-    for (const auto* card : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) ShowView(*card, true, true);
+    for (const auto* card : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) SummonShowView(*card, false, false);
+    for (const auto* card : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) SummonShowView(*card, true, true);
     for (const auto* card : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) {
         if (!*card) continue;
         if (auto* animation = (*card)->gameObject()->GetComponent<Engine::Animation>())
@@ -128,8 +128,8 @@ void SpiritSummonPopup::ResetCards() {
         StopRoutine(_showClaimButtonRoutine);
         _showClaimButtonRoutine = 0;
     }
-    ShowView(ClaimButton, false);
-    ShowView(PlaceInTankButton, false);
+    SummonShowView(ClaimButton, false);
+    SummonShowView(PlaceInTankButton, false);
 
     const float dimmed = _config && _config->HighlightOnlyBasicSpirit ? DIMMED_ALPHA : 1.0f;
     if (SummonCardBasic) SummonCardBasic->SetAlpha(1.0f);
@@ -141,13 +141,13 @@ void SpiritSummonPopup::ResetCards() {
 }
 
 void SpiritSummonPopup::ShowPricePanels() {
-    for (const auto* panel : {&PricePanelBasic, &PricePanelEpic, &PricePanelGem}) ShowView(*panel, true);
+    for (const auto* panel : {&PricePanelBasic, &PricePanelEpic, &PricePanelGem}) SummonShowView(*panel, true);
     if (ResourcesPanelAnimateAlpha)
         ResourcesPanelAnimateAlpha->AnimateAlpha(Components::AnimationAlphaType::FadeIn, SUMMON_FADE_SECONDS);
 }
 
 void SpiritSummonPopup::HidePricePanels() {
-    for (const auto* panel : {&PricePanelBasic, &PricePanelEpic, &PricePanelGem}) ShowView(*panel, false);
+    for (const auto* panel : {&PricePanelBasic, &PricePanelEpic, &PricePanelGem}) SummonShowView(*panel, false);
     if (ResourcesPanelAnimateAlpha)
         ResourcesPanelAnimateAlpha->AnimateAlpha(Components::AnimationAlphaType::FadeOut, SUMMON_FADE_SECONDS);
 }
@@ -165,7 +165,7 @@ void SpiritSummonPopup::Reveal(std::int32_t spiritId, SummonCircleCardBehaviour*
     if (!IsOpen() || card == nullptr) return;
     _lastBoughtSpiritId = spiritId;
     HidePricePanels();
-    for (const auto* other : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) ShowView(*other, other->Get() == card);
+    for (const auto* other : {&SummonCardBasic, &SummonCardEpic, &SummonCardGem}) SummonShowView(*other, other->Get() == card);
     if (_showClaimButtonRoutine != 0) StopRoutine(_showClaimButtonRoutine);
     _showClaimButtonRoutine = StartRoutine(ShowClaimButtons());
     AnimateCardRectTransform(card->transform());
@@ -180,8 +180,8 @@ void SpiritSummonPopup::OnSpiritGemClicked() { Reveal(_spiritGemId, SummonCardGe
 Engine::Routine SpiritSummonPopup::ShowClaimButtons() {
     co_await Engine::Wait::Seconds(CLAIM_BUTTONS_DELAY);
     _showClaimButtonRoutine = 0;
-    ShowView(ClaimButton, true);
-    if (IsPlaceInTankButtonAvailable()) ShowView(PlaceInTankButton, true);
+    SummonShowView(ClaimButton, true);
+    if (IsPlaceInTankButtonAvailable()) SummonShowView(PlaceInTankButton, true);
 }
 
 bool SpiritSummonPopup::IsPlaceInTankButtonAvailable() const {

@@ -18,7 +18,7 @@ namespace UI::Popups::SpiritSummonPopup {
 
 namespace {
 
-bool PlayerHoldsInFull(const std::vector<Definition::MaterialPair>& prices) {
+bool SummonPanelHoldsInFull(const std::vector<Definition::MaterialPair>& prices) {
     return AppContext::Models && AppContext::Models->PlayerModelReadOnly().HasPlayerMaterials(prices, true);
 }
 
@@ -37,7 +37,7 @@ void SummonCardPricePanelBehaviour::Init(std::int32_t spiritId, std::vector<Defi
                 info->Init(pair, "", true);
         }
     }
-    if (GameNotification && !PlayerHoldsInFull(_prices)) GameNotification->SetHiddenByOverride(true);
+    if (GameNotification && !SummonPanelHoldsInFull(_prices)) GameNotification->SetHiddenByOverride(true);
     Utils::SceneObjectHelper::SetOnClickListener(BuyButton.Get(), [this] { OnBuyClicked(); });
 }
 
@@ -47,7 +47,7 @@ void SummonCardPricePanelBehaviour::SetAlpha(float alpha) {
 }
 
 void SummonCardPricePanelBehaviour::OnBuyClicked() {
-    if (PlayerHoldsInFull(_prices)) {
+    if (SummonPanelHoldsInFull(_prices)) {
         Commands::Camp::CampSummonCardBuyCommand buy(_spiritId, _prices);
         if (_onBuyCallback) _onBuyCallback();
         return;
