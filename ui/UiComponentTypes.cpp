@@ -13,6 +13,14 @@
 #include "ui/Components/SnapScrollVerticalBehaviour.h"
 #include "ui/Components/StateMachineComponent.h"
 #include "ui/Components/TextWriterAnimBehaviour.h"
+#include "ui/Popups/EnergyLab/EnergyLabCardAnimatorBehaviour.h"
+#include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
+#include "ui/Popups/EnergyLab/EnergyLabPopup.h"
+#include "ui/Popups/EnergyLab/SpiritCardSlotBehaviour.h"
+#include "ui/Popups/EnergyLab/SpiritInventoryItemBehaviour.h"
+#include "ui/Popups/EnergyLab/SpiritSummonPopup.h"
+#include "ui/Popups/EnergyLab/SummonCardPricePanelBehaviour.h"
+#include "ui/Popups/EnergyLab/SummonCircleCardBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockNumberBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockPopup.h"
@@ -264,6 +272,14 @@ void RegisterComponentTypes() {
     MuseumPopup::MuseumPedestalDetailBehaviour::RegisterType();
     MuseumPopup::MuseumBackgroundParallaxBehaviour::RegisterType();
     MuseumPopup::MuseumPopupBehaviour::RegisterType();
+    SpiritCardSlotBehaviour::RegisterType();
+    Popups::SpiritChangeDetailPopup::SpiritInventoryItemBehaviour::RegisterType();
+    Popups::SpiritChangeDetailPopup::EnergyLabCardAnimatorBehaviour::RegisterType();
+    Popups::SpiritChangePopup::EnergyLabPopup::RegisterType();
+    Popups::SpiritChangeDetailPopup::EnergyLabDetailPopup::RegisterType();
+    Popups::SpiritSummonPopup::SummonCircleCardBehaviour::RegisterType();
+    Popups::SpiritSummonPopup::SummonCardPricePanelBehaviour::RegisterType();
+    Popups::SpiritSummonPopup::SpiritSummonPopup::RegisterType();
 }
 
 }  // namespace UI

@@ -20,6 +20,9 @@
 #include "gamestate/definitions/Definitions.h"
 #include "tests/app/GameFlowFixture.h"
 #include "gamestate/models/Models.h"
+#include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
+#include "ui/Popups/EnergyLab/EnergyLabPopup.h"
+#include "ui/Popups/EnergyLab/SpiritSummonPopup.h"
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
 #include "ui/Popups/CombinationLock/CombinationLockPopup.h"
 #include "ui/Popups/FamePopupBehaviour.h"
@@ -134,6 +137,16 @@ std::vector<Opener> Openers() {
              return static_cast<PopupBase*>(offers.empty() ? nullptr : Shop::SpecialOfferPopup::Open(offers.front()));
          }},
         {"out of energy", [] { return static_cast<PopupBase*>(Shop::OutOfEnergyPopup::Open()); }},
+        {"energy lab", [] { return static_cast<PopupBase*>(SpiritChangePopup::EnergyLabPopup::Open()); }},
+        {"energy lab slot",
+         [] {
+             auto* popup = PopupManager::GetPopup<SpiritChangeDetailPopup::EnergyLabDetailPopup>();
+             auto config = std::make_shared<SpiritChangeDetailPopup::EnergyLabDetailPopupConfig>();
+             config->SlotDefinitionId = 1;
+             if (popup) popup->Init(config);
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"summoning circle", [] { return static_cast<PopupBase*>(SpiritSummonPopup::SpiritSummonPopup::Open(false)); }},
         {"combination lock",
          [] {
              auto* popup = PopupManager::GetPopup<CombinationLockPopup>();

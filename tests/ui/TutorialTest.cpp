@@ -81,9 +81,10 @@ protected:
         TutorialScreen::SetActionHandler(TutorialAction::SUMMON_OPEN, nullptr);
         GameFlowTest::TearDown();
     }
-    // Ahead of a packaged setting of the same id: the first one is the one started.
+    // In place of the packaged setting of that id, if any.
     void Set(TutorialId id, std::vector<TutorialStepData> steps) {
-        screen->TutorialSettings.insert(screen->TutorialSettings.begin(), TutorialSetting{id, std::move(steps)});
+        std::erase_if(screen->TutorialSettings, [id](const TutorialSetting& s) { return s.TutorialId == id; });
+        screen->TutorialSettings.push_back(TutorialSetting{id, std::move(steps)});
     }
     bool Finished(TutorialId id) const { return AppContext::Models->PlayerModel->IsTutorialIdFinished(id); }
     Engine::RectTransform& Frame() const { return *screen->FocusButton->GetComponent<Engine::RectTransform>(); }

@@ -3,10 +3,12 @@
 #include "world/camp/CampBaseComponent.h"
 #include "world/camp/CampBaseExtendedComponent.h"
 #include "world/camp/CampCamera.h"
+#include "world/camp/CampEnergyLabComponent.h"
 #include "world/camp/CampManager.h"
 #include "world/camp/CampMuseumComponent.h"
 #include "world/camp/CampPopupOpeners.h"
 #include "world/camp/CampSignComponent.h"
+#include "world/camp/CampSummoningCircleComponent.h"
 #include "world/camp/CampTrailerComponent.h"
 #include "world/camp/CampTrailerParticlesComponent.h"
 #include "world/camp/CampTrailerUpgradeHandler.h"
@@ -20,6 +22,8 @@ void RegisterCampComponentTypes() {
     CampBaseExtendedComponent::RegisterType();
     CampSignComponent::RegisterType();
     CampMuseumComponent::RegisterType();
+    CampEnergyLabComponent::RegisterType();
+    CampSummoningCircleComponent::RegisterType();
     CampTrailerParticlesComponent::RegisterType();
     CampTrailerUpgradeHandler::RegisterType();
     CampTrailerComponent::RegisterType();
