@@ -31,6 +31,9 @@
 #include "ui/Popups/Shop/OutOfEnergyPopup.h"
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
 #include "ui/Popups/Shop/SpecialOfferPopup.h"
+#include "ui/Popups/Trailer/TrailerPopup.h"
+#include "ui/Popups/Trailer/TrailerPopupConfig.h"
+#include "ui/Popups/TreasureHouse/TreasureHousePopupBehaviour.h"
 
 namespace {
 namespace popup_layout_test {
@@ -130,6 +133,21 @@ std::vector<Opener> Openers() {
              return static_cast<PopupBase*>(offers.empty() ? nullptr : Shop::SpecialOfferPopup::Open(offers.front()));
          }},
         {"out of energy", [] { return static_cast<PopupBase*>(Shop::OutOfEnergyPopup::Open()); }},
+        {"treasure house",
+         [] {
+             AppContext::Models->PlayerModel->AddMaterialToInventory(600, 1, false, false);
+             auto* popup = PopupManager::GetPopup<ThreasureHousePopup::TreasureHousePopupBehaviour>();
+             if (popup) popup->Init(std::make_shared<PopupConfig>());
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"trailer",
+         [] {
+             auto* popup = PopupManager::GetPopup<TrailerPopup::TrailerPopup>();
+             auto config = std::make_shared<TrailerPopup::TrailerPopupConfig>();
+             config->TrailerId = 1;
+             if (popup) popup->Init(config);
+             return static_cast<PopupBase*>(popup);
+         }},
         {"combination lock",
          [] {
              auto* popup = PopupManager::GetPopup<CombinationLockPopup>();
