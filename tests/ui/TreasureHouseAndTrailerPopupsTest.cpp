@@ -197,6 +197,45 @@ TEST_F(CampPopupsTest, OpeningAChestPaysItsLockGivesItsContentAndLeavesItsPageWi
     EXPECT_EQ(Count(LOCK_KEY), 1);
 }
 
+TEST_F(CampPopupsTest, ATappedChestIsSelectedGrowingInItsColourWhileTheOneBeforeGoesBack) {
+    ClearChests();
+    SetCount(PLAIN_CHESTS, 2);
+    TreasureHousePopupBehaviour* popup = OpenTreasureHouse();
+    ASSERT_NE(popup, nullptr);
+    auto* first = popup->ChestElement(0);
+    auto* second = popup->ChestElement(1);
+    ASSERT_TRUE(first && second);
+    const auto settle = [&] { Step(static_cast<int>(first->SelectionScaleSpeed / Engine::Runtime::FixedDelta()) + 2); };
+    const auto scale = [](ThreasureHousePopup::Elements::TreasureChestElementBehaviour* e) {
+        return e->ScalableContent->transform()->localScale();
+    };
+    settle();
+    EXPECT_EQ(scale(first), (Engine::Vector3{first->SelectedScale, first->SelectedScale, 1}));
+    EXPECT_EQ(first->ChestAnimatedGraphic->color, first->SelectedColor);
+    EXPECT_EQ(second->ChestAnimatedGraphic->color, second->DeselectedColor);
+
+    second->MainButton->Click();
+    EXPECT_EQ(popup->LastSelectedElement(), 1);
+    settle();
+    EXPECT_EQ(scale(first), (Engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(first->ChestAnimatedGraphic->color, first->DeselectedColor);
+    EXPECT_EQ(scale(second), (Engine::Vector3{second->SelectedScale, second->SelectedScale, 1}));
+    EXPECT_EQ(second->ChestAnimatedGraphic->color, second->SelectedColor);
+}
+
+TEST_F(CampPopupsTest, BothPopupsRunTheirOpenersCloseCallbackWhenClosed) {
+    int closed = 0;
+    TreasureHousePopupBehaviour* popup = TreasureHousePopupBehaviour::Open([&] { ++closed; });
+    ASSERT_NE(popup, nullptr);
+    popup->CloseButtons.front()->Click();
+    EXPECT_EQ(closed, 1);
+    TrailerPopupClass* trailer = TrailerPopupClass::Open(1, [&] { ++closed; });
+    ASSERT_NE(trailer, nullptr);
+    EXPECT_EQ(trailer->Config()->TrailerId, 1);
+    trailer->CloseButtons.front()->Click();
+    EXPECT_EQ(closed, 2);
+}
+
 TEST_F(CampPopupsTest, TheTeaserShowsTheFirstSpecialOfferOnlyWhileItLasts) {
     Give(PLAIN_CHESTS, 1);
     TreasureHousePopupBehaviour* popup = OpenTreasureHouse();

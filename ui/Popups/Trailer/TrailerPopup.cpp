@@ -11,6 +11,7 @@
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "ui/Components/SnapScrollVerticalBehaviour.h"
+#include "ui/Popups/PopupManager.h"
 #include "ui/Popups/Trailer/TrailerCategoryItem.h"
 #include "ui/Popups/Trailer/TrailerDecorationItem.h"
 #include "ui/Popups/Trailer/TrailerPopupConfig.h"
@@ -25,6 +26,16 @@ Engine::Transform* CategoryList(const Components::SnapScrollVerticalBehaviour* s
 }
 
 }  // namespace
+
+TrailerPopup* TrailerPopup::Open(std::int32_t trailerId, std::function<void()> onClose) {
+    auto* popup = PopupManager::GetPopup<TrailerPopup>();
+    if (popup == nullptr) return nullptr;
+    auto config = std::make_shared<TrailerPopupConfig>();
+    config->TrailerId = trailerId;
+    config->OnClose = std::move(onClose);
+    popup->Init(config);
+    return popup;
+}
 
 int TrailerPopup::CategoryCount() const {
     Engine::Transform* list = CategoryList(CategorySnapScroll.Get());

@@ -2,6 +2,8 @@
 // A camp trailer's popup: a vertical snapping list of decoration categories and the three
 // decorations of the category in view. Snap index k stands for the k-th category item from
 // the list's last child.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     Engine::Handle<Components::SnapScrollVerticalBehaviour> CategorySnapScroll;
 
     static constexpr int SHOWN_DECORATIONS = 3;
+
+    // Opens a copy for that trailer whose close callback is `onClose` (may be empty).
+    static TrailerPopup* Open(std::int32_t trailerId, std::function<void()> onClose);
 
     const std::shared_ptr<TrailerPopupConfig>& Config() const { return _config; }
     // The category whose decorations are shown; none before the first switch.

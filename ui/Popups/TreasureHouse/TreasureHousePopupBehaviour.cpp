@@ -22,6 +22,7 @@
 #include "ui/Popups/Shop/ShopOfferGraphicsBehaviour.h"
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
 #include "ui/Popups/TreasureHouse/TreasureChestElementBehaviour.h"
+#include "ui/Tutorial/TutorialScreen.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/GameNotificationBehaviour.h"
 
@@ -40,6 +41,15 @@ void SetShown(Engine::Component* component, bool shown) {
 Elements::TreasureChestElementBehaviour* TreasureHousePopupBehaviour::ChestElement(int index) const {
     if (index < 0 || index >= static_cast<int>(_elements.size())) return nullptr;
     return _elements[static_cast<std::size_t>(index)].Get();
+}
+
+TreasureHousePopupBehaviour* TreasureHousePopupBehaviour::Open(std::function<void()> onClose) {
+    auto* popup = PopupManager::GetPopup<TreasureHousePopupBehaviour>();
+    if (popup == nullptr) return nullptr;
+    auto config = std::make_shared<PopupConfig>();
+    config->OnClose = std::move(onClose);
+    popup->Init(config);
+    return popup;
 }
 
 void TreasureHousePopupBehaviour::OnInitialized(const std::shared_ptr<PopupConfig>&) {
@@ -175,6 +185,7 @@ void TreasureHousePopupBehaviour::OnSpecialOfferButtonClicked() {
 }
 
 void TreasureHousePopupBehaviour::RegisterType() {
+    Tutorial::TutorialScreen::SetActionHandler(Tutorial::TutorialAction::TREASURY_OPEN, [] { Open(nullptr); });
     using Self = TreasureHousePopupBehaviour;
     ENGINE_REGISTER_DERIVED_COMPONENT(Self, ScrollableScreenPopupBehaviour, "UI.Popups.ThreasureHousePopup.TreasureHousePopupBehaviour",
                                       field("PlayerInfoPanel", &Self::PlayerInfoPanel),

@@ -3,6 +3,8 @@
 // selected page's lock price is on the buy button, which opens that chest and shows its content
 // in the rewards popup. A teaser of the special offer sits beside the row.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -53,6 +55,9 @@ public:
 
     // The special-offer teaser is refreshed on frames divisible by this.
     static constexpr int SPECIAL_OFFER_REFRESH_FRAMES = 29;
+
+    // Opens a copy with a bare configuration whose close callback is `onClose` (may be empty).
+    static TreasureHousePopupBehaviour* Open(std::function<void()> onClose);
 
     const std::vector<LocalChestData>& Chests() const { return _chests; }
     Elements::TreasureChestElementBehaviour* ChestElement(int index) const;
