@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -302,7 +303,9 @@ TEST_F(CampPopupsTest, ACategoryShowsItsUpgradeMarkOrItsLockWithTheFameItNeeds) 
         EXPECT_EQ(Shown(item->UpgradeImage.Get()), c.upgrade);
         EXPECT_EQ(Shown(item->LockImage.Get()), c.lock);
         EXPECT_EQ(Shown(item->MaterialInfo.Get()), c.lock);
-        if (c.lock) EXPECT_EQ(item->MaterialInfo->ProgressText->text, c.fame);
+        if (c.lock) {
+            EXPECT_EQ(item->MaterialInfo->ProgressText->text, c.fame);
+        }
     }
 
     // A tap on a category scrolls to it and shows its decorations.
@@ -352,8 +355,9 @@ TEST_F(CampPopupsTest, EachDecorationOffersUpgradeAndBuyBuyOrPlaceByTheTrailersL
             if (want == Button::None) continue;
             EXPECT_EQ(Enabled(button), want != Button::PlaceDisabled);
             EXPECT_EQ(button->TextInfo->text == TrailerDecorationItem::PLACE_TEXT, want == Button::PlaceDisabled);
-            if (want == Button::Buy || want == Button::UpgradeAndBuy)
+            if (want == Button::Buy || want == Button::UpgradeAndBuy) {
                 EXPECT_EQ(button->MaterialInfo->ProgressText->text, i == 1 ? "150" : "25");
+            }
         }
         popup->ClosePopup();
         Step();
