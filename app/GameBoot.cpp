@@ -28,7 +28,7 @@
 #include "level/PuzzleComponentTypes.h"
 #include "level/levelactions/StatefulLevelActionTypes.h"
 #include "ui/UiComponentTypes.h"
-#include "world/camp/CampManager.h"
+#include "world/camp/CampComponentTypes.h"
 #include "look/LookComponentTypes.h"
 #include "world/map/MapComponentTypes.h"
 #include "world/map/MapManager.h"
@@ -53,7 +53,7 @@ void RegisterComponentTypes() {
     Game::Level::RegisterPuzzleComponentTypes();
     Game::Level::RegisterStatefulLevelActionTypes();
     Game::Map::RegisterMapComponentTypes();
-    Game::Camp::CampManager::RegisterType();
+    Game::Camp::RegisterCampComponentTypes();
 
     Level::Actors::RegisterActorComponentTypes();
 

@@ -75,6 +75,8 @@
 #include "ui/Widgets/Hud/PlayerXpBehaviour.h"
 #include "ui/Widgets/Hud/QuestButtonBehaviour.h"
 #include "ui/Widgets/Hud/TileCountBehaviour.h"
+#include "ui/Widgets/Markers/CampComponentMarkerBehaviour.h"
+#include "ui/Widgets/Markers/CampMarkerBase.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LevelMarkerBase.h"
 #include "ui/Widgets/Markers/LootMarkerBehaviour.h"
@@ -231,6 +233,8 @@ void RegisterComponentTypes() {
     TutorialArrowMarkerBehaviour::RegisterType();
     LaserRotateMarkerBehaviour::RegisterType();
     SpeechBubbleMarkerBehaviour::RegisterType();
+    CampMarkerBase::RegisterType();
+    CampComponentMarkerBehaviour::RegisterType();
     LevelRankStarBehaviour::RegisterType();
     LevelRankBehaviour::RegisterType();
     LocationSumaryPanelBehaviour::RegisterType();

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/Templates.h"
+#include "ui/Widgets/Markers/CampComponentMarkerBehaviour.h"
 #include "ui/Widgets/Markers/LaserRotateMarkerBehaviour.h"
 #include "ui/Widgets/Markers/SpeechBubbleMarkerBehaviour.h"
 #include "ui/Widgets/Markers/TutorialArrowMarkerBehaviour.h"
@@ -68,11 +69,25 @@ Widgets::Markers::SpeechBubbleMarkerBehaviour* MarkerBottomScreen::CreateSpeechB
     return marker;
 }
 
+Widgets::Markers::CampComponentMarkerBehaviour* MarkerBottomScreen::CreateCampComponentMarker(Engine::Vector3 worldPosition) {
+    MarkerBottomScreen* layer = _instance.Get();
+    if (layer == nullptr || layer->CampComponentMarker.Empty()) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(layer->CampComponentMarker, layer->transform());
+    auto* marker = copy ? copy->GetComponent<Widgets::Markers::CampComponentMarkerBehaviour>() : nullptr;
+    if (marker) {
+        marker->Init(worldPosition);
+    } else if (copy) {
+        Engine::Destroy(copy);
+    }
+    return marker;
+}
+
 void MarkerBottomScreen::RegisterType() {
     ENGINE_REGISTER_DERIVED_COMPONENT(MarkerBottomScreen, ScreenBehaviour, "UI.Screens.MarkerBottomScreen",
                                       field("TutorialArrowMarker", &MarkerBottomScreen::TutorialArrowMarker),
                                       field("LaserRotateMarker", &MarkerBottomScreen::LaserRotateMarker),
-                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker));
+                                      field("SpeechBubbleMarker", &MarkerBottomScreen::SpeechBubbleMarker),
+                                      field("CampComponentMarker", &MarkerBottomScreen::CampComponentMarker));
 }
 
 }  // namespace UI::Screens

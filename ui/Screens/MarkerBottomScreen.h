@@ -19,6 +19,7 @@ namespace UI::Widgets::Markers {
 class TutorialArrowMarkerBehaviour;
 class LaserRotateMarkerBehaviour;
 class SpeechBubbleMarkerBehaviour;
+class CampComponentMarkerBehaviour;
 struct SpeechBubblePage;
 }
 
@@ -48,6 +49,10 @@ public:
                                                                                 Engine::Vector3 worldOffset,
                                                                                 Engine::SpritePtr sprite, bool isPermanent,
                                                                                 std::function<void()> onClick);
+
+    Engine::TemplateRef CampComponentMarker;
+    // A camp building's status marker at the world point; null without the layer or its template.
+    static Widgets::Markers::CampComponentMarkerBehaviour* CreateCampComponentMarker(Engine::Vector3 worldPosition);
 
     static MarkerBottomScreen* Instance() { return _instance.Get(); }
 

@@ -27,7 +27,9 @@ inline DateTime At(int hour, int minute = 0, int second = 0) {
 // Museum level 1: 3 pedestals, 3 charges of 100 s paying 10 coins each. Trailer level 1: 2
 // charges of 100 s paying 5 coins; levels 2 and 3 need 30 and 80 fame. The sign's level 1
 // has a charge time of 0. Spirit 1 adds 5 capacity and 12 energy per hour, spirit 2 nothing.
-inline std::shared_ptr<Definition::Definitions> MakeDefinitions(std::map<std::string, std::string> config = {}) {
+// `trailerLevelOneFame` is the fame trailer level 1 asks for.
+inline std::shared_ptr<Definition::Definitions> MakeDefinitions(std::map<std::string, std::string> config = {},
+                                                               int trailerLevelOneFame = 0) {
     std::map<std::string, std::string> settings = {
         {"energy_min_capacity", "10"},
         {"energy_min_regeneration", "6"},
@@ -130,6 +132,8 @@ inline std::shared_ptr<Definition::Definitions> MakeDefinitions(std::map<std::st
       </offer_reward>
       <offer_graphics/>
     </root>)";
+    const std::string levelOne = R"(<l level="1" fame_req="0")";
+    xml.replace(xml.find(levelOne), levelOne.size(), R"(<l level="1" fame_req=")" + std::to_string(trailerLevelOneFame) + "\"");
     auto definitions = std::make_shared<Definition::Definitions>();
     Engine::Log::SetStderrEnabled(false);
     definitions->ParseText(xml);
@@ -142,6 +146,7 @@ class GameStateFixture : public testing::Test {
 protected:
     Sessions sessions;
     ::Test::LogRecorder log{true};
+    int trailerLevelOneFame = 0;
 
     GameStateFixture() {
         for (int id : {1, 2}) {
@@ -157,7 +162,7 @@ protected:
 
     void Start(std::map<std::string, std::string> config = {}) {
         AppContext::ServerTime = At(10);
-        AppContext::Definitions = MakeDefinitions(std::move(config));
+        AppContext::Definitions = MakeDefinitions(std::move(config), trailerLevelOneFame);
         AppContext::Models = std::make_shared<Models>(sessions, AppContext::Definitions);
     }
     void TearDown() override {

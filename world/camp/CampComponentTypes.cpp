@@ -1,0 +1,27 @@
+#include "world/camp/CampComponentTypes.h"
+
+#include "world/camp/CampBaseComponent.h"
+#include "world/camp/CampBaseExtendedComponent.h"
+#include "world/camp/CampCamera.h"
+#include "world/camp/CampManager.h"
+#include "world/camp/CampPopupOpeners.h"
+#include "world/camp/CampSignComponent.h"
+#include "world/camp/CampTrailerComponent.h"
+#include "world/camp/CampTrailerParticlesComponent.h"
+#include "world/camp/CampTrailerUpgradeHandler.h"
+
+namespace Game::Camp {
+
+void RegisterCampComponentTypes() {
+    CampManager::RegisterType();
+    CampCamera::RegisterType();
+    CampBaseComponent::RegisterType();
+    CampBaseExtendedComponent::RegisterType();
+    CampSignComponent::RegisterType();
+    CampTrailerParticlesComponent::RegisterType();
+    CampTrailerUpgradeHandler::RegisterType();
+    CampTrailerComponent::RegisterType();
+    CampTrailerComponent::OpenPopup = &OpenTrailerPopup;
+}
+
+}  // namespace Game::Camp
