@@ -9,6 +9,7 @@
 #include "world/camp/CampTrailerComponent.h"
 #include "world/camp/CampTrailerParticlesComponent.h"
 #include "world/camp/CampTrailerUpgradeHandler.h"
+#include "world/camp/CampTreasureComponent.h"
 
 namespace Game::Camp {
 
@@ -18,6 +19,7 @@ void RegisterCampComponentTypes() {
     CampBaseComponent::RegisterType();
     CampBaseExtendedComponent::RegisterType();
     CampSignComponent::RegisterType();
+    CampTreasureComponent::RegisterType();
     CampTrailerParticlesComponent::RegisterType();
     CampTrailerUpgradeHandler::RegisterType();
     CampTrailerComponent::RegisterType();

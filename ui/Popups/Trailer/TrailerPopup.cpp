@@ -15,6 +15,7 @@
 #include "ui/Popups/Trailer/TrailerCategoryItem.h"
 #include "ui/Popups/Trailer/TrailerDecorationItem.h"
 #include "ui/Popups/Trailer/TrailerPopupConfig.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 
 namespace UI::Popups::TrailerPopup {
 
@@ -111,6 +112,7 @@ void TrailerPopup::OnDeinitialized() {
         if (item) item->Deinit();
     if (auto* scroll = CategorySnapScroll.Get()) scroll->OnSnapPositionChanged.RemoveOwner(this);
     if (AppContext::Models) AppContext::Models->CampModelReadOnly().GetEvents().OnTrailerLevelUp.RemoveOwner(this);
+    Game::Camp::CampSceneLinks::ZoomOutCamera();
 }
 
 void TrailerPopup::RegisterType() {

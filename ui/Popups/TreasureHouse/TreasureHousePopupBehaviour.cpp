@@ -23,6 +23,7 @@
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
 #include "ui/Popups/TreasureHouse/TreasureChestElementBehaviour.h"
 #include "ui/Tutorial/TutorialScreen.h"
+#include "ui/Widgets/Markers/CampManagerEvent.h"
 #include "ui/Widgets/SharedComponents/BuyButtonBehaviour.h"
 #include "ui/Widgets/SharedComponents/GameNotificationBehaviour.h"
 
@@ -58,7 +59,10 @@ void TreasureHousePopupBehaviour::OnInitialized(const std::shared_ptr<PopupConfi
     InitScrollableScreenPopup();
 }
 
-void TreasureHousePopupBehaviour::OnDeinitialized() { ScrollableScreenPopupBehaviour::OnDeinitialized(); }
+void TreasureHousePopupBehaviour::OnDeinitialized() {
+    ScrollableScreenPopupBehaviour::OnDeinitialized();
+    Game::Camp::CampSceneLinks::ZoomOutCamera();
+}
 
 void TreasureHousePopupBehaviour::CreateElements() {
     Engine::Transform* parent = ElementsParent.Get();
