@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AppContext.h"
+#include "frame/DebugLog.h"
 #include "gamestate/definitions/Definitions.h"
 #include "gamestate/models/Models.h"
 #include "ui/Components/SnapScrollVerticalBehaviour.h"
@@ -64,6 +65,8 @@ void TrailerPopup::OnInitialized(const std::shared_ptr<PopupConfig>& config) {
         Engine::Log::Error("No camp trailer with id " + std::to_string(_config->TrailerId));
         return;
     }
+    DebugLog::Log("DEBUG - UI - trailer popup of trailer " + std::to_string(_config->TrailerId) + " at level " +
+                  std::to_string(trailer->GetLevel()));
     auto* scroll = CategorySnapScroll.Get();
     if (scroll != nullptr) {
         scroll->OnSnapPositionChanged.RemoveOwner(this);

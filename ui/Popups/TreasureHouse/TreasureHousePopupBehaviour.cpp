@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/AppContext.h"
+#include "frame/DebugLog.h"
 #include "frame/Utils/FormatUtils.h"
 #include "frame/Utils/SceneObjectHelper.h"
 #include "gamestate/commands/camp/CampCommands.h"
@@ -56,6 +58,7 @@ TreasureHousePopupBehaviour* TreasureHousePopupBehaviour::Open(std::function<voi
 void TreasureHousePopupBehaviour::OnInitialized(const std::shared_ptr<PopupConfig>&) {
     Utils::SceneObjectHelper::SetOnClickListener(SpecialOfferButton.Get(), [this] { OnSpecialOfferButtonClicked(); });
     CreateElements();
+    DebugLog::Log("DEBUG - UI - treasure house popup with " + std::to_string(_chests.size()) + " chests");
     InitScrollableScreenPopup();
 }
 
