@@ -1,4 +1,5 @@
 // strata: boots the engine, loads the main scene and runs the frame loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/Numbers.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/TextEscape.h"
 #include "engine/backend/Backend.h"
@@ -59,6 +61,8 @@ std::string usage() {
            "/Input/tour.txt\n"
            "  --log-file FILE    also append every log line to FILE\n"
            "  --fast             do not pace frames to 30 per second of real time\n"
+           "  --game-clock       the UTC clock (camp charges, energy, offers) advances with game\n"
+           "                     time from the start, so a fast run sees the time a paced one would\n"
            "  --help             show this text\n"
            "A headless run takes its input only from --input; without one, nothing taps or presses.\n"
            "Start-up failures end the run with one line 'strata: ...' and exit status 1.\n";
@@ -68,6 +72,7 @@ struct Options {
     std::int64_t frames = -1;
     std::optional<std::string> dataDir, resources, input, logFile;
     bool fast = false;
+    bool gameClock = false;
     bool help = false;
     bool headless = false;
     Engine::Backend::WindowOptions window;
@@ -168,6 +173,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
             o.window.screenshotsAt.emplace_back(*n, *file);
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--game-clock") {
+            o.gameClock = true;
         } else if (arg == "--frames") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -226,6 +233,12 @@ int main(int argc, char** argv) {
         script = std::make_shared<Engine::ScriptInputBackend>(std::move(*loaded));
     }
     Engine::Application::InstallSignalHandlers();
+    if (options->gameClock) {
+        const Engine::UtcTimePoint start = Engine::Clock::UtcNow();
+        Engine::Clock::SetSource([start] {
+            return start + std::chrono::duration_cast<Engine::UtcTimePoint::duration>(std::chrono::duration<double>(Engine::Time::time));
+        });
+    }
 
     // A measured or scripted run does not wait for the display between frames.
     bool paced = !options->fast && options->frames < 0;

@@ -13,12 +13,14 @@
 namespace Test {
 
 struct InputScriptRun {
-    explicit InputScriptRun(const std::string& script)
-        : root(std::filesystem::temp_directory_path() / ("strata-input-" + script + "-" + std::to_string(::getpid()))) {
+    // `options` go on the command line as they are (e.g. "--game-clock").
+    explicit InputScriptRun(const std::string& script, const std::string& options = "")
+        : root(std::filesystem::temp_directory_path() /
+               ("strata-input-" + script + (options.empty() ? "" : "-o") + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        run = RunCommand(std::string(STRATA_BINARY) + " --headless --fast --input '" + STRATA_DATA_DIR + "/Input/" +
-                         script + ".txt' --data-dir '" + root.string() + "'");
+        run = RunCommand(std::string(STRATA_BINARY) + " --headless --fast " + options + " --input '" + STRATA_DATA_DIR +
+                         "/Input/" + script + ".txt' --data-dir '" + root.string() + "'");
     }
     ~InputScriptRun() { std::filesystem::remove_all(root); }
     InputScriptRun(const InputScriptRun&) = delete;

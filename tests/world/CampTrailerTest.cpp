@@ -200,8 +200,12 @@ TEST_F(CampTrailerTest, ATapFollowsTheTrailersLevelChargesAndResident) {
         EXPECT_EQ(Amount(CampTest::COINS), c.coinsAfter) << c.what;
         EXPECT_EQ(popups, c.popups) << c.what;
         EXPECT_EQ(log.Count("Click on Trailer. (1)", false), logged + 1) << c.what;
-        if (c.charges > 0) EXPECT_EQ(Marker()->ChargeLineCount(), 0) << c.what << ": cleared and still clear after the event";
-        if (c.levelAfter > c.level) EXPECT_EQ(Shown()[0], 0) << "the body waits for the arrival animation";
+        if (c.charges > 0) {
+            EXPECT_EQ(Marker()->ChargeLineCount(), 0) << c.what << ": cleared and still clear after the event";
+        }
+        if (c.levelAfter > c.level) {
+            EXPECT_EQ(Shown()[0], 0) << "the body waits for the arrival animation";
+        }
     }
 }
 
