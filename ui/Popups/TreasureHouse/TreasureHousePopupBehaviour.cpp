@@ -79,9 +79,7 @@ void TreasureHousePopupBehaviour::CreateElements() {
     std::vector<std::int32_t> found = player.GetChests();
     std::sort(found.begin(), found.end());
 
-    // A copy: the list may not change under the loop, but the pages must not hold on to it.
-    const Model::Player::InventoryList inventory = player.GetMaterialsInventory();
-    for (const auto& entry : inventory) {
+    for (const auto& entry : player.GetMaterialsInventory()) {
         if (!entry || definitions.GetMaterialDefinition(entry->Id).Category != Definition::MaterialCategoryEnum::CHESTS)
             continue;
         const auto units = static_cast<long>(std::trunc(entry->Amount));
