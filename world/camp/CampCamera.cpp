@@ -17,7 +17,7 @@ namespace Game::Camp {
 
 namespace {
 
-Engine::Quaternion LookFromTo(Engine::Vector3 from, Engine::Vector3 to) {
+Engine::Quaternion CampLookFromTo(Engine::Vector3 from, Engine::Vector3 to) {
     return Engine::Quaternion::LookRotation((to - from).Normalized(), Engine::Vector3::Up());
 }
 
@@ -52,7 +52,7 @@ void CampCamera::Start() {
     Engine::GameObject* target = DefaultCameraTargetState.Get();
     if (position && target) {
         const Engine::Vector3 p = position->transform()->position();
-        transform()->SetPositionAndRotation(p, LookFromTo(p, target->transform()->position()));
+        transform()->SetPositionAndRotation(p, CampLookFromTo(p, target->transform()->position()));
     }
 }
 
@@ -107,7 +107,7 @@ void CampCamera::StartFlight(Engine::GameObject* position, Engine::GameObject* l
     // A building without its close-up objects keeps the camera where it is.
     if (position == nullptr || lookAt == nullptr) return;
     const Engine::Vector3 end = position->transform()->position();
-    const Engine::Quaternion endRotation = LookFromTo(end, lookAt->transform()->position());
+    const Engine::Quaternion endRotation = CampLookFromTo(end, lookAt->transform()->position());
     _flight = StartRoutine(Flight(end, endRotation, duration, fov, curve, rotationCurve));
 }
 

@@ -15,7 +15,7 @@ namespace Game::Camp {
 
 namespace {
 
-std::int32_t SignChargeCount() {
+std::int32_t CampSignChargeCount() {
     return AppContext::Models ? AppContext::Models->CampModelReadOnly().GetSignModel().GetChargeCount() : 0;
 }
 
@@ -44,10 +44,10 @@ void CampSignComponent::Refresh() {
     marker->SetChargeMaterials(ChargeMaterials(record ? &record->ChargeRewards : nullptr, count));
 }
 
-bool CampSignComponent::CanIZoomIn() { return SignChargeCount() <= 0; }
+bool CampSignComponent::CanIZoomIn() { return CampSignChargeCount() <= 0; }
 
 void CampSignComponent::OnClick() {
-    if (SignChargeCount() > 0) {
+    if (CampSignChargeCount() > 0) {
         if (auto* marker = _campComponentMarker.Get()) marker->SetChargeMaterials(std::nullopt);
         Commands::Camp::CampChargeSignCommand(0, transform());
         return;

@@ -20,7 +20,7 @@ namespace Game::Camp {
 
 namespace {
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+bool TrailerNpcListContains(const std::vector<std::int32_t>& list, std::int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -48,7 +48,7 @@ void CampTrailerComponent::Init() {
     }
     RefreshDecorations();
     RefreshUpgradeMarker();
-    if (const auto* trailer = Trailer(); trailer && !trailer->GetInventoryNPCs().empty() && Contains(trailer->GetInventoryNPCs(), NpcId())) {
+    if (const auto* trailer = Trailer(); trailer && !trailer->GetInventoryNPCs().empty() && TrailerNpcListContains(trailer->GetInventoryNPCs(), NpcId())) {
         const Engine::TemplateRef npcTemplate{std::string(NPC_TEMPLATE_FOLDER) + std::to_string(NpcId())};
         if (Engine::GameObject* npc = Engine::Instantiate(npcTemplate)) {
             npc->transform()->SetPositionAndRotation(transform()->position(), Engine::Quaternion::Euler(0, 180, 0));
@@ -134,7 +134,7 @@ void CampTrailerComponent::OnClick() {
     }
     if (trailer->GetLevel() == 0) {
         const std::int32_t npcId = NpcId();
-        if (!Contains(trailer->GetInventoryNPCs(), npcId)) return;
+        if (!TrailerNpcListContains(trailer->GetInventoryNPCs(), npcId)) return;
         Commands::Camp::CampTrailerUpgradeCommand{TrailerId};
         // A refused upgrade (not enough fame) leaves the NPC waiting beside its trailer.
         if (trailer->GetLevel() == 0) return;

@@ -13,12 +13,12 @@ namespace Game::Camp {
 
 namespace {
 
-void SetAllActive(const std::vector<Engine::Handle<Engine::GameObject>>& list, bool active) {
+void TrailerLookSetAllActive(const std::vector<Engine::Handle<Engine::GameObject>>& list, bool active) {
     for (const auto& object : list)
         if (Engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-void ActivateAt(const std::vector<Engine::Handle<Engine::GameObject>>& list, std::size_t index) {
+void TrailerLookActivateAt(const std::vector<Engine::Handle<Engine::GameObject>>& list, std::size_t index) {
     if (index < list.size())
         if (Engine::GameObject* o = list[index].Get()) o->SetActive(true);
 }
@@ -26,9 +26,9 @@ void ActivateAt(const std::vector<Engine::Handle<Engine::GameObject>>& list, std
 }  // namespace
 
 void CampTrailerUpgradeHandler::HideAllVisualUpgrades() {
-    SetAllActive(BasicUpgradeList, false);
-    SetAllActive(CoinUpgradeList, false);
-    SetAllActive(GemUpgradeList, false);
+    TrailerLookSetAllActive(BasicUpgradeList, false);
+    TrailerLookSetAllActive(CoinUpgradeList, false);
+    TrailerLookSetAllActive(GemUpgradeList, false);
     if (Engine::GameObject* shadow = ShadowUnderTrailer.Get()) shadow->SetActive(false);
 }
 
@@ -39,9 +39,9 @@ void CampTrailerUpgradeHandler::UpdateUpgradeState() {
     for (std::size_t slot = 0; slot < UpgradeSet.size(); ++slot) {
         shown = shown || UpgradeSet[slot] > 0;
         switch (UpgradeSet[slot]) {
-            case 1: ActivateAt(BasicUpgradeList, slot); break;
-            case 2: ActivateAt(CoinUpgradeList, slot); break;
-            case 3: ActivateAt(GemUpgradeList, slot); break;
+            case 1: TrailerLookActivateAt(BasicUpgradeList, slot); break;
+            case 2: TrailerLookActivateAt(CoinUpgradeList, slot); break;
+            case 3: TrailerLookActivateAt(GemUpgradeList, slot); break;
             default: break;
         }
     }
