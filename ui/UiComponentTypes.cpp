@@ -52,6 +52,10 @@
 #include "ui/Popups/ChestFoundPopup/ChestFoundPopupBehaviour.h"
 #include "ui/Popups/FamePopupBehaviour.h"
 #include "ui/Popups/TreasureHouse/TreasureChestElementBehaviour.h"
+#include "ui/Popups/TreasureHouse/TreasureHousePopupBehaviour.h"
+#include "ui/Popups/Trailer/TrailerCategoryItem.h"
+#include "ui/Popups/Trailer/TrailerDecorationItem.h"
+#include "ui/Popups/Trailer/TrailerPopup.h"
 #include "ui/Popups/ScrollableScreenPopupBehaviour.h"
 #include "ui/Popups/SpeechPopup.h"
 #include "ui/Popups/Shop/OutOfEnergyPopup.h"
@@ -179,6 +183,10 @@ void RegisterComponentTypes() {
     CanvasAspectMatcher::RegisterType();
     OnlyInDevModeBehaviour::RegisterType();
     ScrollableScreenPopupBehaviour::RegisterType();
+    ThreasureHousePopup::TreasureHousePopupBehaviour::RegisterType();
+    TrailerPopup::TrailerCategoryItem::RegisterType();
+    TrailerPopup::TrailerDecorationItem::RegisterType();
+    TrailerPopup::TrailerPopup::RegisterType();
     AnimateAlphaBehaviour::RegisterType();
 
     // The HUD.

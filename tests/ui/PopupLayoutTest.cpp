@@ -36,6 +36,9 @@
 #include "ui/Popups/Shop/OutOfEnergyPopup.h"
 #include "ui/Popups/Shop/ShopPopupBehaviour.h"
 #include "ui/Popups/Shop/SpecialOfferPopup.h"
+#include "ui/Popups/Trailer/TrailerPopup.h"
+#include "ui/Popups/Trailer/TrailerPopupConfig.h"
+#include "ui/Popups/TreasureHouse/TreasureHousePopupBehaviour.h"
 
 namespace {
 namespace popup_layout_test {
@@ -147,6 +150,21 @@ std::vector<Opener> Openers() {
              return static_cast<PopupBase*>(popup);
          }},
         {"summoning circle", [] { return static_cast<PopupBase*>(SpiritSummonPopup::SpiritSummonPopup::Open(false)); }},
+        {"treasure house",
+         [] {
+             AppContext::Models->PlayerModel->AddMaterialToInventory(600, 1, false, false);
+             auto* popup = PopupManager::GetPopup<ThreasureHousePopup::TreasureHousePopupBehaviour>();
+             if (popup) popup->Init(std::make_shared<PopupConfig>());
+             return static_cast<PopupBase*>(popup);
+         }},
+        {"trailer",
+         [] {
+             auto* popup = PopupManager::GetPopup<TrailerPopup::TrailerPopup>();
+             auto config = std::make_shared<TrailerPopup::TrailerPopupConfig>();
+             config->TrailerId = 1;
+             if (popup) popup->Init(config);
+             return static_cast<PopupBase*>(popup);
+         }},
         {"combination lock",
          [] {
              auto* popup = PopupManager::GetPopup<CombinationLockPopup>();

@@ -12,6 +12,7 @@
 #include "world/camp/CampTrailerComponent.h"
 #include "world/camp/CampTrailerParticlesComponent.h"
 #include "world/camp/CampTrailerUpgradeHandler.h"
+#include "world/camp/CampTreasureComponent.h"
 
 namespace Game::Camp {
 
@@ -24,6 +25,7 @@ void RegisterCampComponentTypes() {
     CampMuseumComponent::RegisterType();
     CampEnergyLabComponent::RegisterType();
     CampSummoningCircleComponent::RegisterType();
+    CampTreasureComponent::RegisterType();
     CampTrailerParticlesComponent::RegisterType();
     CampTrailerUpgradeHandler::RegisterType();
     CampTrailerComponent::RegisterType();

@@ -1,14 +1,12 @@
 #include "world/camp/CampPopupOpeners.h"
 
-#include <string>
-
-#include "engine/Log.h"
+#include "ui/Popups/Trailer/TrailerPopup.h"
 #include "world/camp/CampTrailerComponent.h"
 
 namespace Game::Camp {
 
 void OpenTrailerPopup(CampTrailerComponent& trailer) {
-    Engine::Log::Info("Camp: the trailer popup of trailer " + std::to_string(trailer.TrailerId) + " is not built yet");
+    UI::Popups::TrailerPopup::TrailerPopup::Open(trailer.TrailerId, nullptr);
 }
 
 }  // namespace Game::Camp

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,23 @@ void TreasureChestElementBehaviour::Start() {
 void TreasureChestElementBehaviour::Init(std::function<void()> onClick, bool isTreasureHouse) {
     Utils::SceneObjectHelper::SetOnClickListener(MainButton.Get(), std::move(onClick));
     if (ChestAnimatedGraphic) ChestAnimatedGraphic->color = isTreasureHouse ? DeselectedColor : SelectedColor;
+}
+
+void TreasureChestElementBehaviour::Select() { TweenTo(SelectedScale, SelectedColor); }
+
+void TreasureChestElementBehaviour::Deselect() { TweenTo(1.0f, DeselectedColor); }
+
+void TreasureChestElementBehaviour::TweenTo(float scale, Engine::Color color) {
+    // A quick reselect must not leave an older tween finishing over the newer one.
+    if (ScalableContent) {
+        Engine::Transform* content = ScalableContent->transform();
+        Engine::Tweens::Kill(content);
+        Engine::Tweens::LocalScale(content, Engine::Vector3{scale, scale, 1}, SelectionScaleSpeed).SetEase(Engine::Ease::InOutSine);
+    }
+    if (Engine::SkeletonGraphic* graphic = ChestAnimatedGraphic.Get()) {
+        Engine::Tweens::Kill(static_cast<Engine::Graphic*>(graphic));
+        Engine::Tweens::Tint(graphic, color, SelectionScaleSpeed).SetEase(Engine::Ease::InOutSine);
+    }
 }
 
 void TreasureChestElementBehaviour::Open() {

@@ -28,6 +28,9 @@ public:
     Engine::Color DeselectedColor = Engine::Color::White();
 
     void Init(std::function<void()> onClick, bool isTreasureHouse);
+    // Grows to SelectedScale in SelectedColor, or back, over SelectionScaleSpeed seconds.
+    void Select();
+    void Deselect();
     // Plays the opening from its start.
     void Open();
     // "<n>x" from two chests on, else empty.
@@ -38,6 +41,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void TweenTo(float scale, Engine::Color color);
 };
 
 }  // namespace UI::Popups::ThreasureHousePopup::Elements
