@@ -20,6 +20,7 @@ TEST_F(LevelFlowTest, EveryEntranceOfTheJourneyLeadsOntoTheEntranceBack) {
     const Hop journey[] = {
         {"demo_01", 7, 0, "puzzles_01", 0, 0}, {"puzzles_01", 7, 3, "demo_02", 0, 6},
         {"demo_02", 7, 6, "demo_03", 8, 1},    {"demo_03", 3, 7, "demo_04", 1, 7},
+        {"demo_04", 9, 7, "demo_05", 4, 1},    {"demo_05", 4, 1, "demo_04", 9, 7},
         {"demo_04", 1, 7, "demo_03", 3, 7},    {"demo_03", 8, 1, "demo_02", 7, 6},
         {"demo_02", 6, 7, "story_01", 0, 2},   {"story_01", 0, 2, "demo_02", 6, 7},
         {"demo_02", 0, 6, "puzzles_01", 7, 3}, {"puzzles_01", 0, 0, "demo_01", 7, 0},

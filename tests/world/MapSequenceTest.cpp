@@ -227,7 +227,7 @@ TEST_F(MapSequenceTest, WithNothingNewTheMapOpensAtOnceAtTheRightmostOpenObjectB
     ToTheMap();
     ASSERT_TRUE(StepUntil([] { return MapScreen::IsOpened(); }, 3));
     auto* manager = AppContext::MapManager.Get();
-    ASSERT_EQ(manager->MapObjects().size(), 5u);
+    ASSERT_EQ(manager->MapObjects().size(), 6u);
     std::vector<float> xs;
     for (const auto& mapObject : manager->MapObjects()) xs.push_back(mapObject->transform()->position().x);
     EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));

@@ -177,6 +177,12 @@ TEST_F(QuestsSaveStorage, TheDemoQuestlinesCanBeFinishedInTheirLevels) {
     EXPECT_TRUE(Quests().GetQuestModel(203)->GetIsFinished());
     Player().AddMaterialToInventory(202, 5, true, true);  // bone dust: 204 listens wherever it is
     Talk(4);                                              // the baron
+    EXPECT_TRUE(Quests().GetQuestModel(204)->GetIsFinished());
+    EXPECT_FALSE(Quests().GetQuestline(21)->GetIsFinished()) << "the quarry's quest is still open";
+
+    EnterLevel("demo_05");
+    Player().AddMaterialToInventory(203, 4, true, true);  // quarry stones
+    EXPECT_TRUE(Quests().GetQuestModel(206)->GetIsFinished());
     EXPECT_TRUE(Quests().GetQuestline(21)->GetIsFinished());
 }
 
