@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace Pathfinding {
@@ -178,6 +179,7 @@ public:
         if (_top > _bucket) {
             std::fill(_count + _bucket + 1, _count + _top + 1, 0u);
             std::fill(_head + _bucket + 1, _head + _top + 1, 0u);
+            std::fill(_filled + (_bucket + 1) / 64, _filled + _top / 64 + 1, std::uint64_t{0});
         }
         Storage() = std::move(_storage);
     }
@@ -212,6 +214,7 @@ private:
         std::vector<std::uint64_t> inlined;  // kInline per bucket
         std::vector<std::uint32_t> count;    // entries per bucket
         std::vector<std::uint32_t> head;     // per bucket: its last pooled entry + 1; 0 when none
+        std::vector<std::uint64_t> filled;   // a bit per bucket that holds entries
     };
     static Store& Storage() {
         static thread_local Store storage;
@@ -222,6 +225,7 @@ private:
         _storage.inlined.resize(buckets * kInline);
         _storage.count.resize(buckets, 0u);
         _storage.head.resize(buckets, 0u);
+        _storage.filled.resize(buckets / 64 + 1, 0u);
     }
     void Lend() {
         _pool = _storage.pool.data();
@@ -229,11 +233,13 @@ private:
         _inlined = _storage.inlined.data();
         _count = _storage.count.data();
         _head = _storage.head.data();
+        _filled = _storage.filled.data();
         _buckets = _storage.count.size();
     }
 
     void Add(std::size_t bucket, std::uint64_t value) {
         const std::uint32_t n = _count[bucket]++;
+        _filled[bucket / 64] |= std::uint64_t{1} << (bucket % 64);
         if (n < kInline) {
             _inlined[bucket * kInline + n] = value;
         } else {
@@ -262,9 +268,20 @@ private:
     }
 
     bool NextBucket() {
+        // The next filled bucket by its bit: most lie a few buckets on, by a distance that
+        // cannot be predicted, so they are not stepped through one by one.
         std::size_t bucket = _bucket + 1;
-        while (bucket <= _top && _count[bucket] == 0) ++bucket;
         if (bucket > _top) return false;
+        std::size_t word = bucket / 64;
+        std::uint64_t bits = _filled[word] & (~std::uint64_t{0} << (bucket % 64));
+        const std::size_t lastWord = _top / 64;
+        while (bits == 0) {
+            if (++word > lastWord) return false;
+            bits = _filled[word];
+        }
+        bucket = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        if (bucket > _top) return false;
+        _filled[word] &= ~(std::uint64_t{1} << (bucket % 64));
         _bucket = bucket;
         std::uint64_t* keys = _current;
         const std::size_t n = _count[bucket];
@@ -304,6 +321,7 @@ private:
     std::uint64_t* _inlined;
     std::uint32_t* _count;
     std::uint32_t* _head;
+    std::uint64_t* _filled;
     std::size_t _buckets;
     std::size_t _used = 0;
     std::size_t _size = 0;    // keys in the current bucket, rising
@@ -317,9 +335,15 @@ private:
 
 // AStarHelper::IsTooHigh with holes not allowed, without a branch: a step is too high
 // when the heights differ by at least the limit either way (never when they are equal).
-bool StepTooHigh(float from, float to, float limit) {
-    const float rise = to - from;
-    return (rise != 0.0f) & (std::fabs(rise) >= limit);
+// `limit` comes from StepLimit, which keeps equal heights passable by itself.
+bool StepTooHigh(float from, float to, float limit) { return std::fabs(to - from) >= limit; }
+
+// A limit of zero or less blocks every step that changes height and no other: as the least
+// positive float it does the same, so the step test needs no separate test for equal heights.
+// A NaN limit stays NaN and blocks nothing, as before.
+float StepLimit(float maximumHeight) {
+    constexpr float kLeast = std::numeric_limits<float>::denorm_min();
+    return maximumHeight < kLeast ? kLeast : maximumHeight;
 }
 
 std::size_t IndexIn(const AStarGrid& grid, const AStarNode& node) {
@@ -358,6 +382,7 @@ AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& 
     std::uint32_t nextOrder = 0;
     const int targetX = targetNode.X, targetY = targetNode.Y;
     const bool anyLadder = !grid._ladderConnections.empty();
+    const float stepLimit = StepLimit(maximumHeight);
 
     const auto startIndex = static_cast<std::uint32_t>(&startNode - tiles);
     startNode.GCost = 0;
@@ -386,6 +411,7 @@ AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& 
             slot.state = openStamp;
             slot.entered = entered;
         }
+
         if (!open.Push(g + hCost, hCost, entered, static_cast<std::uint32_t>(index))) refused = true;
     };
     // Whether a step to an adjacent tile (estimate 10) at route cost g is taken. Only walkable
@@ -395,7 +421,7 @@ AStar::Outcome AStar::Search(AStarNode* tiles, AStarNode& startNode, AStarNode& 
     auto takes = [&](const AStarNode& node, const AStarNode& candidate, std::size_t index,
                      int g) __attribute__((always_inline)) {
         const std::uint32_t state = slots[index].state;
-        bool passable = !StepTooHigh(node.Z, candidate.Z, maximumHeight);
+        bool passable = !StepTooHigh(node.Z, candidate.Z, stepLimit);
         if (anyLadder && !passable) passable = grid.HasLadder(node.Id, candidate.Id);
         return candidate.IsWalkable & passable & (state != closedStamp) &
                ((state != openStamp) | (g < candidate.GCost));

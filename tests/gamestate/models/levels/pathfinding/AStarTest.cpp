@@ -486,6 +486,33 @@ TEST(AStarTest, MatchesAPlainListSearchOnLargerGrids) {
     }
 }
 
+// Step limits at and below zero, or not a number, on grids of small height changes: zero and
+// less let only level steps through, NaN lets every step through, as in the plain search.
+TEST(AStarTest, MatchesAPlainListSearchAtLimitsOfZeroAndLess) {
+    std::mt19937 rng(9151);
+    const float limits[] = {0.0f, -0.0f, -1.0f, 1e-30f, std::nanf("")};
+    for (const float limit : limits) {
+        for (int round = 0; round < 6; ++round) {
+            const int size = 6 + static_cast<int>(rng() % 8);
+            auto grid = FlatGrid(size, size);
+            for (int id = 0; id < size * size; ++id)
+                grid->ChangeHeightNodeById(id, rng() % 4 == 0 ? 1e-38f * static_cast<float>(rng() % 3) : 0.0f);
+            for (int query = 0; query < 15; ++query) {
+                AStarNode& s = *grid->GetNode(static_cast<int>(rng() % static_cast<unsigned>(size)),
+                                              static_cast<int>(rng() % static_cast<unsigned>(size)));
+                AStarNode& t = *grid->GetNode(static_cast<int>(rng() % static_cast<unsigned>(size)),
+                                              static_cast<int>(rng() % static_cast<unsigned>(size)));
+                auto fast = AStar::FindPath(s, t, *grid, limit);
+                auto slow = reference::FindPath(s, t, *grid, limit);
+                ASSERT_EQ(fast.has_value(), slow.has_value()) << "limit " << limit << " query " << query;
+                if (fast) {
+                    ASSERT_EQ(Tiles(*fast), Tiles(*slow)) << "limit " << limit << " query " << query;
+                }
+            }
+        }
+    }
+}
+
 // A network that sorts every run of zeros and ones sorts every input. Past the sorted keys
 // the largest values stay last, as the search's padding needs.
 TEST(SortingNetworksTest, SortEveryRunOfZerosAndOnes) {
