@@ -106,11 +106,12 @@ TEST(InputPlaythrough, EntersEveryLevelItPassesAndLeavesEachPuzzleSolved) {
     EXPECT_EQ(lanternOil, 1);
 
     // A dig on demo_03 reached the next level; the chest under demo_01's tile at (1, 0) was
-    // opened from its popup, so it is out of the found chests and counted.
+    // opened from its popup and the one under demo_05's tile at (1, 1), put in the bag, in the
+    // treasure house, so both are out of the found chests and counted.
     const auto player = script.Save("data_player");
     ASSERT_TRUE(player.is_object()) << output;
     EXPECT_EQ(player["Level"], 2);
-    EXPECT_EQ(player["StatisticsChestOpenedCounter"], 1);
+    EXPECT_EQ(player["StatisticsChestOpenedCounter"], 2);
     EXPECT_EQ(player["Chests"], nlohmann::json::array());
     EXPECT_EQ(Record(script.Save("levels/demo_01"), "ContentTiles", "demo_01-T-1-0")["IsRemoved"], true);
 
