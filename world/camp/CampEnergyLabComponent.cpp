@@ -1,5 +1,7 @@
 #include "world/camp/CampEnergyLabComponent.h"
 
+#include "world/camp/CampBuildingMarker.h"
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -14,16 +16,12 @@
 namespace Game::Camp {
 
 void CampEnergyLabComponent::Init() {
-    _campComponentMarker = UI::Screens::MarkerBottomScreen::CreateCampComponentMarker(transform()->position());
-    if (auto* marker = _campComponentMarker.Get())
-        if (marker->GameNotification)
-            marker->GameNotification->SetGameNotificationTypes(
-                {GameNotificationType::SPIRIT_PLACEMENT, GameNotificationType::SPIRIT_UNLOCK_SLOT});
+    _campComponentMarker = CreateBuildingMarker(
+        *transform(), {GameNotificationType::SPIRIT_PLACEMENT, GameNotificationType::SPIRIT_UNLOCK_SLOT});
 }
 
 void CampEnergyLabComponent::Deinit() {
-    if (auto* marker = _campComponentMarker.Get()) Engine::Destroy(marker->gameObject());
-    _campComponentMarker = {};
+    DestroyBuildingMarker(_campComponentMarker);
 }
 
 void CampEnergyLabComponent::OnClick() {

@@ -1,5 +1,7 @@
 #include "world/camp/CampMuseumComponent.h"
 
+#include "world/camp/CampBuildingMarker.h"
+
 #include <memory>
 
 #include "engine/Transform.h"
@@ -25,7 +27,7 @@ std::int32_t MuseumChargeCount() {
 }  // namespace
 
 void CampMuseumComponent::Init() {
-    _campComponentMarker = UI::Screens::MarkerBottomScreen::CreateCampComponentMarker(transform()->position());
+    _campComponentMarker = CreateBuildingMarker(*transform());
     if (AppContext::Models) {
         auto& events = AppContext::Models->CampModelReadOnly().GetEvents();
         events.OnMuseumChargeChanged.Add(this, [this] { Refresh(); });
@@ -41,8 +43,7 @@ void CampMuseumComponent::Deinit() {
         events.OnMuseumChargeChanged.RemoveOwner(this);
         events.OnMuseumArtifactsChanged.RemoveOwner(this);
     }
-    if (auto* marker = _campComponentMarker.Get()) Engine::Destroy(marker->gameObject());
-    _campComponentMarker = {};
+    DestroyBuildingMarker(_campComponentMarker);
 }
 
 void CampMuseumComponent::Refresh() {

@@ -1,5 +1,7 @@
 #include "world/camp/CampSignComponent.h"
 
+#include "world/camp/CampBuildingMarker.h"
+
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -22,7 +24,7 @@ std::int32_t CampSignChargeCount() {
 }  // namespace
 
 void CampSignComponent::Init() {
-    _campComponentMarker = UI::Screens::MarkerBottomScreen::CreateCampComponentMarker(transform()->position());
+    _campComponentMarker = CreateBuildingMarker(*transform());
     if (AppContext::Models)
         _chargeToken = AppContext::Models->CampModelReadOnly().GetEvents().OnSignChargeChanged.Add(this, [this] { Refresh(); });
 }
@@ -30,8 +32,7 @@ void CampSignComponent::Init() {
 void CampSignComponent::Deinit() {
     if (AppContext::Models && _chargeToken != 0) AppContext::Models->CampModelReadOnly().GetEvents().OnSignChargeChanged.Remove(_chargeToken);
     _chargeToken = 0;
-    if (auto* marker = _campComponentMarker.Get()) Engine::Destroy(marker->gameObject());
-    _campComponentMarker = {};
+    DestroyBuildingMarker(_campComponentMarker);
 }
 
 void CampSignComponent::Refresh() {

@@ -1,5 +1,7 @@
 #include "world/camp/CampSummoningCircleComponent.h"
 
+#include "world/camp/CampBuildingMarker.h"
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -11,14 +13,11 @@
 namespace Game::Camp {
 
 void CampSummoningCircleComponent::Init() {
-    _campComponentMarker = UI::Screens::MarkerBottomScreen::CreateCampComponentMarker(transform()->position());
-    if (auto* marker = _campComponentMarker.Get())
-        if (marker->GameNotification) marker->GameNotification->SetGameNotificationTypes({GameNotificationType::SPIRIT_SUMMON});
+    _campComponentMarker = CreateBuildingMarker(*transform(), {GameNotificationType::SPIRIT_SUMMON});
 }
 
 void CampSummoningCircleComponent::Deinit() {
-    if (auto* marker = _campComponentMarker.Get()) Engine::Destroy(marker->gameObject());
-    _campComponentMarker = {};
+    DestroyBuildingMarker(_campComponentMarker);
 }
 
 void CampSummoningCircleComponent::OnClick() { UI::Popups::SpiritSummonPopup::SpiritSummonPopup::Open(false); }

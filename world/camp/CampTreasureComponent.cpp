@@ -1,5 +1,7 @@
 #include "world/camp/CampTreasureComponent.h"
 
+#include "world/camp/CampBuildingMarker.h"
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -12,14 +14,11 @@
 namespace Game::Camp {
 
 void CampTreasureComponent::Init() {
-    _campComponentMarker = UI::Screens::MarkerBottomScreen::CreateCampComponentMarker(transform()->position());
-    if (auto* marker = _campComponentMarker.Get(); marker != nullptr && marker->GameNotification)
-        marker->GameNotification->SetGameNotificationTypes({GameNotificationType::CHEST_OPEN});
+    _campComponentMarker = CreateBuildingMarker(*transform(), {GameNotificationType::CHEST_OPEN});
 }
 
 void CampTreasureComponent::Deinit() {
-    if (auto* marker = _campComponentMarker.Get()) Engine::Destroy(marker->gameObject());
-    _campComponentMarker = {};
+    DestroyBuildingMarker(_campComponentMarker);
 }
 
 void CampTreasureComponent::OnClick() {
