@@ -47,6 +47,14 @@ bool readRecord(IFileOperations& files, const fs::path& path, const std::string&
 // as a level never visited.
 void readLevels(IFileOperations& files, const fs::path& folder, LevelsSession& levelsSession,
                 std::vector<DamagedSaveFile>& damaged, StoredLevelStamps* stored) {
+    // A save writes each level to the file of its name, never into the levels part, so a level
+    // that part lists itself is kept only under a name it can be written back to.
+    std::erase_if(levelsSession.Levels, [&](const std::shared_ptr<LevelSession>& level) {
+        if (!level || IsSafeLevelFileName(level->LevelName)) return false;
+        logError("Refused level '" + Engine::EscapeControlCharacters(level->LevelName.value_or("null")) +
+                 "' read from '" + shownName(folder, Constants::SRC_SAVEGAME_LEVELS_DATA) + "': not a usable file name");
+        return true;
+    });
     const fs::path levels = folder / SaveGenerations::LevelsFolder;
     if (!files.IsFolder(levels)) {
         // Nothing there: no level visited. Anything else in the folder's place is damage.

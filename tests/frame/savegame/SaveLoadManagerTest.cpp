@@ -417,6 +417,15 @@ TEST_F(SaveGame, LevelNamesThatLeaveTheLevelsFolderAreRefused) {
     EXPECT_EQ(loaded.LevelsSession->Levels.size(), 2u);
     EXPECT_TRUE(log.ErrorMentions("'../../outside'"));
 
+    // So is one the levels part lists itself, which a save could not write back.
+    Write(folder.save() / "data_levels", R"({"Levels":[{"LevelName":"de/mo_01"},{"LevelName":"level_9"}]})");
+    log.Clear();
+    loaded = SaveLoadManager::LoadModelData(EmptyDefinitions());
+    std::set<std::string> kept;
+    for (const auto& level : loaded.LevelsSession->Levels) kept.insert(level->LevelName.value_or("?"));
+    EXPECT_EQ(kept, (std::set<std::string>{"level_0", "level_1", "level_9"}));
+    EXPECT_TRUE(log.ErrorMentions("'de/mo_01'"));
+
     log.Clear();
     SaveLoadManager::ResetCurrentLevelData("../data_player");
     EXPECT_TRUE(fs::exists(folder.save() / "data_player"));
