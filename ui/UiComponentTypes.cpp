@@ -17,7 +17,6 @@
 #include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
 #include "ui/Popups/EnergyLab/EnergyLabPopup.h"
 #include "ui/Popups/EnergyLab/SpiritCardSlotBehaviour.h"
-#include "ui/Popups/EnergyLab/SpiritInventoryItemBehaviour.h"
 #include "ui/Popups/EnergyLab/SpiritSummonPopup.h"
 #include "ui/Popups/EnergyLab/SummonCardPricePanelBehaviour.h"
 #include "ui/Popups/EnergyLab/SummonCircleCardBehaviour.h"
@@ -281,7 +280,6 @@ void RegisterComponentTypes() {
     MuseumPopup::MuseumBackgroundParallaxBehaviour::RegisterType();
     MuseumPopup::MuseumPopupBehaviour::RegisterType();
     SpiritCardSlotBehaviour::RegisterType();
-    Popups::SpiritChangeDetailPopup::SpiritInventoryItemBehaviour::RegisterType();
     Popups::SpiritChangeDetailPopup::EnergyLabCardAnimatorBehaviour::RegisterType();
     Popups::SpiritChangePopup::EnergyLabPopup::RegisterType();
     Popups::SpiritChangeDetailPopup::EnergyLabDetailPopup::RegisterType();

@@ -20,7 +20,7 @@
 #include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
 #include "ui/Popups/EnergyLab/EnergyLabPopup.h"
 #include "ui/Popups/EnergyLab/SpiritCardSlotBehaviour.h"
-#include "ui/Popups/EnergyLab/SpiritInventoryItemBehaviour.h"
+#include "ui/Popups/Museum/InventoryItemBehaviour.h"
 #include "ui/Popups/EnergyLab/SpiritSummonPopup.h"
 #include "ui/Popups/EnergyLab/SummonCardPricePanelBehaviour.h"
 #include "ui/Popups/EnergyLab/SummonCircleCardBehaviour.h"
@@ -35,7 +35,7 @@ namespace {
 namespace energylab {
 
 using UI::Popups::SpiritChangeDetailPopup::EnergyLabDetailPopup;
-using UI::Popups::SpiritChangeDetailPopup::SpiritInventoryItemBehaviour;
+using UI::SharedComponents::InventoryItemBehaviour;
 using UI::Popups::SpiritChangePopup::EnergyLabPopup;
 using UI::Popups::SpiritSummonPopup::SpiritSummonPopup;
 using UI::SharedComponents::SpiritCardSlotBehaviour;
@@ -87,7 +87,7 @@ protected:
         std::vector<int> ids;
         for (Engine::Transform* child : detail.SpiritsHolder->transform()->Children())
             if (!child->gameObject()->IsMarkedForDestroy())
-                ids.push_back(child->gameObject()->GetComponent<SpiritInventoryItemBehaviour>()->SpiritId());
+                ids.push_back(child->gameObject()->GetComponent<InventoryItemBehaviour>()->SpiritId());
         return ids;
     }
     template <class T>
@@ -164,7 +164,7 @@ TEST_F(EnergyLabTest, ThePerHourTextKeepsItsValueUnderTheDetailAndCountsToTheNew
     EXPECT_EQ(ItemIds(*detail), std::vector<int>{4});
     EXPECT_TRUE(detail->RemoveButton->gameObject()->activeSelf());
     // Swapping 6 for 4 once the spirit has flown onto the card.
-    detail->OnSpiritInInventoryClicked(4, detail->SpiritsHolder->transform()->GetChild(0)->gameObject()->GetComponent<SpiritInventoryItemBehaviour>());
+    detail->OnSpiritInInventoryClicked(4, detail->SpiritsHolder->transform()->GetChild(0)->gameObject()->GetComponent<InventoryItemBehaviour>());
     EXPECT_EQ(Camp().Spirits, (std::vector<int>{6, 5})) << "not before the flight ends";
     StepSeconds(0.6f);
     EXPECT_EQ(Camp().Spirits, (std::vector<int>{5, 4}));

@@ -5,13 +5,13 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/Popups/EnergyLab/SpiritInventoryItemBehaviour.h"
+#include "ui/Popups/Museum/InventoryItemBehaviour.h"
 
 namespace UI::Popups::SpiritChangeDetailPopup {
 
 void EnergyLabCardAnimatorBehaviour::AnimateSpiritToCardSlot(Engine::Vector3 fromPosition, std::int32_t spiritId,
                                                              std::function<void()> onComplete) {
-    SpiritInventoryItemBehaviour* flying = FlyingInventoryItem.Get();
+    InventoryItemBehaviour* flying = FlyingInventoryItem.Get();
     if (flying == nullptr || !TargetCardSlot) {
         if (onComplete) onComplete();
         return;
@@ -20,10 +20,10 @@ void EnergyLabCardAnimatorBehaviour::AnimateSpiritToCardSlot(Engine::Vector3 fro
     flying->gameObject()->SetActive(true);
     flying->transform()->SetPosition(fromPosition);
     _flight.Kill();
-    const Engine::Handle<SpiritInventoryItemBehaviour> item(flying);
+    const Engine::Handle<InventoryItemBehaviour> item(flying);
     _flight = Engine::Tweens::Move(flying->transform(), TargetCardSlot->transform()->position(), FLIGHT_SECONDS, false)
                   .OnComplete([item, onComplete = std::move(onComplete)] {
-                      if (SpiritInventoryItemBehaviour* copy = item.Get()) copy->gameObject()->SetActive(false);
+                      if (InventoryItemBehaviour* copy = item.Get()) copy->gameObject()->SetActive(false);
                       if (onComplete) onComplete();
                   });
 }

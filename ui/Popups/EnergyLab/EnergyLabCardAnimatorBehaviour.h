@@ -12,16 +12,21 @@ namespace Engine {
 class RectTransform;
 }
 
+namespace UI::SharedComponents {
+class InventoryItemBehaviour;
+}
+
 namespace UI::Popups::SpiritChangeDetailPopup {
 
-class SpiritInventoryItemBehaviour;
+using SharedComponents::InventoryItemBehaviour;
+
 
 class EnergyLabCardAnimatorBehaviour : public Engine::Component {
 public:
     static constexpr float FLIGHT_SECONDS = 0.5f;
 
     Engine::Handle<Engine::RectTransform> TargetCardSlot;
-    Engine::Handle<SpiritInventoryItemBehaviour> FlyingInventoryItem;  // kept hidden
+    Engine::Handle<InventoryItemBehaviour> FlyingInventoryItem;  // kept hidden
 
     void AnimateSpiritToCardSlot(Engine::Vector3 fromPosition, std::int32_t spiritId, std::function<void()> onComplete);
     bool IsFlying() const { return _flight.IsPlaying(); }

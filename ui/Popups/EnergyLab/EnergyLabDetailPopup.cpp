@@ -14,7 +14,7 @@
 #include "gamestate/models/Models.h"
 #include "ui/Popups/EnergyLab/EnergyLabCardAnimatorBehaviour.h"
 #include "ui/Popups/EnergyLab/SpiritCardSlotBehaviour.h"
-#include "ui/Popups/EnergyLab/SpiritInventoryItemBehaviour.h"
+#include "ui/Popups/Museum/InventoryItemBehaviour.h"
 #include "ui/Popups/EnergyLab/SpiritSummonPopup.h"
 #include "ui/Popups/PopupManager.h"
 #include "ui/Tutorial/TutorialComponentTag.h"
@@ -58,9 +58,9 @@ void EnergyLabDetailPopup::RefreshSpirits() {
     bool first = true;
     for (std::int32_t spiritId : inventory) {
         Engine::GameObject* copy = Engine::Instantiate(InventoryItemTemplate, SpiritsHolder->transform());
-        auto* item = copy ? copy->GetComponent<SpiritInventoryItemBehaviour>() : nullptr;
+        auto* item = copy ? copy->GetComponent<InventoryItemBehaviour>() : nullptr;
         if (item == nullptr) continue;
-        const Engine::Handle<SpiritInventoryItemBehaviour> handle(item);
+        const Engine::Handle<InventoryItemBehaviour> handle(item);
         item->InitSpirit(spiritId, [this, handle](std::int32_t id) { OnSpiritInInventoryClicked(id, handle.Get()); });
         if (first) {
             copy->AddComponent<Tutorial::TutorialComponentTag>()->Tag = Tutorial::TutorialTag::CAMP_ENERGY_LAB_DETAIL_SELECT_FIRST_SPIRIT;
@@ -77,7 +77,7 @@ Engine::Routine EnergyLabDetailPopup::LayoutFix() {
     if (HolderToFixLayout) Engine::Canvas::ForceUpdateCanvases();
 }
 
-void EnergyLabDetailPopup::OnSpiritInInventoryClicked(std::int32_t spiritId, SpiritInventoryItemBehaviour* item) {
+void EnergyLabDetailPopup::OnSpiritInInventoryClicked(std::int32_t spiritId, InventoryItemBehaviour* item) {
     if (!IsOpen() || item == nullptr) return;
     const Engine::Vector3 from = item->transform()->position();
     item->gameObject()->SetActive(false);
@@ -107,7 +107,7 @@ void EnergyLabDetailPopup::TUTORIAL_ClickFirstSpirit() {
     if (detail == nullptr || !detail->SpiritsHolder) return;
     for (Engine::Transform* child : detail->SpiritsHolder->transform()->Children()) {
         if (child->gameObject()->IsMarkedForDestroy()) continue;
-        auto* item = child->gameObject()->GetComponent<SpiritInventoryItemBehaviour>();
+        auto* item = child->gameObject()->GetComponent<InventoryItemBehaviour>();
         if (item != nullptr && item->Button) item->Button->onClick.Raise();
         return;
     }

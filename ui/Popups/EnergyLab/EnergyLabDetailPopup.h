@@ -19,10 +19,15 @@ namespace UI::SharedComponents {
 class SpiritCardSlotBehaviour;
 }
 
+namespace UI::SharedComponents {
+class InventoryItemBehaviour;
+}
+
 namespace UI::Popups::SpiritChangeDetailPopup {
 
+using SharedComponents::InventoryItemBehaviour;
+
 class EnergyLabCardAnimatorBehaviour;
-class SpiritInventoryItemBehaviour;
 
 class EnergyLabDetailPopupConfig : public PopupConfig {
 public:
@@ -43,7 +48,7 @@ public:
     Engine::Handle<Engine::GameObject> PlayerInfo;
 
     void RefreshSpirits();
-    void OnSpiritInInventoryClicked(std::int32_t spiritId, SpiritInventoryItemBehaviour* item);
+    void OnSpiritInInventoryClicked(std::int32_t spiritId, InventoryItemBehaviour* item);
     void OnRemoveClicked();
     void OnSummoningButtonClicked();
 

@@ -67,6 +67,7 @@ void InventoryItemBehaviour::InitArtifact(std::int32_t artifactId, int amount, i
 }
 
 void InventoryItemBehaviour::InitSpirit(std::int32_t spiritId, std::function<void(std::int32_t)> clickedCallback) {
+    _spiritId = spiritId;
     const auto& spirit = AppContext::Definitions->GetSpiritDefinition(spiritId);
     const Engine::SpritePtr sprite = Managers::AssetManager::GetSpiritSprite(spiritId);
     if (NameText) NameText->text = spirit.LocaName;

@@ -38,6 +38,7 @@ public:
     void InitArtifact(std::int32_t artifactId, int amount, int totalAmount);
     // An empty callback: the tap shows the warning popup.
     void InitSpirit(std::int32_t spiritId, std::function<void(std::int32_t)> clickedCallback);
+    std::int32_t SpiritId() const { return _spiritId; }
     void OnButtonClicked();
     void Deinit();
 
@@ -47,6 +48,7 @@ protected:
     void OnDestroy() override { Deinit(); }
 
 private:
+    std::int32_t _spiritId = 0;
     void ShowParts(bool itemImage, bool artifactImage, bool count, bool materialInfo);
 };
 
