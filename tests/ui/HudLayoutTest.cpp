@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelManager.h"
 #include "tests/app/GameFlowFixture.h"
+#include "tests/ui/LayoutTestSupport.h"
 #include "ui/Screens/IngameScreen.h"
 #include "ui/Widgets/Hud/TileCountBehaviour.h"
 
@@ -26,18 +27,8 @@ struct Shown {
     const Engine::Transform* transform = nullptr;
 };
 
-std::string PathOf(const Engine::GameObject* object) {
-    std::string path = object->name();
-    for (const Engine::Transform* t = object->transform()->parent(); t != nullptr; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    constexpr float SLACK = 0.5f;  // px: edges that touch do not overlap
-    return a.xMin() + SLACK < b.xMax() && b.xMin() + SLACK < a.xMax() && a.yMin() + SLACK < b.yMax() &&
-           b.yMin() + SLACK < a.yMax();
-}
+using LayoutTest::Overlap;
+using LayoutTest::PathOf;
 
 class HudLayout : public GameFlow::GameFlowTest {
 protected:

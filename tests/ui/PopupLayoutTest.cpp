@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "gamestate/definitions/Definitions.h"
 #include "tests/app/GameFlowFixture.h"
+#include "tests/ui/LayoutTestSupport.h"
 #include "gamestate/models/Models.h"
 #include "ui/Popups/EnergyLab/EnergyLabDetailPopup.h"
 #include "ui/Popups/EnergyLab/EnergyLabPopup.h"
@@ -45,18 +46,8 @@ namespace popup_layout_test {
 
 using namespace UI::Popups;
 
-std::string PathOf(const Engine::GameObject* object) {
-    std::string path = object->name();
-    for (const Engine::Transform* t = object->transform()->parent(); t != nullptr; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    constexpr float SLACK = 0.5f;  // px: edges that touch do not overlap
-    return a.xMin() + SLACK < b.xMax() && b.xMin() + SLACK < a.xMax() && a.yMin() + SLACK < b.yMax() &&
-           b.yMin() + SLACK < a.yMax();
-}
+using LayoutTest::Overlap;
+using LayoutTest::PathOf;
 
 // An element of a scroll list shows only inside the list's viewport: one scrolled out of it is
 // not laid out wrong.
